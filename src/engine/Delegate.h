@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+namespace Engine {
+
+class Object;
+
+// A callback bound to a target and one of its operations. Two delegates are equal when they
+// have the same target and the same operation, so a callback made anew from the same object
+// and method unsubscribes the first one. A delegate made from a callable object is equal only
+// to its own copies.
+template <typename Sig>
+class Delegate;
+
+template <typename R, typename... Args>
+class Delegate<R(Args...)> {
+public:
+    Delegate() = default;
+
+    template <typename C>
+    Delegate(C* target, R (C::*method)(Args...)) {
+        Bind(target, method);
+    }
+    template <typename C>
+    Delegate(const C* target, R (C::*method)(Args...) const) {
+        Bind(target, method);
+    }
+    template <typename C>
+    Delegate(const std::shared_ptr<C>& target, R (C::*method)(Args...)) : Delegate(target.get(), method) {
+        _keepAlive = target;
+    }
+
+    Delegate(R (*function)(Args...)) { // NOLINT(google-explicit-constructor): plain functions convert freely
+        _target = nullptr;
+        StoreMethod(function);
+        _thunk = [](const Delegate& self, Args... args) -> R {
+            R (*f)(Args...);
+            std::memcpy(&f, self._method.data(), sizeof(f));
+            return f(std::forward<Args>(args)...);
+        };
+    }
+
+    template <typename F>
+    static Delegate FromCallable(F callable) {
+        Delegate d;
+        auto holder = std::make_shared<std::function<R(Args...)>>(std::move(callable));
+        d._target = holder.get();
+        d._keepAlive = holder;
+        d._thunk = [](const Delegate& self, Args... args) -> R {
+            return (*static_cast<const std::function<R(Args...)>*>(self._target))(std::forward<Args>(args)...);
+        };
+        return d;
+    }
+
+    R operator()(Args... args) const { return _thunk(*this, std::forward<Args>(args)...); }
+
+    explicit operator bool() const { return _thunk != nullptr; }
+    const void* Target() const { return _target; }
+
+    friend bool operator==(const Delegate& a, const Delegate& b) {
+        return a._target == b._target && a._thunk == b._thunk && a._method == b._method;
+    }
+
+private:
+    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
+    template <typename M>
+    void StoreMethod(M method) {
+        static_assert(sizeof(M) <= sizeof(MethodBytes), "operation identity does not fit");
+        std::memcpy(_method.data(), &method, sizeof(M));
+    }
+
+    template <typename C, typename M>
+    void Bind(C* target, M method) {
+        _target = target;
+        StoreMethod(method);
+        if constexpr (std::is_base_of_v<Object, std::remove_const_t<C>>) {
+            // Scene objects stay valid memory while a subscription refers to them.
+            if (target) _keepAlive = std::const_pointer_cast<const Object>(target->weak_from_this().lock());
+        }
+        _thunk = [](const Delegate& self, Args... args) -> R {
+            M m;
+            std::memcpy(&m, self._method.data(), sizeof(M));
+            auto* object = static_cast<C*>(const_cast<void*>(self._target));
+            return (object->*m)(std::forward<Args>(args)...);
+        };
+    }
+
+    const void* _target = nullptr;
+    MethodBytes _method{};
+    R (*_thunk)(const Delegate&, Args...) = nullptr;
+    std::shared_ptr<const void> _keepAlive;
+};
+
+} // namespace Engine

@@ -1,0 +1,58 @@
+#include "engine/Executor.h"
+
+namespace Engine {
+
+void MainThreadQueue::Post(std::function<void()> work) {
+    std::lock_guard lock(_mutex);
+    _work.push_back(std::move(work));
+}
+
+std::size_t MainThreadQueue::Drain() {
+    std::deque<std::function<void()>> batch;
+    {
+        std::lock_guard lock(_mutex);
+        batch.swap(_work);
+    }
+    for (auto& work : batch) work();
+    return batch.size();
+}
+
+std::size_t MainThreadQueue::Pending() const {
+    std::lock_guard lock(_mutex);
+    return _work.size();
+}
+
+void MainThreadQueue::Clear() {
+    std::lock_guard lock(_mutex);
+    _work.clear();
+}
+
+void ManualExecutor::Post(std::function<void()> work) {
+    std::lock_guard lock(_mutex);
+    _work.push_back(std::move(work));
+}
+
+bool ManualExecutor::RunOne() {
+    std::function<void()> work;
+    {
+        std::lock_guard lock(_mutex);
+        if (_work.empty()) return false;
+        work = std::move(_work.front());
+        _work.pop_front();
+    }
+    work();
+    return true;
+}
+
+std::size_t ManualExecutor::RunAll() {
+    std::size_t count = 0;
+    while (RunOne()) ++count;
+    return count;
+}
+
+std::size_t ManualExecutor::Pending() const {
+    std::lock_guard lock(_mutex);
+    return _work.size();
+}
+
+} // namespace Engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace Engine {
+
+// The one shared generator of the game; tests seed it for repeatable runs.
+class Random {
+public:
+    // An integer from a to b - 1; a when the range is empty.
+    static int Range(int a, int b);
+    // A float from a to b, either end included.
+    static float Range(float a, float b);
+    // A float from 0 to 1.
+    static float Value();
+    static void Seed(std::uint32_t seed);
+    static std::mt19937& Generator();
+};
+
+} // namespace Engine
