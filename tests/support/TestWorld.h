@@ -17,6 +17,7 @@ protected:
         Engine::Application::Shutdown();
         Clock = std::make_shared<Engine::FakeClock>();
         App().SetClock(Clock);
+        App().AssetsPath = QUARVEL_ASSETS_DIR;
         Engine::Random::Seed(12345);
     }
     void TearDown() override { Engine::Application::Shutdown(); }
