@@ -54,9 +54,15 @@ protected:
     static Handler<T>* List() {
         return EventManager::Exists() ? EventManager::Instance().Find<T>() : nullptr;
     }
+    // Entries of the list of Ping, marked ones included.
     static std::size_t PingCount() {
         auto* list = List<Ping>();
         return list ? list->Actions().size() : 0;
+    }
+    // Entries that a delivery would still call.
+    static std::size_t LivePingCount() {
+        auto* list = List<Ping>();
+        return list ? PingCount() - list->MarkedCount() : 0;
     }
 };
 
