@@ -1,7 +1,6 @@
 #include "meta/RewardInfo.h"
 
-#include "core/utils/EnumTraits.h"
-#include "core/utils/Exceptions.h"
+#include "core/utils/EnumUtils.h"
 #include "core/utils/XmlUtils.h"
 #include "meta/RewardsPackInfo.h"
 
@@ -11,20 +10,9 @@ namespace Quarvel::Core::State {
 
 namespace XmlUtils = Ostrel::Utils::XmlUtils;
 
-namespace {
-
-// A member name in any letter case, or a number; anything else is a conversion error.
-template <typename E>
-E FromStringIgnoreCase(const std::string& text) {
-    if (auto parsed = Utils::EnumTraits<E>::TryParse(text)) return *parsed;
-    throw Utils::InvalidCastException("Cannot convert to " + std::string(Utils::EnumTraits<E>::FullName()) +
-                                      " from string '" + text + "'");
-}
-
-} // namespace
-
 RewardInfo& RewardInfo::Load(pugi::xml_node node) {
-    RewardType = FromStringIgnoreCase<Core::State::RewardType>(XmlUtils::GetAttrValue<std::string>(node, "type", ""));
+    const std::string type = XmlUtils::GetAttrValue<std::string>(node, "type", "");
+    RewardType = Ostrel::Utils::EnumUtils::FromStringIgnoreCase<Core::State::RewardType>(type);
     RewardCount = XmlUtils::GetAttrValue<std::int32_t>(node, "count", 0);
     return *this;
 }
