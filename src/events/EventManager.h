@@ -1,0 +1,163 @@
+#pragma once
+
+#include "events/Handler.h"
+#include "events/HandlerBase.h"
+#include "events/Watcher.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+namespace Engine {
+class IEnumerator;
+}
+
+namespace Ostrel::Events {
+
+template <typename T>
+class WaitForEventRoutine;
+
+// The process-wide typed publish/subscribe bus. Delivery is synchronous, on the calling thread,
+// in subscription order. Created on first use together with its scene object "[EventHelper]";
+// it goes away when the application shuts down.
+class EventManager {
+public:
+    template <typename T>
+    using Action = Engine::Delegate<void(const T&)>;
+    template <typename T>
+    using Filter = std::function<bool(const T&)>;
+
+    // Seconds of scaled time between two periodic clean-ups.
+    static constexpr float CleanUpInterval = 10.0f;
+
+    // One registered list with its event type, in registration order.
+    struct Entry {
+        std::type_index Type;
+        std::shared_ptr<HandlerBase> List;
+    };
+
+    // --- the public face -------------------------------------------------------------------
+    template <typename T, typename W>
+    static void Subscribe(const W* watcher, const Action<T>& action) {
+        Instance().Sub<T>(Watcher::Of(watcher), action);
+    }
+    template <typename T>
+    static void Subscribe(std::nullptr_t, const Action<T>& action) {
+        Instance().Sub<T>(Watcher(), action);
+    }
+    // The common case: an object subscribes one of its methods, with itself as watcher.
+    template <typename T, typename C, typename M>
+        requires std::is_base_of_v<M, C>
+    static void Subscribe(C* self, void (M::*method)(const T&)) {
+        Subscribe<T>(self, Action<T>(static_cast<M*>(self), method));
+    }
+
+    // Does nothing, and creates nothing, while there is no bus.
+    template <typename T>
+    static void Unsubscribe(const Action<T>& action) {
+        if (_instance) _instance->Unsub<T>(action);
+    }
+    template <typename T, typename C, typename M>
+        requires std::is_base_of_v<M, C>
+    static void Unsubscribe(C* self, void (M::*method)(const T&)) {
+        if (_instance) _instance->Unsub<T>(Action<T>(static_cast<M*>(self), method));
+    }
+
+    template <typename T>
+    static void Fire(const T& args) {
+        Instance().FireEvent<T>(args);
+    }
+    template <typename T>
+    static void Fire() {
+        Instance().FireEvent<T>(T{});
+    }
+
+    // A step object a routine can await; it ends at the first step after an event of T that
+    // passes the filter (or any event of T without one). Nothing happens before its first step.
+    template <typename T>
+    static std::unique_ptr<Engine::IEnumerator> WaitFor(Filter<T> filter = {});
+
+    static EventManager& Instance();
+    static bool Exists() { return _instance != nullptr; }
+
+    // --- the bus object ----------------------------------------------------------------------
+    EventManager(const EventManager&) = delete;
+    EventManager& operator=(const EventManager&) = delete;
+    ~EventManager();
+
+    template <typename T>
+    void Sub(const Watcher& watcher, const Action<T>& action) {
+        GetOrCreate<T>().Subscribe(watcher, action);
+    }
+    template <typename T>
+    void Unsub(const Action<T>& action) {
+        if (auto* list = Find<T>()) list->Unsubscribe(action);
+    }
+    template <typename T>
+    void FireEvent(const T& args) {
+        Handler<T>& list = GetOrCreate<T>();
+        // Held for the delivery: a handler may empty the registry or end the bus.
+        const std::shared_ptr<HandlerBase> keep = _handlers[static_cast<std::size_t>(_slots[TypeSlot<T>()])].List;
+        list.Fire(args);
+    }
+
+    // The list of T, or null when it was never made.
+    template <typename T>
+    Handler<T>* Find() const {
+        const std::size_t slot = TypeSlot<T>();
+        if (slot >= _slots.size() || _slots[slot] < 0) return nullptr;
+        return static_cast<Handler<T>*>(_handlers[static_cast<std::size_t>(_slots[slot])].List.get());
+    }
+
+    void AddHelper();
+    // After a scene load: drops the handlers of destroyed watcher components.
+    void CheckHandlersOnLoad();
+    // Deletes the marked entries of every list.
+    void CleanUp();
+    const std::vector<Entry>& Handlers() const { return _handlers; }
+    // Forgets every list; they are made anew on their next use.
+    void ClearHandlers();
+
+private:
+    EventManager();
+
+    static std::size_t NextTypeSlot();
+    // A dense number per event type, so a delivery finds its list without hashing.
+    template <typename T>
+    static std::size_t TypeSlot() {
+        static const std::size_t slot = NextTypeSlot();
+        return slot;
+    }
+
+    template <typename T>
+    Handler<T>& GetOrCreate() {
+        static_assert(std::is_same_v<T, std::remove_cvref_t<T>>, "an event type is a plain value type");
+        if (auto* found = Find<T>()) return *found;
+        const std::size_t slot = TypeSlot<T>();
+        if (slot >= _slots.size()) _slots.resize(slot + 1, -1);
+        _slots[slot] = static_cast<int>(_handlers.size());
+        auto list = std::make_shared<Handler<T>>();
+        Handler<T>& result = *list;
+        _handlers.push_back({std::type_index(typeid(T)), std::move(list)});
+        return result;
+    }
+
+    static std::unique_ptr<EventManager> _instance;
+
+    std::vector<Entry> _handlers;
+    std::vector<int> _slots;
+};
+
+} // namespace Ostrel::Events
+
+#include "events/WaitForEventRoutine.h"
+
+namespace Ostrel::Events {
+template <typename T>
+std::unique_ptr<Engine::IEnumerator> EventManager::WaitFor(Filter<T> filter) {
+    return std::make_unique<WaitForEventRoutine<T>>(std::move(filter));
+}
+} // namespace Ostrel::Events
