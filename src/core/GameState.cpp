@@ -3,6 +3,8 @@
 #include "core/Configs.h"
 #include "core/ProjectInstaller.h"
 #include "engine/Log.h"
+#include "events/EventManager.h"
+#include "events/StateEvents.h"
 
 #include <fmt/format.h>
 
@@ -15,11 +17,6 @@ namespace {
 // The application's version text as written into the save's "client" attribute; the device
 // services will report it.
 constexpr const char* ClientVersion = "0.1.0";
-
-// EVENT BUS SEAM: these become EventManager::Fire<State_Loaded>() and
-// Fire<State_AppFocus>(State_AppFocus(focus)) once the bus is in the tree.
-void FireStateLoaded() {}
-void FireStateAppFocus(bool /*focus*/) {}
 
 } // namespace
 
@@ -138,7 +135,7 @@ GameState& GameState::Reload(bool deleteOld) {
         PostLoad();
     }
 
-    FireStateLoaded();
+    Ostrel::Events::EventManager::Fire<Events::State_Loaded>();
     // PURCHASE TECH-ANALYTICS SEAM: the container's PurchasingTechAnalyticsController is
     // requested here once it exists (it is no state controller and is not registered).
     return *this;
@@ -196,7 +193,7 @@ void GameState::Update() {
 
 void GameState::OnAppFocus(bool hasFocus) {
     for (auto& entry : controllers) entry.second->OnAppFocus(hasFocus);
-    FireStateAppFocus(hasFocus);
+    Ostrel::Events::EventManager::Fire(Events::State_AppFocus(hasFocus));
 }
 
 void GameState::Save() {
