@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/IController.h"
+#include "core/utils/Exceptions.h"
 #include "engine/Application.h"
 #include "engine/di/TypeName.h"
 
 #include <fmt/format.h>
-
-#include <stdexcept>
 
 namespace Quarvel::Core {
 
@@ -37,7 +36,7 @@ protected:
     AController() {
         if (_instance != nullptr) {
             // The text names StateController for every controller class.
-            throw std::logic_error(fmt::format("StateController<{0}>. Instance already created!", Engine::SimpleTypeName<T>()));
+            throw Utils::InvalidOperationException(fmt::format("StateController<{0}>. Instance already created!", Engine::SimpleTypeName<T>()));
         }
         static const bool hooked = [] {
             Engine::Application::AddResetHook([] { _instance = nullptr; });

@@ -2,13 +2,13 @@
 
 #include "core/Configs.h"
 #include "core/ProjectInstaller.h"
+#include "core/utils/Exceptions.h"
 #include "engine/Log.h"
 #include "events/EventManager.h"
 #include "events/StateEvents.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
 
 namespace Quarvel::Core {
 
@@ -64,7 +64,7 @@ void GameState::TryCreate() {
 
 GameState::GameState()
     : _registrations(DefaultRegistrations()), _storage(std::make_shared<FileSaveStorage>()), _anchor(std::make_shared<Anchor>(Anchor{this})) {
-    if (_instance) throw std::logic_error("GameState. Instance already created!");
+    if (_instance) throw Utils::InvalidOperationException("GameState. Instance already created!");
     _instance = this;
 }
 
@@ -86,26 +86,25 @@ void GameState::SetSaveStorage(std::shared_ptr<ISaveStorage> storage) {
 
 void GameState::Register(std::string key, std::shared_ptr<IStateController> controller) {
     if (!controller) throw std::invalid_argument("GameState.Register() no controller for '" + key + "'");
-    if (Get(key)) throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
-    controllers.emplace_back(std::move(key), std::move(controller));
+    if (!controllers.TryAdd(key, std::move(controller))) {
+        throw Utils::ArgumentException("An item with the same key has already been added. Key: " + key);
+    }
 }
 
 std::shared_ptr<IStateController> GameState::Get(std::string_view key) const {
-    auto it = std::find_if(controllers.begin(), controllers.end(), [&](const auto& entry) { return entry.first == key; });
-    return it == controllers.end() ? nullptr : it->second;
+    const auto* found = controllers.Find(std::string(key));
+    return found ? *found : nullptr;
 }
 
 std::vector<std::string> GameState::Keys() const {
-    std::vector<std::string> keys;
-    for (const auto& entry : controllers) keys.push_back(entry.first);
-    return keys;
+    return controllers.Keys();
 }
 
 GameState& GameState::Reload(bool deleteOld) {
     Engine::Log::Info("GameState.Reload() deleteOld: '{0}'", deleteOld ? "True" : "False");
     if (deleteOld) DeleteSaveFiles();
     for (auto& entry : controllers) entry.second->Reset();
-    controllers.clear();
+    controllers.Clear();
 
     // Until the save has been read, a write would replace the player's save with initial state:
     // a failure up to then blocks every save of this state.

@@ -2,6 +2,7 @@
 
 #include "core/IController.h"
 #include "core/ISaveStorage.h"
+#include "core/utils/OrderedMap.h"
 #include "engine/di/ProjectContext.h"
 
 #include <pugixml.hpp>
@@ -132,7 +133,7 @@ private:
 
     static inline GameState* _instance = nullptr;
 
-    std::vector<std::pair<std::string, std::shared_ptr<IStateController>>> controllers;
+    Utils::OrderedMap<std::string, std::shared_ptr<IStateController>> controllers;
     int unsaveCount = 0;
     // Set when the set-up failed before the save was read: writing then would replace the
     // player's save with initial state.
