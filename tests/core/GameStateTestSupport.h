@@ -2,6 +2,7 @@
 
 #include "support/TestWorld.h"
 #include "core/GameState.h"
+#include "engine/di/ProjectContext.h"
 #include "events/EventManager.h"
 #include "events/StateEvents.h"
 #include "support/TempDir.h"
@@ -124,6 +125,32 @@ protected:
     std::vector<std::shared_ptr<RecordingController>> Controllers;
     // Key -> the step in which the controller built for it throws.
     std::map<std::string, std::string> FailOn;
+};
+
+// A project whose game state holds recording controllers (ProjectKeys) and the memory save.
+class ProjectWorld : public StateWorld {
+protected:
+    void SetUp() override {
+        StateWorld::SetUp();
+        struct Installer final : Engine::DI::Installer {
+            ProjectWorld* World;
+            explicit Installer(ProjectWorld* world) : World(world) {}
+            void InstallBindings(Engine::DI::Container& c) override {
+                c.Bind<Quarvel::Core::GameState>()
+                    .FromMethod([world = World] {
+                        ++world->StatesBuilt;
+                        auto state = std::make_shared<Quarvel::Core::GameState>();
+                        state->SetSaveStorage(world->Storage);
+                        state->SetRegistrations(world->Rows(world->ProjectKeys));
+                        return state;
+                    })
+                    .AsSingle();
+            }
+        };
+        Engine::DI::ProjectContext::SetInstaller([this] { return std::make_unique<Installer>(this); });
+    }
+    std::vector<std::string> ProjectKeys{"a", "b"};
+    int StatesBuilt = 0;
 };
 
 } // namespace QuarvelTest
