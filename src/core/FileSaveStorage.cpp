@@ -2,7 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/FileSystem.h"
 
 #include <sstream>
 
@@ -33,7 +33,11 @@ bool FileSaveStorage::Write(const pugi::xml_document& document) {
     }
     std::ostringstream text;
     document.save(text, "  ");
-    return Engine::WriteFileAtomically(path, text.str());
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    const auto result = Engine::FileSystem::ReplaceAtomically(path, text.str());
+    if (!result) Engine::Log::Error("FileSaveStorage.Write() '{}': {}", path.string(), result.Error);
+    return result.Ok;
 }
 
 void FileSaveStorage::Delete() {

@@ -1,6 +1,7 @@
 #include "engine/Preferences.h"
 
 #include "engine/Application.h"
+#include "engine/FileSystem.h"
 #include "engine/Log.h"
 
 #include <fstream>
@@ -9,28 +10,6 @@
 #include <system_error>
 
 namespace Engine {
-
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text) {
-    auto temporary = path;
-    temporary += ".tmp";
-    try {
-        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            if (!out) throw std::runtime_error("cannot open for writing");
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
-            out.flush();
-            if (!out) throw std::runtime_error("write failed");
-        }
-        std::filesystem::rename(temporary, path);
-        return true;
-    } catch (const std::exception& e) {
-        Log::Error("WriteFileAtomically() '{}': {}", path.string(), e.what());
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return false;
-    }
-}
 
 namespace {
 std::unique_ptr<Preferences>& Current() {
@@ -110,7 +89,11 @@ bool Preferences::Save() {
         Log::Warning("Preferences.Save() no data folder; the preferences stay in memory");
         return false;
     }
-    return WriteFileAtomically(_file, _values.dump(2));
+    std::error_code ignored;
+    std::filesystem::create_directories(_file.parent_path(), ignored);
+    const auto result = FileSystem::ReplaceAtomically(_file, _values.dump(2));
+    if (!result) Log::Error("Preferences.Save() '{}': {}", _file.string(), result.Error);
+    return result.Ok;
 }
 
 } // namespace Engine

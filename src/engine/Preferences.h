@@ -8,10 +8,6 @@
 
 namespace Engine {
 
-// Writes text to a file by way of a temporary file beside it, renamed over the target, so a
-// reader sees the old content or the new one, never a part. False (and logged) on failure.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
-
 // The device's key-value preference store: integers, floats and texts by key, kept in one file
 // of the data folder. Changes stay in memory until Save.
 class Preferences {
