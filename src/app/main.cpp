@@ -1,20 +1,154 @@
+#include "core/ApplicationDisabler.h"
+#include "core/PreferencesConsentService.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "scenes/Scenes.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <system_error>
 
-int main(int argc, char** argv) {
-    bool headless = false;
+namespace {
+
+constexpr int DefaultFrameBound = 600;
+constexpr int UsageExitCode = 64;
+
+struct Options {
+    bool Headless = false;
+    bool AcceptConsent = false;
+    std::optional<std::filesystem::path> DataDir;
+    int Frames = DefaultFrameBound;
+};
+
+void PrintUsage() {
+    std::fprintf(stderr,
+                 "usage: quarvel [--headless] [--data-dir DIR] [--accept-consent] [--frames N]\n"
+                 "  --headless        run without a window\n"
+                 "  --data-dir DIR    the player's data folder (default: $QUARVEL_DATA_DIR,\n"
+                 "                    else $XDG_DATA_HOME/quarvel, else ~/.local/share/quarvel)\n"
+                 "  --accept-consent  accept the privacy policy for this data folder (headless runs)\n"
+                 "  --frames N        stop a headless run after at most N frames (default %d)\n",
+                 DefaultFrameBound);
+}
+
+// Fills options; a message on error.
+std::optional<std::string> Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--headless") headless = true;
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--headless") {
+            options.Headless = true;
+        } else if (arg == "--accept-consent") {
+            options.AcceptConsent = true;
+        } else if (arg == "--data-dir") {
+            if (!hasValue || std::string_view(argv[i + 1]).empty()) return "--data-dir needs a folder";
+            options.DataDir = argv[++i];
+        } else if (arg == "--frames") {
+            if (!hasValue) return "--frames needs a number";
+            const std::string_view text = argv[++i];
+            int frames = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
+            if (error != std::errc{} || end != text.data() + text.size() || frames <= 0) {
+                return "--frames needs a positive whole number, not '" + std::string(text) + "'";
+            }
+            options.Frames = frames;
+        } else if (arg == "--help" || arg == "-h") {
+            PrintUsage();
+            std::exit(0);
+        } else {
+            return "unknown argument '" + std::string(arg) + "'";
+        }
     }
-    (void)headless;
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> DataFolder(const Options& options) {
+    if (options.DataDir) return *options.DataDir;
+    auto fromEnv = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') return std::nullopt;
+        return std::string(value);
+    };
+    if (auto dir = fromEnv("QUARVEL_DATA_DIR")) return std::filesystem::path(*dir);
+    if (auto dir = fromEnv("XDG_DATA_HOME")) return std::filesystem::path(*dir) / "quarvel";
+    if (auto home = fromEnv("HOME")) return std::filesystem::path(*home) / ".local" / "share" / "quarvel";
+    return std::nullopt;
+}
+
+int Run(const Options& options) {
     auto& app = Engine::Application::Instance();
-    constexpr int frames = 10;
-    app.RunFrames(frames);
-    std::printf("quarvel: engine ran %d headless frames; no scenes yet\n", frames);
+    // The desktop window comes with the desktop build; until then every run is headless.
+    if (!options.Headless) std::printf("quarvel: no desktop window in this build yet; running headless\n");
+    app.Headless = true;
+    app.AssetsPath = QUARVEL_ASSETS_DIR;
+
+    const auto folder = DataFolder(options);
+    if (!folder) {
+        std::fprintf(stderr, "quarvel: no data folder: pass --data-dir DIR or set QUARVEL_DATA_DIR\n");
+        return UsageExitCode;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(*folder, error);
+    if (error || !std::filesystem::is_directory(*folder)) {
+        std::fprintf(stderr, "quarvel: cannot use the data folder '%s': %s\n", folder->string().c_str(), error.message().c_str());
+        return UsageExitCode;
+    }
+    app.DataPath = *folder;
+
+    if (options.AcceptConsent) Quarvel::PreferencesConsentService().AcceptPolicy();
+
+    Quarvel::Scenes::RegisterScenes();
+    app.Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
+
+    auto startMenuShown = [] {
+        auto menu = Quarvel::Scenes::FindStartMenu();
+        return menu && menu->ActiveInHierarchy();
+    };
+    int frames = 0;
+    while (frames < options.Frames && !app.QuitRequested() && !startMenuShown()) {
+        app.Frame();
+        ++frames;
+    }
+
+    if (app.QuitRequested() && app.ExitCode() != 0) {
+        const auto& reason = Quarvel::Utils::ApplicationDisabler::QuitReason();
+        std::printf("quarvel: stopped after %d frames: %s\n", frames, reason.empty() ? "the application quit with an error" : reason.c_str());
+        return app.ExitCode();
+    }
+    if (startMenuShown()) {
+        std::printf("quarvel: start-up complete after %d frames: the start menu is shown; the lobby/level scene (build index %d) would load next\n",
+                    frames, Quarvel::Scenes::LevelSceneIndex);
+        return 0;
+    }
+    if (app.QuitRequested()) {
+        std::printf("quarvel: quit after %d frames\n", frames);
+        return 0;
+    }
+    std::printf("quarvel: stopped after the frame bound of %d frames before the start menu was shown\n", frames);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (auto problem = Parse(argc, argv, options)) {
+        std::fprintf(stderr, "quarvel: %s\n", problem->c_str());
+        PrintUsage();
+        return UsageExitCode;
+    }
+    int status = 0;
+    try {
+        status = Run(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quarvel: stopped by an unexpected error: %s\n", e.what());
+        status = 70;
+    }
     Engine::Application::Shutdown();
-    return 0;
+    return status;
 }

@@ -1,0 +1,277 @@
+#include "core/GameState.h"
+
+#include "core/Configs.h"
+#include "core/ProjectInstaller.h"
+#include "core/utils/Exceptions.h"
+#include "engine/Log.h"
+#include "events/EventManager.h"
+#include "events/StateEvents.h"
+
+#include <fmt/format.h>
+
+
+namespace Quarvel::Core {
+
+namespace {
+
+// The application's version text as written into the save's "client" attribute; the device
+// services will report it.
+constexpr const char* ClientVersion = "0.1.0";
+
+} // namespace
+
+StateControllerError::StateControllerError(std::string step, std::string key, const std::string& cause)
+    : std::runtime_error(fmt::format("GameState.{0}() Error in '{1}': {2}", step, key, cause)), _step(std::move(step)), _key(std::move(key)) {}
+
+const GameState::Registrations& GameState::DefaultRegistrations() {
+    // The fixed order of the keys. A controller joins at its key by naming its factory:
+    // Constructed<T>(key) for the first fifteen, FromContainer<T>(key) for the last ten.
+    static const Registrations table = {
+        {"defs", nullptr},                     // DefsController
+        {"time", nullptr},                     // TimeController
+        {"pause", nullptr},                    // PauseController
+        {"locks", nullptr},                    // LocksController
+        {"settings", nullptr},                 // SettingsController
+        {"level", nullptr},                    // LevelController
+        {"lives", nullptr},                    // LivesController
+        {"rate_us", nullptr},                  // RateUsController
+        {"tutorials", nullptr},                // TutorialsController
+        {"rewards", nullptr},                  // RewardsController
+        {"player_return", nullptr},            // PlayerReturnController
+        {"daily_bonus", nullptr},              // DailyBonusController
+        {"chapter_chest_controller", nullptr}, // ChapterChestController
+        {"sounds", nullptr},                   // SoundController
+        {"network", nullptr},                  // NetworkController
+        {"music", nullptr},                    // MusicController (container)
+        {"analytics", nullptr},                // AnalyticsController (container)
+        {"balance", nullptr},                  // BalanceController (container)
+        {"boosters", nullptr},                 // BoostersController (container)
+        {"progress", nullptr},                 // ProgressController (container)
+        {"upgrades", nullptr},                 // UpgradesController (container)
+        {"ads_controller", nullptr},           // AdsController (container)
+        {"notifications", nullptr},            // NotificationController (container)
+        {"offers", nullptr},                   // OffersController (container)
+        {"purchases", nullptr},                // PurchasesController (container)
+    };
+    return table;
+}
+
+void GameState::TryCreate() {
+    if (_instance) return;
+    ProjectInstaller::Configure();
+    Engine::DI::ProjectContext::Instance().Resolve<GameState>()->Reload(false);
+}
+
+GameState::GameState()
+    : _registrations(DefaultRegistrations()), _storage(std::make_shared<FileSaveStorage>()), _anchor(std::make_shared<Anchor>(Anchor{this})) {
+    if (_instance) throw Utils::InvalidOperationException("GameState. Instance already created!");
+    _instance = this;
+}
+
+GameState::~GameState() {
+    _anchor.reset(); // open tokens close without effect from now on
+    for (auto& [key, controller] : controllers) {
+        try {
+            controller->Reset();
+        } catch (const std::exception& e) {
+            Engine::Log::Error("GameState.~GameState() Reset of '{0}': {1}", key, e.what());
+        }
+    }
+    if (_instance == this) _instance = nullptr;
+}
+
+void GameState::SetSaveStorage(std::shared_ptr<ISaveStorage> storage) {
+    _storage = storage ? std::move(storage) : std::make_shared<FileSaveStorage>();
+}
+
+void GameState::Register(std::string key, std::shared_ptr<IStateController> controller) {
+    if (!controller) throw std::invalid_argument("GameState.Register() no controller for '" + key + "'");
+    if (!controllers.TryAdd(key, std::move(controller))) {
+        throw Utils::ArgumentException("An item with the same key has already been added. Key: " + key);
+    }
+}
+
+std::shared_ptr<IStateController> GameState::Get(std::string_view key) const {
+    const auto* found = controllers.Find(std::string(key));
+    return found ? *found : nullptr;
+}
+
+std::vector<std::string> GameState::Keys() const {
+    return controllers.Keys();
+}
+
+GameState& GameState::Reload(bool deleteOld) {
+    Engine::Log::Info("GameState.Reload() deleteOld: '{0}'", deleteOld ? "True" : "False");
+    if (deleteOld) DeleteSaveFiles();
+    for (auto& entry : controllers) entry.second->Reset();
+    controllers.Clear();
+
+    // Until the save has been read, a write would replace the player's save with initial state:
+    // a failure up to then blocks every save of this state.
+    try {
+        for (const auto& row : _registrations) {
+            if (!row.Create) continue;
+            try {
+                Register(std::string(row.Key), row.Create(*this));
+            } catch (const std::exception& e) {
+                throw StateControllerError("Reload", std::string(row.Key), e.what());
+            }
+        }
+    } catch (...) {
+        _savesBlocked = true;
+        throw;
+    }
+    {
+        auto group = BeginUnsaveGroup();
+        try {
+            Init();
+            PostInit();
+        } catch (...) {
+            _savesBlocked = true;
+            throw;
+        }
+        Load();
+        PostLoad();
+    }
+
+    Ostrel::Events::EventManager::Fire<Events::State_Loaded>();
+    // PURCHASE TECH-ANALYTICS SEAM: the container's PurchasingTechAnalyticsController is
+    // requested here once it exists (it is no state controller and is not registered).
+    return *this;
+}
+
+void GameState::Pass(const char* step, const std::function<void(IStateController&)>& call) {
+    for (auto& [key, controller] : controllers) {
+        try {
+            call(*controller);
+        } catch (const std::exception& e) {
+            throw StateControllerError(step, key, e.what());
+        }
+    }
+}
+
+GameState& GameState::Init() {
+    Pass("Init", [](IStateController& c) { c.Init(); });
+    return *this;
+}
+
+GameState& GameState::PostInit() {
+    Pass("PostInit", [](IStateController& c) { c.PostInit(); });
+    return *this;
+}
+
+GameState& GameState::PostLoad() {
+    Pass("PostLoad", [](IStateController& c) { c.PostLoad(); });
+    return *this;
+}
+
+GameState& GameState::Load() {
+    const std::string path = GetStatePath();
+    try {
+        auto document = _storage->Read();
+        if (document && _migration) document = _migration(std::move(document));
+        const pugi::xml_node root = document ? document->child("root") : pugi::xml_node();
+        if (root) {
+            for (auto& [key, controller] : controllers) {
+                // A key without its element keeps the state the controller had after PostInit.
+                if (const pugi::xml_node node = root.child(key.c_str())) controller->Load(node);
+            }
+            Engine::Log::Info("GameState.Load(full) Path: '" + path + "'");
+        } else {
+            Engine::Log::Info("GameState.Load(empty) Path: '" + path + "'");
+        }
+    } catch (const std::exception& e) {
+        Engine::Log::Error("GameState.Load() Error: {0}", e.what());
+    }
+    return *this;
+}
+
+void GameState::Update() {
+    for (auto& entry : controllers) entry.second->Update();
+}
+
+void GameState::OnAppFocus(bool hasFocus) {
+    for (auto& entry : controllers) entry.second->OnAppFocus(hasFocus);
+    Ostrel::Events::EventManager::Fire(Events::State_AppFocus(hasFocus));
+}
+
+void GameState::Save() {
+    if (unsaveCount > 0) return;
+    if (_savesBlocked) {
+        Engine::Log::Warning("GameState.Save() skipped: the state was never loaded");
+        return;
+    }
+    auto document = GenerateStateXmlDoc();
+    SaveStateXmlDoc(document.get());
+}
+
+std::unique_ptr<pugi::xml_document> GameState::GenerateStateXmlDoc() {
+    try {
+        auto document = std::make_unique<pugi::xml_document>();
+        pugi::xml_node root = document->append_child("root");
+        root.append_attribute("version") = Configs::StateVersion;
+        root.append_attribute("client") = ClientVersion;
+        for (auto& [key, controller] : controllers) {
+            pugi::xml_node element = root.append_child(key.c_str());
+            controller->Save(element);
+        }
+        return document;
+    } catch (const std::exception& e) {
+        Engine::Log::Error("GameState.GenerateStateXmlDoc() Error: {0}", e.what());
+        return nullptr;
+    }
+}
+
+bool GameState::SaveStateXmlDoc(const pugi::xml_document* document) {
+    const bool written = document != nullptr && _storage->Write(*document);
+    const std::string line = "GameState.SaveStateXmlDoc() Path: '" + _storage->Path().string() + "'";
+    if (written) {
+        Engine::Log::Info(line);
+    } else {
+        Engine::Log::Error(line);
+    }
+    return written;
+}
+
+GameState::UnsaveGroup GameState::BeginUnsaveGroup() {
+    ++unsaveCount;
+    return UnsaveGroup(_anchor);
+}
+
+void GameState::EndUnsaveGroup() {
+    if (unsaveCount > 0 && --unsaveCount == 0) Save();
+}
+
+GameState::UnsaveGroup& GameState::UnsaveGroup::operator=(UnsaveGroup&& other) noexcept {
+    if (this != &other) {
+        Dispose();
+        owner = std::exchange(other.owner, {});
+    }
+    return *this;
+}
+
+void GameState::UnsaveGroup::Dispose() noexcept {
+    auto anchor = std::exchange(owner, {}).lock();
+    if (!anchor) return;
+    try {
+        anchor->State->EndUnsaveGroup();
+    } catch (const std::exception& e) {
+        Engine::Log::Error("GameState.UnsaveGroup.Dispose() Error: {0}", e.what());
+    }
+}
+
+void GameState::DeleteSaveFiles() {
+    try {
+        if (_instance) {
+            _instance->_storage->Delete();
+        } else {
+            FileSaveStorage().Delete();
+        }
+    } catch (const std::exception& e) {
+        Engine::Log::Error("GameState.DeleteSaveFiles() Error: {0}", e.what());
+    }
+}
+
+std::string GameState::GetStatePath() { return (_instance ? _instance->_storage->Path() : FileSaveStorage().Path()).string(); }
+
+} // namespace Quarvel::Core

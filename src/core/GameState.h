@@ -1,0 +1,148 @@
+#pragma once
+
+#include "core/IController.h"
+#include "core/ISaveStorage.h"
+#include "core/utils/OrderedMap.h"
+#include "engine/di/ProjectContext.h"
+
+#include <pugixml.hpp>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Quarvel::Core {
+
+// A state controller failed in one of its steps; the message names the step and the key.
+class StateControllerError : public std::runtime_error {
+public:
+    StateControllerError(std::string step, std::string key, const std::string& cause);
+    const std::string& Step() const { return _step; }
+    const std::string& Key() const { return _key; }
+
+private:
+    std::string _step;
+    std::string _key;
+};
+
+// The registry of the state controllers under their fixed keys (also their element names in the
+// save), and the driver of their lifecycle. Built once per process.
+class GameState {
+    struct Anchor {
+        GameState* State;
+    };
+
+public:
+    // The token of one open unsave group: while any group is open Save writes nothing; closing
+    // the last one writes once. Closing happens at most once, on Dispose or destruction, so a
+    // routine stopped while holding one closes it.
+    class [[nodiscard]] UnsaveGroup {
+    public:
+        UnsaveGroup() = default;
+        UnsaveGroup(UnsaveGroup&& other) noexcept : owner(std::exchange(other.owner, {})) {}
+        UnsaveGroup& operator=(UnsaveGroup&& other) noexcept;
+        UnsaveGroup(const UnsaveGroup&) = delete;
+        UnsaveGroup& operator=(const UnsaveGroup&) = delete;
+        ~UnsaveGroup() { Dispose(); }
+
+        void Dispose() noexcept;
+        bool IsOpen() const { return !owner.expired(); }
+
+    private:
+        friend class GameState;
+        explicit UnsaveGroup(std::weak_ptr<Anchor> state) : owner(std::move(state)) {}
+        std::weak_ptr<Anchor> owner;
+    };
+
+    // One row of the registration table: a key and how its controller is obtained.
+    struct Registration {
+        std::string_view Key;
+        std::function<std::shared_ptr<IStateController>(GameState&)> Create;
+    };
+    using Registrations = std::vector<Registration>;
+
+    // Built by Reload with the GameState as the only argument.
+    template <typename T>
+    static Registration Constructed(std::string_view key) {
+        return {key, [](GameState& owner) { return std::static_pointer_cast<IStateController>(std::make_shared<T>(owner)); }};
+    }
+    // A single of the project's container, built at its first request.
+    template <typename T>
+    static Registration FromContainer(std::string_view key) {
+        return {key, [](GameState&) { return std::static_pointer_cast<IStateController>(ResolveFromProject<T>()); }};
+    }
+    // The fixed keys in their fixed order, with the controllers that exist.
+    static const Registrations& DefaultRegistrations();
+
+    static GameState* Instance() { return _instance; }
+    // Builds and loads the state through the project's container, unless it exists.
+    static void TryCreate();
+
+    GameState();
+    ~GameState();
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
+
+    // Registers the controllers of the table and loads them inside one unsave group.
+    GameState& Reload(bool deleteOld);
+    GameState& Init();
+    GameState& PostInit();
+    GameState& Load();
+    GameState& PostLoad();
+    void Update();
+    void OnAppFocus(bool hasFocus);
+    // Writes the whole state unless an unsave group is open.
+    void Save();
+    UnsaveGroup BeginUnsaveGroup();
+
+    static void DeleteSaveFiles();
+    static std::string GetStateName() { return "save.xml"; }
+    static std::string GetStatePath();
+    // Null when a controller's Save failed: no partial document is written.
+    std::unique_ptr<pugi::xml_document> GenerateStateXmlDoc();
+    bool SaveStateXmlDoc(const pugi::xml_document* document);
+
+    // A key is registered once; a second registration throws.
+    void Register(std::string key, std::shared_ptr<IStateController> controller);
+    std::shared_ptr<IStateController> Get(std::string_view key) const;
+    std::vector<std::string> Keys() const;
+    int UnsaveCount() const { return unsaveCount; }
+
+    // Replaces the table Reload registers from (tests, tools).
+    void SetRegistrations(Registrations registrations) { _registrations = std::move(registrations); }
+    void SetSaveStorage(std::shared_ptr<ISaveStorage> storage);
+    ISaveStorage& Storage() const { return *_storage; }
+    // Brings a read document to the current version before the controllers load it; null when
+    // it cannot be migrated.
+    using Migration = std::function<std::unique_ptr<pugi::xml_document>(std::unique_ptr<pugi::xml_document>)>;
+    void SetMigration(Migration migration) { _migration = std::move(migration); }
+
+private:
+    template <typename T>
+    static std::shared_ptr<T> ResolveFromProject() {
+        return Engine::DI::ProjectContext::Instance().Resolve<T>();
+    }
+
+    void EndUnsaveGroup();
+    // Runs one step on every controller in registration order; a failure names its key.
+    void Pass(const char* step, const std::function<void(IStateController&)>& call);
+
+    static inline GameState* _instance = nullptr;
+
+    Utils::OrderedMap<std::string, std::shared_ptr<IStateController>> controllers;
+    int unsaveCount = 0;
+    // Set when the set-up failed before the save was read: writing then would replace the
+    // player's save with initial state.
+    bool _savesBlocked = false;
+    Registrations _registrations;
+    std::shared_ptr<ISaveStorage> _storage;
+    Migration _migration;
+    std::shared_ptr<Anchor> _anchor;
+};
+
+} // namespace Quarvel::Core
+

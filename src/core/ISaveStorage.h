@@ -1,0 +1,34 @@
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <memory>
+
+namespace Quarvel::Core {
+
+// Where GameState reads and writes its save document. Failures are logged here and reach the
+// caller only as a null document or false.
+class ISaveStorage {
+public:
+    virtual ~ISaveStorage() = default;
+    // The saved document, or null when there is none or it cannot be read.
+    virtual std::unique_ptr<pugi::xml_document> Read() = 0;
+    virtual bool Write(const pugi::xml_document& document) = 0;
+    // Deletes the save and its companion files.
+    virtual void Delete() = 0;
+    virtual std::filesystem::path Path() const = 0;
+};
+
+// "save.xml" in the data folder, replaced whole at every write.
+class FileSaveStorage final : public ISaveStorage {
+public:
+    static constexpr const char* FileName = "save.xml";
+
+    std::unique_ptr<pugi::xml_document> Read() override;
+    bool Write(const pugi::xml_document& document) override;
+    void Delete() override;
+    std::filesystem::path Path() const override;
+};
+
+} // namespace Quarvel::Core

@@ -1,0 +1,46 @@
+#include "core/ProjectInstaller.h"
+
+#include "core/CoroutineRunner.h"
+#include "core/GameState.h"
+#include "engine/di/ProjectContext.h"
+
+namespace Quarvel::Core {
+
+void ProjectInstaller::Configure() {
+    if (!Engine::DI::ProjectContext::HasInstaller()) Engine::DI::ProjectContext::SetInstaller(Engine::DI::MakeInstaller<ProjectInstaller>());
+}
+
+// The order of the bindings is fixed; each service joins at its place when it exists.
+void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
+    container.Bind<GameState>().AsSingle();
+    container.Bind<ICoroutineRunner>().FromMethod([] { return CoroutineRunner::CreateCoroutineRunner(); }).AsSingle();
+    // IConfigDataProvider<PushNotificationsDataSet> from NotificationsListAsset::LoadDefault()
+    // AnalyticsSdkInitializer
+    // AnalyticsServices
+    // ICrashReportLogger from CrashReportLoggerFactory, non-lazy
+    // MusicController
+    // AnalyticsController
+    // BalanceController
+    // BoostersController
+    // ProgressController
+    // UpgradesController
+    // AdsController
+    // DailyBonusController (never requested: GameState builds its own)
+    BindMonetization(container);
+    // INotificationsPlatform from a factory function
+    // NotificationController
+    // the file-stream bindings (FileStreamProviderInstaller)
+    // the persistent-data bindings (PersistentDataInstaller)
+}
+
+void ProjectInstaller::BindMonetization(Engine::DI::Container& /*container*/) {
+    // OffersController
+    // PurchasesController
+    // PurchasesStateProvider
+    // IPurchaseAdapter to PurchasesAdapter_StoreIAP
+    // PurchasingTechAnalyticsController
+    // TechAnalyticsPersistentDataProvider
+    // OffersControllerTickable (the container's tickable), non-lazy
+}
+
+} // namespace Quarvel::Core

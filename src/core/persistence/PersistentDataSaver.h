@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/persistence/FileStreamCaptureProvider.h"
+#include "core/persistence/PersistentDataFileName.h"
+#include "core/persistence/PersistentDataSerializer.h"
+#include "engine/Executor.h"
+
+#include <memory>
+#include <string>
+
+namespace Quarvel::Core {
+
+// Reads and writes one data file through the file stream cache.
+class PersistentDataSaver {
+public:
+    PersistentDataSaver(PersistentDataFileName fileName, std::shared_ptr<PersistentDataSerializer> serializer, std::shared_ptr<FileStreamCaptureProvider> streamCaptureProvider,
+                        std::shared_ptr<Engine::IExecutor> worker, std::shared_ptr<Engine::IExecutor> mainThread);
+
+    // Writes the record as it is now; when the file is free, inside the call.
+    void Save(PersistentDataBase& data);
+    // Writes the record as it is now: the write and flush run on the worker; `done` runs on the
+    // main thread. Serialising (on this thread) may throw.
+    void SaveAsync(PersistentDataBase& data, Completion done = {});
+    // Applies the file's content to the record (nothing for an empty file); `done` runs when
+    // that happened or failed: inside the call when the file was free, else on the main thread.
+    void OverwriteByPersisted(std::shared_ptr<PersistentDataBase> data, Completion done = {});
+
+    const std::string& SavePath() const { return _savePath; }
+
+private:
+    // Stamps the current version and gives the record's bytes.
+    std::string PrepareSaveData(PersistentDataBase& data);
+
+    std::shared_ptr<PersistentDataSerializer> _serializer;
+    std::shared_ptr<FileStreamCaptureProvider> _streamCaptureProvider;
+    std::shared_ptr<Engine::IExecutor> _worker;
+    std::shared_ptr<Engine::IExecutor> _mainThread;
+    std::string _savePath;
+};
+
+// Makes the saver of a data file; its savers share its serializer, stream provider and executors.
+class DataSaverFactory {
+public:
+    DataSaverFactory(std::shared_ptr<PersistentDataSerializer> serializer, std::shared_ptr<FileStreamCaptureProvider> streamCaptureProvider, std::shared_ptr<Engine::IExecutor> worker,
+                     std::shared_ptr<Engine::IExecutor> mainThread);
+
+    std::unique_ptr<PersistentDataSaver> Create(PersistentDataFileName fileName) const;
+
+private:
+    std::shared_ptr<PersistentDataSerializer> _serializer;
+    std::shared_ptr<FileStreamCaptureProvider> _streamCaptureProvider;
+    std::shared_ptr<Engine::IExecutor> _worker;
+    std::shared_ptr<Engine::IExecutor> _mainThread;
+};
+
+} // namespace Quarvel::Core

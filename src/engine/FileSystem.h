@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// The steps a file replacement is made of. Each throws std::system_error (or
+// std::filesystem::filesystem_error) when it fails; tests put a failing one in place.
+class IFileWriteSteps {
+public:
+    virtual ~IFileWriteSteps() = default;
+    // Creates or truncates the file and writes all the bytes into it.
+    virtual void Write(const std::filesystem::path& file, std::string_view bytes) = 0;
+    // Forces the file's content to the storage device.
+    virtual void Sync(const std::filesystem::path& file) = 0;
+    // Makes `to` name the same content as `from` (a hard link, or a synced copy where links fail).
+    virtual void Link(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Renames `from` over `to` in one step.
+    virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Forces the folder's entries (the renames) to the storage device.
+    virtual void SyncFolder(const std::filesystem::path& folder) = 0;
+};
+
+// The real steps, on the local file system.
+class DiskFileWriteSteps : public IFileWriteSteps {
+public:
+    void Write(const std::filesystem::path& file, std::string_view bytes) override;
+    void Sync(const std::filesystem::path& file) override;
+    void Link(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    void SyncFolder(const std::filesystem::path& folder) override;
+
+    static DiskFileWriteSteps& Default();
+};
+
+struct FileResult {
+    bool Ok = true;
+    std::string Error; // why it failed, empty on success
+    explicit operator bool() const { return Ok; }
+};
+
+struct FileReadResult : FileResult {
+    bool Missing = false; // the file does not exist (Ok is false then)
+    std::string Bytes;
+};
+
+struct ReplaceOptions {
+    // When not empty and the target exists, the previous content stays under target + suffix.
+    std::string BackupSuffix;
+    // The steps to use; the real ones when null.
+    IFileWriteSteps* Steps = nullptr;
+};
+
+// File helpers for the data folder.
+class FileSystem {
+public:
+    // Replaces the file's content so that, whatever step fails or is interrupted, the target
+    // holds either its whole previous content or the whole new one: the bytes go to
+    // target + ".tmp", are synced, the previous file is linked to the backup name when asked,
+    // the temporary is renamed over the target and the folder is synced. The target's folder must
+    // exist. Never throws; a failure leaves no temporary behind.
+    static FileResult ReplaceAtomically(const std::filesystem::path& target, std::string_view bytes, const ReplaceOptions& options = {});
+
+    // Reads the whole file. Never throws.
+    static FileReadResult ReadAll(const std::filesystem::path& file);
+
+    // The temporary file name ReplaceAtomically writes first.
+    static std::filesystem::path TemporaryPath(const std::filesystem::path& target);
+};
+
+} // namespace Engine

@@ -1,0 +1,62 @@
+#include "scenes/Scenes.h"
+
+#include "core/EntryPoint.h"
+#include "core/GdprSceneController.h"
+#include "core/LevelSceneInstaller.h"
+#include "core/PreferencesConsentService.h"
+#include "core/ProjectInstaller.h"
+#include "engine/Application.h"
+#include "engine/di/SceneContext.h"
+#include "scenes/HeadlessAgreementWindow.h"
+
+namespace Quarvel::Scenes {
+
+namespace {
+
+constexpr const char* EntryPointName = "EntryPoint";
+constexpr const char* StartMenuName = "StartMenu";
+
+// The consent step first, then the inactive entry point holding the inactive start menu.
+void BuildStartupScene(const StartupServices& services) {
+    // Created first so that the entry point, woken by it, starts in the same frame.
+    auto gdprObject = Engine::GameObject::Create("GdprSceneController");
+    gdprObject->SetActive(false); // woken once its fields are set
+    auto gdpr = gdprObject->AddComponent<GdprSceneController>();
+
+    auto entryObject = Engine::GameObject::Create(EntryPointName);
+    entryObject->SetActive(false);
+    auto startMenu = Engine::GameObject::Create(StartMenuName, entryObject.get());
+    startMenu->SetActive(false);
+    // START MENU SEAM: the start menu window, whose play button loads LevelSceneIndex behind the
+    // loading screen, goes on this object.
+    entryObject->AddComponent<EntryPoint>()->startMenu = startMenu;
+
+    gdpr->consent = services.Consent ? services.Consent : std::make_shared<PreferencesConsentService>();
+    gdpr->agreement = services.Agreement ? services.Agreement : std::make_shared<HeadlessAgreementWindow>();
+    gdpr->entryPoint = entryObject;
+    gdprObject->SetActive(true);
+}
+
+void BuildLevelScene() {
+    auto contextObject = Engine::GameObject::Create("SceneContext");
+    contextObject->AddComponent<Engine::DI::SceneContext>(
+        std::vector<Engine::DI::InstallerFactory>{Engine::DI::MakeInstaller<Core::LevelSceneInstaller>()});
+    // LEVEL STARTER SEAM: the lobby/level scene's starter (an AStarter) goes here.
+}
+
+} // namespace
+
+void RegisterScenes(StartupServices services) {
+    Core::ProjectInstaller::Configure();
+    auto& scenes = Engine::Application::Instance().Scenes();
+    scenes.RegisterScene(StartupSceneIndex, "EntryPoint", [services](Engine::Scene&) { BuildStartupScene(services); });
+    scenes.RegisterScene(LevelSceneIndex, "Level", [](Engine::Scene&) { BuildLevelScene(); });
+}
+
+std::shared_ptr<Engine::GameObject> FindStartMenu() {
+    auto& scenes = Engine::Application::Instance().Scenes();
+    if (scenes.ActiveScene().BuildIndex() != StartupSceneIndex) return nullptr;
+    return scenes.FindGameObject(std::string(EntryPointName) + "/" + StartMenuName);
+}
+
+} // namespace Quarvel::Scenes

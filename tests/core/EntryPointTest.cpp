@@ -1,0 +1,124 @@
+#include "GameStateTestSupport.h"
+
+#include "core/ApplicationDisabler.h"
+#include "core/EntryPoint.h"
+#include "core/PreferencesConsentService.h"
+#include "engine/Preferences.h"
+#include "scenes/Scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace QuarvelTest {
+namespace {
+
+class AcceptedConsent final : public Quarvel::IConsentService {
+public:
+    bool BackendUpToDate() const override { return true; }
+    PolicyStateType PolicyState() const override { return PolicyStateType::Accepted; }
+    void UploadToServer() override {}
+    void CheckNewPolicy() override {}
+    void AcceptPolicy() override {}
+};
+
+class EntryPointTest : public ProjectWorld {
+protected:
+    void OpenStartup() {
+        Quarvel::Scenes::RegisterScenes({std::make_shared<AcceptedConsent>(), nullptr});
+        App().Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
+    }
+    int Reloads() const {
+        return static_cast<int>(std::count(Log.begin(), Log.end(), "State_Loaded"));
+    }
+};
+
+TEST_F(EntryPointTest, TheStateIsBuiltOnceFromTheEntryPointThenFoundByTheLevelScene) {
+    OpenStartup();
+    EXPECT_EQ(Quarvel::Core::GameState::Instance(), nullptr); // nothing before consent is settled
+    Frames(1);
+    auto menu = Quarvel::Scenes::FindStartMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->ActiveInHierarchy());
+    EXPECT_EQ(App().TargetFrameRate, 60);
+    EXPECT_EQ(StatesBuilt, 1);
+    EXPECT_EQ(Reloads(), 1);
+    EXPECT_EQ(Storage->Writes, 1);
+
+    App().Scenes().LoadSceneNow(Quarvel::Scenes::LevelSceneIndex); // its installer asks again
+    Frames(1);
+    EXPECT_EQ(StatesBuilt, 1);
+    EXPECT_EQ(Reloads(), 1);
+    EXPECT_EQ(Storage->Writes, 1);
+}
+
+TEST_F(EntryPointTest, TheLevelSceneOpenedFirstBuildsTheStateThroughItsInstaller) {
+    Quarvel::Scenes::RegisterScenes();
+    App().Scenes().LoadSceneNow(Quarvel::Scenes::LevelSceneIndex);
+    EXPECT_NE(Quarvel::Core::GameState::Instance(), nullptr);
+    EXPECT_EQ(Reloads(), 1);
+}
+
+TEST_F(EntryPointTest, AControllerFailingInItsSetUpEndsTheRunWithItsKey) {
+    FailOn["b"] = "PostInit";
+    OpenStartup();
+    Frames(1);
+    EXPECT_TRUE(App().QuitRequested());
+    EXPECT_NE(App().ExitCode(), 0);
+    EXPECT_EQ(Quarvel::Utils::ApplicationDisabler::QuitReason(),
+              "EntryPoint.Start() the game state failed to load: GameState.PostInit() Error in 'b': boom");
+    EXPECT_FALSE(Quarvel::Scenes::FindStartMenu()->ActiveSelf());
+    EXPECT_EQ(Reloads(), 0);
+}
+
+TEST_F(EntryPointTest, ThePreferencesConsentIsStoredUnderTheConsentKeys) {
+    Quarvel::PreferencesConsentService consent;
+    EXPECT_EQ(consent.PolicyState(), Quarvel::IConsentService::PolicyStateType::None);
+    consent.AcceptPolicy();
+    Engine::Application::Shutdown(); // read back from the file
+    App().DataPath = Folder.Path();
+    auto& preferences = Engine::Preferences::Instance();
+    EXPECT_EQ(preferences.GetInt("com.brasmo.gdpr.state"), 1);
+    EXPECT_EQ(preferences.GetInt("com.brasmo.gdpr.backend_up_to_date", 7), 0);
+    EXPECT_EQ(preferences.GetString("com.brasmo.gdpr.update_time"), "1767225600");
+    EXPECT_EQ(Quarvel::PreferencesConsentService().PolicyState(), Quarvel::IConsentService::PolicyStateType::Accepted);
+}
+
+// Runs the built game; its standard output and exit status.
+std::pair<std::string, int> RunGame(const std::string& arguments) {
+    const std::string command = std::string(QUARVEL_BINARY) + " " + arguments + " 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return {"", -1};
+    std::string output;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    const int status = ::pclose(pipe);
+    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST(QuarvelBinary, AHeadlessRunWithConsentReachesTheStartMenu) {
+    TempDir folder;
+    const auto [output, status] = RunGame("--headless --accept-consent --data-dir '" + folder.Path().string() + "'");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("quarvel: start-up complete after 1 frames: the start menu is shown; the lobby/level scene (build index 1) "
+                          "would load next"),
+              std::string::npos)
+        << output;
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "save.xml"));
+}
+
+TEST(QuarvelBinary, AHeadlessRunWithoutConsentStopsWithAReason) {
+    TempDir folder;
+    const auto [output, status] = RunGame("--headless --data-dir '" + folder.Path().string() + "'");
+    EXPECT_EQ(status, 2) << output;
+    EXPECT_NE(output.find("run with --accept-consent"), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.xml"));
+
+    const auto [usage, usageStatus] = RunGame("--frames zero");
+    EXPECT_EQ(usageStatus, 64);
+}
+
+} // namespace
+} // namespace QuarvelTest
