@@ -68,7 +68,7 @@ void PlayClipSpan(const AnimationClip& clip, GameObject& root, double prev, doub
     SampleClip(clip, root, cur);
     // Events are copied out first: a receiver may change or destroy the object.
     std::vector<const AnimationEvent*> crossed;
-    ForEachCrossedMark(clip.Events, clip.Length, clip.Loop, prev, cur, [&](std::size_t i) { crossed.push_back(&clip.Events[i]); });
+    ForEachCrossedMark(clip.Events, clip.Length, clip.Loop, prev, cur, [&](std::size_t i, double) { crossed.push_back(&clip.Events[i]); });
     const auto keepAlive = root.SharedFromThis();
     for (const auto* event : crossed) {
         if (root.IsDestroyed()) break;

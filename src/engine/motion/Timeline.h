@@ -6,7 +6,7 @@
 
 namespace Engine::Motion {
 
-// Calls visit(index) for every mark whose time is passed going from prev to cur (prev exclusive,
+// Calls visit(index, absolute time) for every mark whose time is passed going from prev to cur (prev exclusive,
 // cur inclusive) on a timeline of the given length. A looping timeline repeats its marks on every
 // pass, so each mark fires once per pass; a negative prev means the timeline has just begun,
 // which fires the marks at time 0.
@@ -16,7 +16,7 @@ void ForEachCrossedMark(const std::vector<Mark>& marks, float length, bool loop,
     if (!loop || length <= 0.0f) {
         for (std::size_t i = 0; i < marks.size(); ++i) {
             const double t = marks[i].Time;
-            if (prev < t && t <= cur) visit(i);
+            if (prev < t && t <= cur) visit(i, t);
         }
         return;
     }
@@ -27,7 +27,7 @@ void ForEachCrossedMark(const std::vector<Mark>& marks, float length, bool loop,
         const double offset = static_cast<double>(pass) * len;
         for (std::size_t i = 0; i < marks.size(); ++i) {
             const double t = offset + marks[i].Time;
-            if (marks[i].Time <= length && prev < t && t <= cur) visit(i);
+            if (marks[i].Time <= length && prev < t && t <= cur) visit(i, t);
         }
     }
 }
