@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/motion/Timeline.h"
+#include "engine/motion/UiTweens.h"
 
 #include <algorithm>
 #include <array>
@@ -13,18 +14,25 @@
 namespace Engine::Motion {
 
 namespace {
-std::map<std::string, AnimatedProperties::Setter, std::less<>>& Setters() {
-    static std::map<std::string, AnimatedProperties::Setter, std::less<>> setters = [] {
-        std::map<std::string, AnimatedProperties::Setter, std::less<>> builtIn;
-        builtIn["active"] = [](GameObject& target, std::span<const float> values) {
+using SetterMap = std::map<std::string, AnimatedProperties::Setter, std::less<>>;
+SetterMap& RawSetters() {
+    static SetterMap setters;
+    return setters;
+}
+// The built-in properties are added on first use; a registration made later replaces them.
+SetterMap& Setters() {
+    static bool filled = false;
+    if (!filled) {
+        filled = true;
+        RawSetters()["active"] = [](GameObject& target, std::span<const float> values) {
             if (values.empty()) return false;
             const bool active = values[0] > 0.5f;
             if (target.ActiveSelf() != active) target.SetActive(active);
             return true;
         };
-        return builtIn;
-    }();
-    return setters;
+        UiTweens::AddInterfaceProperties();
+    }
+    return RawSetters();
 }
 
 using ReceiverList = std::vector<std::pair<std::string, AnimationEvents::Receiver>>;

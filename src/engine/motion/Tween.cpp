@@ -327,7 +327,8 @@ void Sequence::Render(float time, float prev, bool callbacks) {
     for (std::size_t i = 0; i < _items.size() && IsActive(); ++i) {
         const float start = _items[i].Start;
         if (_items[i].Tween) {
-            if (time >= start) _items[i].Tween->MoveTo(time - start, callbacks);
+            // An item whose object is gone is skipped; the sequence plays on.
+            if (time >= start && !_items[i].Tween->LinkDestroyed()) _items[i].Tween->MoveTo(time - start, callbacks);
         } else if (callbacks && prev < start && start <= time) {
             const auto callback = _items[i].Callback;
             if (callback) callback();
