@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 
+#include <utility>
+
 namespace Engine::Nav {
 
 namespace {
@@ -48,12 +50,14 @@ bool NavAgent::SetDestination(Vector3 target, float radius) {
         Log::Warning("NavAgent.SetDestination: {}: no mesh within {} of ({}, {}, {})", name, radius, target.x, target.y, target.z);
         return false;
     }
-    ResetPath();
-    if (mesh->CalculatePath(_position, *snapped, _areaMask, _path) == NavPathStatus::Invalid) {
+    // Planned aside so that a failed request leaves the running path alone.
+    if (mesh->CalculatePath(_position, *snapped, _areaMask, _planned) == NavPathStatus::Invalid) {
         Log::Warning("NavAgent.SetDestination: {}: no path from ({}, {}, {}) to ({}, {}, {})", name, _position.x, _position.y, _position.z, snapped->x,
                      snapped->y, snapped->z);
         return false;
     }
+    ResetPath();
+    std::swap(_path, _planned);
     _destination = *snapped;
     _nextCorner = 1;
     _requestFrame = Time::FrameCount();

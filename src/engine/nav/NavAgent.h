@@ -42,7 +42,8 @@ public:
     bool Warp(Vector3 point, float radius = DefaultSnapRadius);
 
     // Snaps the target within the radius and plans a path from the current position. True when
-    // a complete or partial path was found (a partial one is walked to its reachable end).
+    // a complete or partial path was found (a partial one is walked to its reachable end);
+    // otherwise false, and the running path, if any, goes on.
     bool SetDestination(Vector3 target, float radius = DefaultSnapRadius);
     Vector3 Destination() const { return _destination; }
     bool PathPending() const;
@@ -69,6 +70,7 @@ private:
     Vector3 _position;
     Vector3 _destination;
     NavPath _path;
+    NavPath _planned;
     std::size_t _nextCorner = 0;
     std::int64_t _requestFrame = -1;
     bool _reached = false;
