@@ -1,5 +1,10 @@
 #include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/iso/IsoClickable.h"
 #include "engine/iso/IsoMapLoader.h"
+#include "engine/iso/IsoMapScene.h"
+#include "engine/iso/IsoObject.h"
+#include "engine/iso/IsoWorld.h"
 #include "engine/nav/NavAgent.h"
 
 #include <gtest/gtest.h>
@@ -194,4 +199,23 @@ TEST_F(IsoMapTest, CourierWalksTheFirstBlockOverFixedFrames) {
     Application::Instance().RunFrames(static_cast<int>(std::ceil(seconds * 60.0f)) + 2);
     EXPECT_TRUE(agent->ReachedDestination());
     EXPECT_LT(Vector2::Distance(Nav::WorldToIso(agent->Position()), target), 0.1f);
+}
+
+TEST_F(IsoMapTest, MapObjectsBecomeClickableSceneObjects) {
+    const IsoMap map = IsoMapLoader::Parse(FixtureMap, "Fixture.json");
+    auto root = GameObject::Create("Map");
+    auto world = root->AddComponent<IsoWorld>();
+    IsoMapScene::Instantiate(map, *root);
+    auto station = root->Find("Station");
+    ASSERT_NE(station, nullptr);
+    auto object = station->GetComponent<IsoObject>();
+    EXPECT_EQ(object->Position(), Vector3(2, 2, 0));
+    EXPECT_EQ(object->Size(), Vector3(2, 1, 1.5f));
+    ASSERT_EQ(world->DrawList().size(), 1u);
+    EXPECT_EQ(world->DrawList()[0].Sprite, "Stations/Food");
+
+    int clicks = 0;
+    station->GetComponent<IsoClickable>()->Clicked.Add(Signal<>::Callback::FromCallable([&] { ++clicks; }));
+    EXPECT_TRUE(world->HandleWorldTap(*object->ScreenCenter()));
+    EXPECT_EQ(clicks, 1);
 }
