@@ -57,6 +57,7 @@ std::vector<IsoObject*> IsoWorld::ObjectsInDrawOrder() const {
 }
 
 std::vector<IsoDrawItem> IsoWorld::DrawList() const {
+    if (!GetGameObject()) return {};
     std::unordered_map<const IsoObject*, int> depth;
     for (const auto& r : Rank()) depth[r.Object] = r.Depth;
 
