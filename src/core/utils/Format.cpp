@@ -12,6 +12,7 @@ namespace {
 
 const char* const BadFormat = "Input string was not in a correct format.";
 const char* const BadSpecifier = "Format specifier was invalid.";
+constexpr int MaxPrecision = 1000;
 const char* const BadIndex = "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -210,6 +211,8 @@ std::string FormatValue(const FormatArg& a, std::string_view spec) {
     if (spec.size() > 1) {
         precision = 0;
         for (char c : spec.substr(1)) precision = precision * 10 + (c - '0');
+        // Far beyond any real use; refused instead of allocating it.
+        if (precision > MaxPrecision) throw FormatException(BadSpecifier);
     }
     const bool upper = letter >= 'A' && letter <= 'Z';
     switch (upper ? letter : static_cast<char>(letter - 'a' + 'A')) {

@@ -237,7 +237,11 @@ bool TryParseNumber(std::string_view text, double& result) { return ParseReal(te
 std::string NumberToString(std::int64_t value) { return IntegerToString(value); }
 std::string NumberToString(std::uint64_t value) { return IntegerToString(value); }
 std::string NumberToString(float value) { return FormatGeneral(value, 7); }
-std::string NumberToString(double value) { return FormatGeneral(value, 15); }
+std::string NumberToString(double value) {
+    // Fifteen digits of the largest doubles round past the range and would not read back.
+    if (std::fabs(value) > 1.79769313486231e308) return FormatRoundTrip(value, false);
+    return FormatGeneral(value, 15);
+}
 
 DecimalDigits ExactDigits(double value) {
     DecimalDigits d;

@@ -80,6 +80,7 @@ TEST(Format, MalformedFormatsThrow) {
     EXPECT_THROW(Format("{0,}", 1), FormatException);
     EXPECT_THROW(Format("{0:D2}", 1.5), FormatException);
     EXPECT_THROW(Format("{0:Q}", 1), FormatException);
+    EXPECT_THROW(Format("{0:P710102121}", 1), FormatException);
 }
 
 } // namespace
