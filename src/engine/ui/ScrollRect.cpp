@@ -160,7 +160,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*data*/) { _veloci
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     auto content = Content();
-    const auto local = ViewLocalPoint(data.Position);
+    // From the press, so that the content stays under the finger across the drag threshold.
+    const auto local = ViewLocalPoint(data.PressPosition);
     if (!content || !local || !IsActive()) return;
     _pointerStartLocal = *local;
     _contentStartPosition = content->AnchoredPosition();
