@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/Application.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 
 namespace Engine::UI {
@@ -24,6 +25,8 @@ EventSystem& EventSystem::Current() {
         Application::Instance().AddSystem(FramePhase::Input, [] {
             if (auto& current = Instance()) current->Process();
         });
+        // Layouts settle once per frame after the game's late updates, before drawing.
+        Application::Instance().AddSystem(FramePhase::LateUpdate, [] { Canvas::ForceUpdateCanvases(); });
     }
     return *instance;
 }

@@ -19,7 +19,8 @@ namespace Engine::UI {
 // world-tap handler (the map's clickable objects).
 class EventSystem {
 public:
-    // The one event system of the application, made on first use and reset with it.
+    // The one event system of the application, made on first use (the first canvas makes it)
+    // and reset with it. It also runs the canvases' layouts once per frame.
     static EventSystem& Current();
 
     void QueuePointerDown(Vector2 screenPoint, int pointerId = 0);

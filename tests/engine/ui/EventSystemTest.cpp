@@ -243,3 +243,40 @@ TEST_F(EventSystemTest, DriverReadsLabelsAndHiddenWidgetsFail) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EventSystemTest, TogglesFlipAndAGroupKeepsOneOn) {
+    auto canvas = MakeCanvas();
+    auto group = canvas->AddComponent<ToggleGroup>();
+    std::vector<std::shared_ptr<Toggle>> toggles;
+    for (int i = 0; i < 2; ++i) {
+        auto object = MakeRect(*canvas, i == 0 ? "Music" : "Sound", {i == 0 ? -200.0f : 200.0f, 0}, {100, 100});
+        object->AddComponent<Image>();
+        auto check = MakeRect(*object, "Check", {}, {50, 50})->AddComponent<Image>();
+        check->SetRaycastTarget(false);
+        auto toggle = object->AddComponent<Toggle>();
+        toggle->SetGraphic(check);
+        toggles.push_back(toggle);
+    }
+    std::vector<bool> changes;
+    toggles[0]->OnValueChanged.AddListener([&](bool on) { changes.push_back(on); });
+    EXPECT_TRUE(driver.Tap("Canvas/Music")) << driver.LastError();
+    EXPECT_FALSE(toggles[0]->IsOn());
+    EXPECT_FALSE(driver.IsVisible("Canvas/Music/Check"));
+    EXPECT_EQ(changes, (std::vector<bool>{false}));
+
+    toggles[0]->SetGroup(group);
+    toggles[1]->SetGroup(group);
+    EXPECT_TRUE(driver.Tap("Canvas/Music"));
+    EXPECT_TRUE(toggles[0]->IsOn());
+    EXPECT_FALSE(toggles[1]->IsOn());
+    // The only toggle on stays on.
+    EXPECT_TRUE(driver.Tap("Canvas/Music"));
+    EXPECT_TRUE(toggles[0]->IsOn());
+    EXPECT_TRUE(driver.Tap("Canvas/Sound"));
+    EXPECT_FALSE(toggles[0]->IsOn());
+    EXPECT_TRUE(toggles[1]->IsOn());
+}
+
+} // namespace

@@ -181,3 +181,21 @@ TEST(ImageFillTest, FillPolygonsCoverTheFilledShare) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LayoutGroupTest, LayoutsSettleEveryFrame) {
+    auto panel = MakePanel();
+    auto layout = panel->AddComponent<HorizontalLayoutGroup>();
+    layout->SetChildControlWidth(false);
+    layout->SetChildForceExpandWidth(false);
+    auto a = MakeRect(*panel, "a", {}, {100, 10});
+    Application::Instance().RunFrames(1);
+    auto b = MakeRect(*panel, "b", {}, {100, 10});
+    a->SetAsLastSibling();
+    Application::Instance().RunFrames(1);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*b)->WorldRect().x, 350);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*a)->WorldRect().x, 450);
+}
+
+} // namespace
