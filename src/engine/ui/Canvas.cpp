@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -37,6 +38,7 @@ float Canvas::ScaleFactor() const {
 
 void Canvas::Awake() {
     if (auto* object = GetGameObject()) RectTransform::Of(*object);
+    EventSystem::Current();
 }
 
 std::vector<std::shared_ptr<Canvas>> Canvas::RootCanvases() {
