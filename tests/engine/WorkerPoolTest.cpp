@@ -61,13 +61,16 @@ TEST(WorkerPool, TheSharedPoolIsReplacedWhenTheApplicationResets) {
 }
 
 TEST(WorkerPool, DroppingTheLastHolderFromItsOwnWorkDoesNotDeadlock) {
+    std::atomic<bool> posted = false;
     std::atomic<bool> done = false;
     auto pool = std::make_shared<WorkerPool>(2);
     auto* raw = pool.get();
-    raw->Post([held = std::move(pool), &done]() mutable {
+    raw->Post([held = std::move(pool), &posted, &done]() mutable {
+        while (!posted) std::this_thread::yield(); // Post has returned: nobody else uses the pool
         held.reset();
         done = true;
     });
+    posted = true;
     while (!done) std::this_thread::yield();
     SUCCEED();
 }

@@ -304,3 +304,25 @@ TEST(PersistentDataThreads, ConcurrentSavesOfTwoFilesEndWithTheirLastSnapshots) 
     }
     Engine::Application::Shutdown();
 }
+
+TEST(PersistentDataMigrator, AnswersWithoutTouchingTheStoredVersionAndSortsMissingStepsFirst) {
+    using Record = TestRecord<1>;
+    std::vector<std::string> ran;
+    Migrator<Record> migrator({std::make_shared<Step<Record>>(1, 2, ran), nullptr, std::make_shared<Step<Record>>(0, 1, ran)});
+    Record record;
+    EXPECT_TRUE(migrator.MigrateIfNeeded(record));
+    EXPECT_EQ(ran, (std::vector<std::string>{"0>1", "1>2"}));
+    EXPECT_EQ(record.PersistVersion, 0) << "only a write stamps the version";
+
+    record.PersistVersion = 2;
+    EXPECT_FALSE(migrator.MigrateIfNeeded(record));
+    record.PersistVersion = 7;
+    EXPECT_TRUE(migrator.MigrateIfNeeded(record)) << "no step from 7, and 7 is not current";
+    EXPECT_EQ(ran.size(), 2u);
+
+    Migrator<Record>::ConcreteMigratorComparer comparer;
+    Step<Record> step(3, 4, ran);
+    EXPECT_EQ(comparer.Compare(&step, &step), 0);
+    EXPECT_EQ(comparer.Compare(nullptr, &step), -1);
+    EXPECT_EQ(comparer.Compare(&step, nullptr), 1);
+}
