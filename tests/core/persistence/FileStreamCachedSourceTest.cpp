@@ -20,6 +20,7 @@ namespace {
 class FileStreamCachedSourceTest : public ::testing::Test {
 protected:
     void TearDown() override {
+        Pump(); // queued work holds captures, and captures hold the cache
         Cache.reset();
         Engine::Application::Shutdown();
     }
@@ -53,7 +54,9 @@ protected:
                 held->Capture = capture;
                 held->Finish = std::move(finish);
             },
-            [held](std::exception_ptr) { held->Ended = true; });
+            [weak = std::weak_ptr<Held>(held)](std::exception_ptr) {
+                if (auto h = weak.lock()) h->Ended = true;
+            });
         return held;
     }
     void Note(const std::string& name, const std::string& label) {

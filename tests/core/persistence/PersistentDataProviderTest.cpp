@@ -64,7 +64,10 @@ struct Step final : IConcreteVersionMigrator<T> {
 class PersistentDataTest : public ::testing::Test {
 protected:
     PersistentDataTest() { Engine::Application::Instance().DataPath = Folder.Path(); }
-    void TearDown() override { Engine::Application::Shutdown(); }
+    void TearDown() override {
+        Pump(); // queued work holds captures, and captures hold the cache
+        Engine::Application::Shutdown();
+    }
 
     void Pump() {
         while (Worker->RunOne() || Main->RunOne()) {
