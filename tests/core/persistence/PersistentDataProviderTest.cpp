@@ -11,6 +11,9 @@
 #include "engine/Log.h"
 #include "engine/WorkerPool.h"
 
+#include "events/EventManager.h"
+#include "events/StateEvents.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -223,9 +226,15 @@ TEST_F(PersistentDataTest, ResetProgressWritesAFreshRecordAtOnce) {
     Store(R"({"PersistVersion":2,"Name":"kept","Values":[4]})");
     auto provider = MakeProvider<1>();
     EXPECT_EQ(provider->Data().Name, "kept");
-    provider->OnResetProgress();
+    Ostrel::Events::EventManager::Fire(Quarvel::Events::ResetProgress{});
     EXPECT_EQ(provider->Data().Name, "fresh");
     EXPECT_EQ(ReadText(DataFile()), R"({"PersistVersion":2,"Name":"fresh","Values":[]})");
+
+    // A disposed provider no longer listens.
+    provider->Data().Name = "changed";
+    provider->Dispose();
+    Ostrel::Events::EventManager::Fire(Quarvel::Events::ResetProgress{});
+    EXPECT_EQ(provider->Data().Name, "changed");
 }
 
 TEST_F(PersistentDataTest, AFirstReadOfABusyFileTakesItsContentWhenTheFileIsFree) {
