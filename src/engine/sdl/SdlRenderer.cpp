@@ -91,15 +91,16 @@ std::vector<Vector2> SpriteOutline(const Sprite& sprite, Vector2 pixelSize, bool
     return points;
 }
 
-std::vector<Vector2> ApplyFill(const std::vector<Vector2>& outline, FillMethod method, float amount, int origin, bool clockwise) {
+std::vector<Vector2> ApplyFill(const std::vector<Vector2>& outline, ShapeFill method, float amount, int origin, bool clockwise) {
     amount = Mathf::Clamp01(amount);
     switch (method) {
-    case FillMethod::None: return outline;
-    case FillMethod::Horizontal:
+    case ShapeFill::None: return outline;
+    case ShapeFill::Horizontal:
         return origin == 0 ? ClipBy(outline, [&](Vector2 p) { return amount - p.x; }) : ClipBy(outline, [&](Vector2 p) { return p.x - (1 - amount); });
-    case FillMethod::Vertical:
+    case ShapeFill::Vertical:
         return origin == 0 ? ClipBy(outline, [&](Vector2 p) { return amount - p.y; }) : ClipBy(outline, [&](Vector2 p) { return p.y - (1 - amount); });
-    case FillMethod::Radial360: {
+    case ShapeFill::Polygon: return outline; // drawn from the command's own polygon
+    case ShapeFill::Radial360: {
         if (amount >= 1.0f) return outline;
         if (amount <= 0.0f) return {};
         const Vector2 centre{0.5f, 0.5f};
@@ -172,6 +173,10 @@ void SdlRenderer::Draw(const DrawList& list) {
 
 void SdlRenderer::DrawSprite(const DrawCommand& command) {
     const Sprite& sprite = SpriteLibrary::Instance().Get(command.SpriteName);
+    if (command.Fill == ShapeFill::Polygon) {
+        FillPolygon(command.FillPolygon, sprite.Fill * command.Tint);
+        return;
+    }
     const Rect bounds = command.Bounds();
     const auto& c = command.Corners; // bottom left, top left, top right, bottom right
     auto map = [&](Vector2 uv) {
@@ -192,7 +197,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& command) {
     } else {
         FillPolygon(screen, sprite.Fill * command.Tint);
     }
-    if (sprite.Outline && command.Fill == FillMethod::None) StrokePolygon(screen, *sprite.Outline * Color(1, 1, 1, command.Tint.a), sprite.OutlineWidth);
+    if (sprite.Outline && command.Fill == ShapeFill::None) StrokePolygon(screen, *sprite.Outline * Color(1, 1, 1, command.Tint.a), sprite.OutlineWidth);
     if (sprite.Placeholder) {
         StrokePolygon({map({0, 0}), map({1, 1})}, Color::Black().WithAlpha(command.Tint.a), 1.0f);
         StrokePolygon({map({0, 1}), map({1, 0})}, Color::Black().WithAlpha(command.Tint.a), 1.0f);

@@ -44,6 +44,6 @@ private:
 // centre. Headless code may use it too; it does not touch SDL.
 std::vector<Vector2> SpriteOutline(const Sprite& sprite, Vector2 pixelSize, bool sliced);
 // The part of a unit-square polygon that a fill amount keeps.
-std::vector<Vector2> ApplyFill(const std::vector<Vector2>& outline, FillMethod method, float amount, int origin, bool clockwise);
+std::vector<Vector2> ApplyFill(const std::vector<Vector2>& outline, ShapeFill method, float amount, int origin, bool clockwise);
 
 } // namespace Engine::Sdl
