@@ -1,6 +1,7 @@
 #include "engine/FrameDrawList.h"
 
 #include "engine/Application.h"
+#include "engine/iso/IsoGround.h"
 #include "engine/iso/IsoWorld.h"
 #include "engine/ui/DrawList.h"
 
@@ -59,6 +60,16 @@ DrawList CollectFrameDrawList() {
     DrawList list;
     for (const auto& world : Application::Instance().Scenes().FindObjectsOfType<Iso::IsoWorld>()) {
         if (!world->IsActiveAndEnabled()) continue;
+        // The ground lies under everything of its world.
+        for (const auto& ground : world->GetGameObject()->GetComponentsInChildren<Iso::IsoGround>()) {
+            for (const auto& area : ground->Areas) {
+                DrawCommand command;
+                command.SpriteName = Iso::IsoGround::SpriteOf(area.Kind);
+                command.Fill = ShapeFill::Polygon;
+                for (const auto& point : area.Polygon) command.FillPolygon.push_back(world->Projection.ToScreen({point.x, point.y, 0.0f}));
+                list.Commands.push_back(std::move(command));
+            }
+        }
         for (const auto& item : world->DrawList()) {
             DrawCommand command;
             command.SpriteName = item.Sprite;

@@ -123,6 +123,22 @@ std::vector<Vector2> ApplyFill(const std::vector<Vector2>& outline, ShapeFill me
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<SdlText> text) : _renderer(renderer), _text(std::move(text)) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SdlRenderer::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+    if (!_software) {
+        SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+        return;
+    }
+    // The software renderer takes two triangles that share an edge for an axis-aligned
+    // rectangle and fills that instead, so it gets one triangle at a time.
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const SDL_Vertex triangle[3] = {vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
+                                        vertices[static_cast<std::size_t>(indices[i + 2])]};
+        SDL_RenderGeometry(_renderer, texture, triangle, 3, nullptr, 0);
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -228,7 +244,7 @@ void SdlRenderer::FillPolygon(const std::vector<Vector2>& points, Color color, S
         indices.push_back(static_cast<int>(i + 1));
         indices.push_back(static_cast<int>((i + 1) % points.size() + 1));
     }
-    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+    Geometry(texture, vertices, indices);
 }
 
 void SdlRenderer::StrokePolygon(const std::vector<Vector2>& points, Color color, float width) {
@@ -246,9 +262,7 @@ void SdlRenderer::StrokePolygon(const std::vector<Vector2>& points, Color color,
         for (const Vector2 p : {a + n, b + n, b - n, a - n}) vertices.push_back({ToSdl(p), sdlColor, SDL_FPoint{0, 0}});
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
     }
-    if (!vertices.empty()) {
-        SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
-    }
+    if (!vertices.empty()) Geometry(nullptr, vertices, indices);
 }
 
 SDL_Texture* SdlRenderer::ImageTexture(const std::string& file) {
