@@ -1,58 +1,11 @@
 #include "engine/ui/TextMeasurer.h"
 
 #include "engine/Application.h"
+#include "engine/text/Utf8.h"
 
 namespace Engine::UI {
 
-namespace Utf8 {
 
-std::vector<char32_t> Decode(std::string_view text) {
-    std::vector<char32_t> result;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        char32_t cp = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
-        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) valid = false;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            result.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        result.push_back(cp);
-        i += static_cast<std::size_t>(length);
-    }
-    return result;
-}
-
-std::string Encode(const std::vector<char32_t>& codePoints) {
-    std::string out;
-    for (char32_t cp : codePoints) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
-}
-
-} // namespace Utf8
 
 TextMetrics FixedTextMeasurer::Measure(std::string_view text, const TextSettings& settings) const {
     const float advance = static_cast<float>(settings.FontSize) * _advancePerSize;
@@ -100,7 +53,7 @@ TextMetrics FixedTextMeasurer::Measure(std::string_view text, const TextSettings
         lines.push_back(line);
         paragraph.clear();
     };
-    for (char32_t cp : Utf8::Decode(text)) {
+    for (char32_t cp : Engine::Utf8::Decode(text)) {
         if (cp == U'\n') {
             flushParagraph();
         } else {
@@ -113,7 +66,7 @@ TextMetrics FixedTextMeasurer::Measure(std::string_view text, const TextSettings
     float width = 0;
     for (const auto& line : lines) {
         width = std::max(width, static_cast<float>(line.size()) * advance);
-        metrics.Lines.push_back(Utf8::Encode(line));
+        metrics.Lines.push_back(Engine::Utf8::Encode(line));
     }
     const bool empty = text.empty();
     metrics.Size = {width, empty ? 0.0f : static_cast<float>(lines.size()) * lineHeight};

@@ -50,10 +50,6 @@ public:
     static void Set(std::shared_ptr<ITextMeasurer> measurer);
 };
 
-namespace Utf8 {
-// The code points of a UTF-8 text; each malformed byte counts as one replacement character.
-std::vector<char32_t> Decode(std::string_view text);
-std::string Encode(const std::vector<char32_t>& codePoints);
-} // namespace Utf8
+
 
 } // namespace Engine::UI

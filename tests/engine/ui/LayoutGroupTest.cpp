@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Screen.h"
@@ -135,7 +136,7 @@ TEST(FixedTextMeasurerTest, CountsCodePointsAndBreaksLines) {
         EXPECT_EQ(metrics.Lines, c.lines);
         EXPECT_FLOAT_EQ(metrics.Size.y, 20.0f * static_cast<float>(c.lines.size()));
     }
-    EXPECT_EQ(Utf8::Decode("\xff" "a").size(), 2u);
+    EXPECT_EQ(Engine::Utf8::Decode("\xff" "a").size(), 2u);
 }
 
 TEST(ImageFillTest, FillPolygonsCoverTheFilledShare) {
