@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Quarvel::Game {
+
+// The upgradeable attributes of an upgrade item; UpgradeShop exposes it as UpgradeShop::Attribute.
+enum class UpgradeAttribute : std::int32_t {
+    None = 0,
+    CoinsIncome = 1,
+    CoinsIncomeIn = 2,
+    CoinsIncomeOut = 3,
+    OperationTime = 4,
+    ProductionTime = 5,
+    PatienceBonus = 6,
+    MaxSpeed = 8,
+    Slots = 9,
+};
+
+} // namespace Quarvel::Game

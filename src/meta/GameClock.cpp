@@ -1,0 +1,11 @@
+#include "meta/GameClock.h"
+
+#include "meta/ResettableSlot.h"
+
+namespace Quarvel::Core::State {
+
+void GameClock::Set(std::shared_ptr<const IGameClock> clock) { ResettableSlot<IGameClock>::Set(std::move(clock)); }
+
+const IGameClock* GameClock::Current() { return ResettableSlot<IGameClock>::Get(); }
+
+} // namespace Quarvel::Core::State

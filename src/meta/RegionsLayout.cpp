@@ -1,0 +1,15 @@
+#include "meta/RegionsLayout.h"
+
+#include "meta/ResettableSlot.h"
+
+namespace Quarvel::State::Common {
+
+using Core::State::ResettableSlot;
+
+void RegionsLayout::Set(std::shared_ptr<const IRegionsLayout> layout) {
+    ResettableSlot<IRegionsLayout>::Set(std::move(layout));
+}
+
+const IRegionsLayout* RegionsLayout::Current() { return ResettableSlot<IRegionsLayout>::Get(); }
+
+} // namespace Quarvel::State::Common

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Application.h"
+
+#include <memory>
+#include <mutex>
+
+namespace Quarvel::Core::State {
+
+// One process-wide service pointer that the engine's shutdown clears, so tests start clean.
+template <typename T>
+class ResettableSlot {
+public:
+    static void Set(std::shared_ptr<const T> value) {
+        static std::once_flag hooked;
+        std::call_once(hooked, [] { Engine::Application::AddResetHook([] { Value().reset(); }); });
+        Value() = std::move(value);
+    }
+    static const T* Get() { return Value().get(); }
+
+private:
+    static std::shared_ptr<const T>& Value() {
+        static std::shared_ptr<const T> value;
+        return value;
+    }
+};
+
+} // namespace Quarvel::Core::State

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Quarvel::Core::State {
+
+// Returning-player kinds by days away.
+enum class ReturnedPlayerType : std::int32_t {
+    None = 0,
+    Day_02 = 1,
+    Day_05 = 2,
+    Day_07 = 3,
+    Day_14 = 4,
+    Day_20 = 5,
+    Day_30 = 6,
+};
+
+} // namespace Quarvel::Core::State
