@@ -60,14 +60,14 @@ std::filesystem::path WriteAsset(const std::filesystem::path& assetsDir, const s
     return file;
 }
 
-void KeepDecks(LevelsListAsset& target, const std::shared_ptr<LevelsListAsset>& previous) {
+void KeepDecks(LevelsListAsset& target, const LevelsListConfigData& data, const std::shared_ptr<LevelsListAsset>& previous) {
     if (!previous) return;
     target.ClientsDeck = previous->ClientsDeck;
     target.PlacementDeck = previous->PlacementDeck;
     std::map<std::int32_t, std::shared_ptr<OrderDeckAsset>> decks;
     for (const auto& level : previous->levels)
         if (level->OrdersDeck) decks.emplace(level->Id, level->OrdersDeck);
-    for (auto& level : target.levels) {
+    for (const auto& level : data.Levels) {
         if (level->OrdersDeck) continue;
         if (auto found = decks.find(level->Id); found != decks.end()) level->OrdersDeck = found->second;
     }
@@ -110,9 +110,8 @@ ImportReport ConfigImporter::Run(const ImportOptions& options) {
     if (levelsSheet) {
         LevelsListConfigData data = LevelsListParser().Parse(levelsSheet->sheets);
         levels = std::make_shared<LevelsListAsset>();
-        levels->levels = data.Levels;
-        KeepDecks(*levels, Engine::Resources::Load<LevelsListAsset>(LevelsListAsset::DefaultResourcePath));
-        levels->SetConfigData(*levels->GetConfigData());
+        KeepDecks(*levels, data, Engine::Resources::Load<LevelsListAsset>(LevelsListAsset::DefaultResourcePath));
+        levels->SetConfigData(data);
         report.LevelsCount = levels->levels.size();
     }
     if (notificationsSheet) {
