@@ -1,5 +1,6 @@
 #include "engine/blueprints/EngineBlueprints.h"
 
+#include "engine/localization/LocalizationBlueprints.h"
 #include "engine/motion/MotionBlueprints.h"
 #include "engine/ui/UiBlueprints.h"
 
@@ -8,6 +9,7 @@ namespace Engine {
 void RegisterEngineBlueprintComponents() {
     UI::RegisterBlueprintComponents();
     Motion::RegisterBlueprintComponents();
+    RegisterLocalizationBlueprintComponents();
 }
 
 } // namespace Engine
