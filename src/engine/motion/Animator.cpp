@@ -19,6 +19,7 @@ const char* TypeName(AnimatorParameterType type) {
     case AnimatorParameterType::Int: return "int";
     case AnimatorParameterType::Bool: return "bool";
     case AnimatorParameterType::Trigger: return "trigger";
+    case AnimatorParameterType::Float: return "float";
     }
     return "?";
 }
@@ -65,7 +66,7 @@ void Animator::Rebind() {
     _bound = true;
     if (!_controller) return;
     for (const auto& parameter : _controller->Parameters)
-        _values[parameter.Name] = Value{parameter.Type, parameter.DefaultInt, parameter.DefaultBool};
+        _values[parameter.Name] = Value{parameter.Type, parameter.DefaultInt, parameter.DefaultBool, parameter.DefaultFloat};
 }
 
 Animator::Value* Animator::FindValue(std::string_view name, AnimatorParameterType type, const char* operation) {
@@ -99,6 +100,15 @@ void Animator::SetBool(std::string_view name, bool value) {
 bool Animator::GetBool(std::string_view name) const {
     const auto* v = FindValue(name, AnimatorParameterType::Bool, "GetBool");
     return v && v->Bool;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (auto* v = FindValue(name, AnimatorParameterType::Float, "SetFloat")) v->Float = value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const auto* v = FindValue(name, AnimatorParameterType::Float, "GetFloat");
+    return v ? v->Float : 0.0f;
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -183,8 +193,12 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
         switch (condition.Mode) {
         case ConditionMode::If: holds = v.Bool; break;
         case ConditionMode::IfNot: holds = !v.Bool; break;
-        case ConditionMode::Greater: holds = v.Int > condition.Threshold; break;
-        case ConditionMode::Less: holds = v.Int < condition.Threshold; break;
+        case ConditionMode::Greater:
+            holds = v.Type == AnimatorParameterType::Float ? v.Float > static_cast<float>(condition.Threshold) : v.Int > condition.Threshold;
+            break;
+        case ConditionMode::Less:
+            holds = v.Type == AnimatorParameterType::Float ? v.Float < static_cast<float>(condition.Threshold) : v.Int < condition.Threshold;
+            break;
         case ConditionMode::Equals: holds = v.Int == condition.Threshold; break;
         case ConditionMode::NotEqual: holds = v.Int != condition.Threshold; break;
         }

@@ -39,6 +39,10 @@ public:
     int GetInteger(std::string_view name) const;
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
+    // Float parameters drive shader-like effects and blends; conditions compare them with
+    // Greater and Less.
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
     // A trigger stays set until a transition that tests it is taken or it is reset.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
@@ -68,6 +72,7 @@ private:
         AnimatorParameterType Type;
         int Int = 0;
         bool Bool = false;
+        float Float = 0.0f;
     };
     struct Pending {
         std::string State;

@@ -9,20 +9,21 @@
 
 namespace Engine::Motion {
 
-enum class AnimatorParameterType { Int, Bool, Trigger };
+enum class AnimatorParameterType { Int, Bool, Trigger, Float };
 
 struct AnimatorParameter {
     std::string Name;
     AnimatorParameterType Type = AnimatorParameterType::Bool;
     int DefaultInt = 0;
     bool DefaultBool = false;
+    float DefaultFloat = 0.0f;
 };
 
 enum class ConditionMode {
     If,       // bool or trigger set
     IfNot,    // bool not set
-    Greater,  // int above the threshold
-    Less,     // int below the threshold
+    Greater,  // int (or float) above the threshold
+    Less,     // int (or float) below the threshold
     Equals,   // int equal to the threshold
     NotEqual, // int not equal to the threshold
 };
