@@ -8,7 +8,7 @@ packages=(
   libfmt-dev libspdlog-dev libpugixml-dev nlohmann-json3-dev
   zlib1g-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev librecast-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  fonts-dejavu-core fontconfig
+  libfontconfig-dev fonts-dejavu-core fontconfig
 )
 # Only CI and the fuzz build need clang's libFuzzer runtime.
 if [ "${QUARVEL_SETUP_FUZZ:-0}" = 1 ]; then

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
+
 #include <cstdint>
 
 namespace Quarvel::Game {
@@ -9,5 +11,7 @@ enum class CargoType : std::int32_t {
     NONE = 0,
     BOX = 4,
 };
+
+QUARVEL_ENUM_NAMES(CargoType, "Quarvel.Game.CargoType", NONE, BOX)
 
 } // namespace Quarvel::Game

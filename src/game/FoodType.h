@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
+
 #include <cstdint>
 
 namespace Quarvel::Game {
@@ -12,5 +14,7 @@ enum class FoodType : std::int32_t {
     FRIES = 3,
     RECYCLE = 5,
 };
+
+QUARVEL_ENUM_NAMES(FoodType, "Quarvel.Game.FoodType", NONE, SODA, HOTDOG, FRIES, RECYCLE)
 
 } // namespace Quarvel::Game

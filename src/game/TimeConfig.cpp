@@ -1,6 +1,6 @@
 #include "game/TimeConfig.h"
 
-#include <fmt/format.h>
+#include "core/utils/Format.h"
 
 #include <stdexcept>
 
@@ -15,11 +15,16 @@ auto BandValue(const Config& config, TimerType band) {
     case TimerType::MEDIUM: return config.medium;
     case TimerType::SLOW: return config.slow;
     }
-    // Every member is handled above: what reaches here is a bare number.
-    throw std::domain_error(fmt::format("TimerType {}", static_cast<std::int32_t>(band)));
+    throw std::domain_error(Core::Utils::Format("TimerType {0}", band));
 }
 
 } // namespace
+
+std::string TimeConfig::ToString() const {
+    return Core::Utils::Format("Fast: {0} Medium: {1} Slow: {2} NeverExpiers: {3}", fast, medium, slow, neverExpires);
+}
+
+std::string RewardConfig::ToString() const { return Core::Utils::Format("Fast: {0} Medium: {1} Slow: {2}", fast, medium, slow); }
 
 float TimeConfigUtils::GetValue(const TimeConfig& config, TimerType band) { return BandValue(config, band); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
+
 #include <cstdint>
 
 namespace Quarvel::Game {
@@ -10,5 +12,7 @@ enum class TimerType : std::int32_t {
     MEDIUM = 1,
     SLOW = 2,
 };
+
+QUARVEL_ENUM_NAMES(TimerType, "Quarvel.Game.TimerType", FAST, MEDIUM, SLOW)
 
 } // namespace Quarvel::Game

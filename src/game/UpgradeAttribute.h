@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
+
 #include <cstdint>
 
 namespace Quarvel::Game {
@@ -16,5 +18,7 @@ enum class UpgradeAttribute : std::int32_t {
     MaxSpeed = 8,
     Slots = 9,
 };
+
+QUARVEL_ENUM_NAMES(UpgradeAttribute, "Quarvel.Game.UpgradeAttribute", None, CoinsIncome, CoinsIncomeIn, CoinsIncomeOut, OperationTime, ProductionTime, PatienceBonus, MaxSpeed, Slots)
 
 } // namespace Quarvel::Game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
+
 #include <cstdint>
 
 namespace Quarvel::Core::State {
@@ -12,5 +14,7 @@ enum class AdTypes : std::int32_t {
     DOUBLING_POINTS = 3,
     TELEVISOR = 4,
 };
+
+QUARVEL_ENUM_NAMES(AdTypes, "Quarvel.Core.State.AdTypes", NONE, RESTORE_LIVE, DELIVERY_BOOST, DOUBLING_POINTS, TELEVISOR)
 
 } // namespace Quarvel::Core::State

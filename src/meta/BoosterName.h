@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
+
 #include <cstdint>
 
 namespace Quarvel::Core::State {
@@ -13,5 +15,7 @@ enum class BoosterName : std::int32_t {
     Sale = 5,
     Drone = 6,
 };
+
+QUARVEL_ENUM_NAMES(BoosterName, "Quarvel.Core.State.BoosterName", None, SuperStaff, DoubleIncome, SuperStation, Sale, Drone)
 
 } // namespace Quarvel::Core::State

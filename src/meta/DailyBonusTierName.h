@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
+
 #include <cstdint>
 
 namespace Quarvel::Core::State {
@@ -12,5 +14,7 @@ enum class DailyBonusTierName : std::int32_t {
     Day_3 = 3,
     Day_4 = 4,
 };
+
+QUARVEL_ENUM_NAMES(DailyBonusTierName, "Quarvel.Core.State.DailyBonusTierName", Day_0, Day_1, Day_2, Day_3, Day_4)
 
 } // namespace Quarvel::Core::State

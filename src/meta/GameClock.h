@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Clock.h"
+#include "core/utils/DateTime.h"
 
 #include <memory>
 
@@ -11,9 +11,9 @@ class IGameClock {
 public:
     virtual ~IGameClock() = default;
     // The game's current UTC time (the device's plus the clock's debugging offset).
-    virtual Engine::IClock::TimePoint InterpolatedTime() const = 0;
+    virtual Utils::DateTime InterpolatedTime() const = 0;
     // The player's wall-clock time.
-    virtual Engine::IClock::TimePoint TimeZoneTime() const = 0;
+    virtual Utils::DateTime TimeZoneTime() const = 0;
     virtual bool IsAvailable() const = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "meta/LevelId.h"
 
+#include "core/utils/Format.h"
+#include "core/utils/XmlUtils.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -69,13 +71,13 @@ std::optional<std::int32_t> ParseInt(std::string_view text) {
 }
 
 std::string DisplayText(std::int32_t region, std::int32_t location, std::int32_t level) {
-    return fmt::format("{}-{}-{:03}", region, location, level);
+    return Core::Utils::Format("{0}-{1}-{2:D3}", region, location, level);
 }
 
 std::string DiagnosticText(std::int32_t region, std::int32_t location, std::int32_t chapter, std::int32_t level,
                            std::int32_t chapterLevel) {
-    return fmt::format("Region - {} Location - {}, Chapter - {}, level - {}, ChapterLevel - {}", region, location,
-                       chapter, level, chapterLevel);
+    return Core::Utils::Format("Region - {0} Location - {1}, Chapter - {2}, level - {3}, ChapterLevel - {4}", region,
+                               location, chapter, level, chapterLevel);
 }
 
 } // namespace
@@ -119,6 +121,21 @@ std::string LevelId::ToString() const { return ToString(RegionsLayout::Current()
 std::string LevelId::ToString(const IRegionsLayout* layout) const {
     const ChapterPlace place = FindChapterPlace(Level, RequireLocation(*this, layout));
     return DiagnosticText(Region, Location, place.Chapter, Level, place.Level);
+}
+
+LevelId LevelId::Load(pugi::xml_node node) {
+    using Ostrel::Utils::XmlUtils::GetAttrValue;
+    Region = GetAttrValue<std::int32_t>(node, "region", 0);
+    Location = GetAttrValue<std::int32_t>(node, "location", 0);
+    Level = GetAttrValue<std::int32_t>(node, "level", 0);
+    return *this;
+}
+
+void LevelId::Save(pugi::xml_node element) const {
+    using Ostrel::Utils::XmlUtils::AddAttrValue;
+    AddAttrValue(element, "region", Region);
+    AddAttrValue(element, "location", Location);
+    AddAttrValue(element, "level", Level);
 }
 
 void LevelId::LoadFromString(std::string_view text) {

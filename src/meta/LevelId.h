@@ -1,5 +1,7 @@
 #pragma once
 
+#include <pugixml.hpp>
+
 #include "meta/RegionsLayout.h"
 
 #include <compare>
@@ -8,10 +10,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-
-namespace pugi {
-class xml_node;
-}
 
 namespace Quarvel::State::Common {
 
@@ -53,8 +51,8 @@ struct LevelId {
 
     // The attributes "region", "location" and "level" of the owner's element; each missing or
     // unparsable one reads as 0.
-    LevelId Load(const pugi::xml_node& node);
-    void Save(pugi::xml_node& element) const;
+    LevelId Load(pugi::xml_node node);
+    void Save(pugi::xml_node element) const;
 
     // The 0-based hyphenated form of tables ("0-0-12"); not the inverse of String. Unparsable
     // parts are logged and keep their old values.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
+
 #include <cstdint>
 
 namespace Quarvel::Core::State {
@@ -22,5 +24,7 @@ enum class LockId : std::int32_t {
     Drone = 14,
     CyclicOfferEntryLevel = 15,
 };
+
+QUARVEL_ENUM_NAMES(LockId, "Quarvel.Core.State.LockId", Invalid, MainMenu, StartLevelWindow, SuperStaff, SuperStation, DoubleIncome, Sale, Emoji, Likes, Ads, PlayerReturn, DailyBonus, ClientsGoal, Drone, CyclicOfferEntryLevel)
 
 } // namespace Quarvel::Core::State

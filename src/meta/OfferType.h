@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
+
 #include <cstdint>
 
 namespace Quarvel::Core::State {
@@ -13,5 +15,7 @@ enum class OfferType : std::int32_t {
     WinOffer = 5,
     LoseOffer = 6,
 };
+
+QUARVEL_ENUM_NAMES(OfferType, "Quarvel.Core.State.OfferType", CyclicOffer, SmallBankOffer, BigBankOffer, LivesOffer, WinOffer, LoseOffer)
 
 } // namespace Quarvel::Core::State

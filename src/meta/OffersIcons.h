@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
+
 #include <cstdint>
 
 namespace Quarvel::Core::State {
@@ -31,5 +33,7 @@ enum class OffersIcons : std::int32_t {
     QZ_GOOD_DEAL = 22,
     QZ_STARTER_PACK_1 = 23,
 };
+
+QUARVEL_ENUM_NAMES(OffersIcons, "Quarvel.Core.State.OffersIcons", NONE, QZ_CRYSTALPACK_10, QZ_CRYSTALPACK_55, QZ_CRYSTALPACK_120, QZ_CRYSTALPACK_250, QZ_CRYSTALPACK_550, QZ_CRYSTALPACK_1200, QZ_BEST_SET, QZ_MONTH_SET, QZ_COOL_SET, QZ_EXP_SET, QZ_START_SET, QZ_HELPER_PACK_36, QZ_HELPER_PACK_25, QZ_HELPER_PACK_16, QZ_SPECIAL_PACK_3, QZ_SPECIAL_PACK_2, QZ_SPECIAL_PACK_1, QZ_SPECIAL_PACK, QZ_GOOD_DEAL_3, QZ_GOOD_DEAL_2, QZ_GOOD_DEAL_1, QZ_GOOD_DEAL, QZ_STARTER_PACK_1)
 
 } // namespace Quarvel::Core::State

@@ -1,6 +1,7 @@
 #include "meta/PriceInfo.h"
 
-#include <fmt/format.h>
+#include "core/utils/Format.h"
+#include "core/utils/XmlUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,20 @@ bool PriceInfo::IsEnough(const PriceInfo& other) const {
     return SoftCurrency >= other.SoftCurrency && HardCurrency >= other.HardCurrency;
 }
 
-std::string PriceInfo::ToString() const { return fmt::format("({},{})", SoftCurrency, HardCurrency); }
+std::string PriceInfo::ToString() const { return Core::Utils::Format("({0},{1})", SoftCurrency, HardCurrency); }
+
+PriceInfo& PriceInfo::Load(pugi::xml_node node) {
+    using Ostrel::Utils::XmlUtils::GetAttrValue;
+    SoftCurrency = GetAttrValue<std::int32_t>(node, "softCurrency", 0);
+    HardCurrency = GetAttrValue<std::int32_t>(node, "hardCurrency", 0);
+    return *this;
+}
+
+void PriceInfo::Save(pugi::xml_node element) const {
+    using Ostrel::Utils::XmlUtils::AddAttrValue;
+    AddAttrValue(element, "softCurrency", SoftCurrency);
+    AddAttrValue(element, "hardCurrency", HardCurrency);
+}
 
 std::size_t PriceInfo::GetHashCode() const { return std::hash<std::string>{}(ToString()); }
 

@@ -1,11 +1,9 @@
 #pragma once
 
+#include <pugixml.hpp>
+
 #include <cstdint>
 #include <string>
-
-namespace pugi {
-class xml_node;
-}
 
 namespace Quarvel::Core::State {
 
@@ -39,8 +37,8 @@ public:
     std::size_t GetHashCode() const;
 
     // The attributes "softCurrency" and "hardCurrency"; a missing or unparsable one reads as 0.
-    PriceInfo& Load(const pugi::xml_node& node);
-    void Save(pugi::xml_node& element) const;
+    PriceInfo& Load(pugi::xml_node node);
+    void Save(pugi::xml_node element) const;
 };
 
 } // namespace Quarvel::Core::State

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
+
 #include <cstdint>
 
 namespace Quarvel::Core::State {
@@ -14,5 +16,7 @@ enum class ReturnedPlayerType : std::int32_t {
     Day_20 = 5,
     Day_30 = 6,
 };
+
+QUARVEL_ENUM_NAMES(ReturnedPlayerType, "Quarvel.Core.State.ReturnedPlayerType", None, Day_02, Day_05, Day_07, Day_14, Day_20, Day_30)
 
 } // namespace Quarvel::Core::State

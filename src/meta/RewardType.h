@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
+
 #include <cstdint>
 
 namespace Quarvel::Core::State {
@@ -18,5 +20,7 @@ enum class RewardType : std::int32_t {
     AutoSuperStation = 9,
     Drone = 10,
 };
+
+QUARVEL_ENUM_NAMES(RewardType, "Quarvel.Core.State.RewardType", LIVE_MIN, HARD_CURRENCY, SuperStaff, DoubleIncome, SuperStation, Sale, Coin, AutoSuperStaff, AutoDoubleIncome, AutoSuperStation, Drone)
 
 } // namespace Quarvel::Core::State

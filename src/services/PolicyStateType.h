@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
+
 #include <cstdint>
 
 namespace com::brasmo::gdpr {
@@ -11,5 +13,7 @@ enum class PolicyStateType : std::int32_t {
     Rejected = 2,
     Outdated = 3,
 };
+
+QUARVEL_ENUM_NAMES(PolicyStateType, "com.brasmo.gdpr.PolicyStateType", None, Accepted, Rejected, Outdated)
 
 } // namespace com::brasmo::gdpr

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
+
 #include <cstdint>
 
 namespace Quarvel::Purchasing::Analytics {
@@ -16,6 +18,10 @@ public:
         PayoutCreditingOfferIsNull = 4,
         PayoutCreditingException = 5,
     };
+    QUARVEL_NESTED_ENUM_NAMES(PurchasingErrorCodes,
+                              "Quarvel.Purchasing.Analytics.PurchasingAnalyticsParameters.PurchasingErrorCodes",
+                              ButtonOfferIsNull, StoreIsNoReady, NotAvailableProduct, PurchaseSuccessException,
+                              PayoutCreditingOfferIsNull, PayoutCreditingException)
 
     static constexpr const char* Level = "level";
     static constexpr const char* OfferId = "offer_id";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
+
 #include <cstdint>
 
 namespace Quarvel::Tutorials {
@@ -30,5 +32,7 @@ enum class TutorId : std::int32_t {
     LikesReward = 23,
     Drone = 24,
 };
+
+QUARVEL_ENUM_NAMES(TutorId, "Quarvel.Tutorials.TutorId", Invalid, FirstLevel, FirstUpgrade, RecycleLevel, CourierBagLevel, HotdogAfterLevel, HotdogUpgrade, Emoji, CompleteAllOrders, NoTrash, FullyOrder, Likes, SuperStaff, DoubleIncome, SuperStation, Sale, PresentSuperStaff, PresentDoubleIncome, PresentSuperStation, EmojiReward, HotdogLevel, LikesReward, Drone)
 
 } // namespace Quarvel::Tutorials

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
+
 #include <cstdint>
 
 namespace Quarvel::UI {
@@ -13,5 +15,7 @@ enum class WindowState : std::int32_t {
     Disapper = 3,
     Suspended = 4,
 };
+
+QUARVEL_ENUM_NAMES(WindowState, "Quarvel.UI.WindowState", Hidden, Appear, Shown, Disapper, Suspended)
 
 } // namespace Quarvel::UI

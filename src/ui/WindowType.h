@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
+
 #include <cstdint>
 
 namespace Quarvel::UI {
@@ -35,5 +37,7 @@ enum class WindowType : std::int32_t {
     OfferRejectWindow = 56,
     DeliveryWindow = 57,
 };
+
+QUARVEL_ENUM_NAMES(WindowType, "Quarvel.UI.WindowType", None, AdditionalWindow, WinWindow, RetryLevelWindow, PauseWindow, StartLevelWindow, SettingsWindow, LastLevelWindow, LevelFailedWindow, JournalWindow, DailyBonusWindow, OfferWindow, ObjectivesWindow, RateUsWindow, ChestWindow, ReminderATTWindow, DummyAd, NoInternetWindow, PlayerReturnStartWindow, PlayerReturnProgressWindow, PlayerReturnFinishWindow, TelevisorWindow, ExchangeWindow, ShopWindow, PurchaseSuccessWindow, PurchaseFailedWindow, OfferRejectWindow, DeliveryWindow)
 
 } // namespace Quarvel::UI

@@ -1,5 +1,7 @@
 #include "BusTestSupport.h"
 
+#include <ostream>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -37,6 +39,7 @@ struct CleanUpCase {
     std::vector<float> Frames;
     int CleanedAtFrame; // 1-based; 0: not within these frames
 };
+void PrintTo(const CleanUpCase& c, std::ostream* os) { *os << c.Name; }
 
 class PeriodicCleanUpTest : public EventHelperTest, public ::testing::WithParamInterface<CleanUpCase> {};
 

@@ -1,5 +1,7 @@
 #include "BusTestSupport.h"
 
+#include <ostream>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -43,6 +45,7 @@ struct ReentrantCase {
     std::vector<std::string> Calls;
     std::vector<std::string> ListAfter;
 };
+void PrintTo(const ReentrantCase& c, std::ostream* os) { *os << c.Name; }
 
 class ReentrantDeliveryTest : public DeliveryTest, public ::testing::WithParamInterface<ReentrantCase> {};
 
@@ -131,6 +134,21 @@ TEST_F(DeliveryTest, ResubscribingBeforeTheCleanUpKeepsThePlaceAndTheFirstWatche
     EventManager::Fire(Ping{});
     EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(ListNames(), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+TEST_F(DeliveryTest, FullUnsubscribeDeletesHandlerAndWatcherAtOnce) {
+    auto* list = List<Ping>();
+    list->SafeUnsubscribe(-1);
+    list->FullUnsubscribe(-1);
+    EXPECT_EQ(list->MarkedCount(), 0u);
+    list->SafeUnsubscribe(1); // a pending mark goes with the entry
+    list->FullUnsubscribe(b.Action());
+    EXPECT_EQ(ListNames(), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(list->MarkedCount(), 0u);
+    ASSERT_EQ(list->Watchers().size(), 2u);
+    EXPECT_EQ(list->Watchers()[1].Address(), &c);
+    list->FullUnsubscribe(0);
+    EXPECT_EQ(ListNames(), (std::vector<std::string>{"C"}));
 }
 
 TEST_F(DeliveryTest, UnsubscribingAStrangerDoesNothingAndLogsNothing) {

@@ -1,5 +1,7 @@
 #include "BusTestSupport.h"
 
+#include <ostream>
+
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 
@@ -37,6 +39,7 @@ struct WaitCase {
     std::vector<int> Fired; // values fired after the first step, before the next frame
     bool FinishesNextFrame;
 };
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.Name; }
 
 class WaitForCaseTest : public WaitForTest, public ::testing::WithParamInterface<WaitCase> {};
 
