@@ -175,6 +175,7 @@ GameState& GameState::Load() {
             }
             Engine::Log::Info("GameState.Load(full) Path: '" + path + "'");
         } else {
+            if (document) _storage->KeepUnusable("the save has no root element");
             Engine::Log::Info("GameState.Load(empty) Path: '" + path + "'");
         }
     } catch (const std::exception& e) {
