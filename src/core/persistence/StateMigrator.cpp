@@ -226,7 +226,9 @@ void StateMigrator::CommonMigration(pugi::xml_document& xmldoc, const Compensati
         pugi::xml_node compensations = X::SelectSingleNode(root, "compensations");
         if (!compensations) compensations = root.append_child("compensations");
         X::SetAttrText(compensations, "active", "True");
-        for (const auto& [name, amount] : compensation.Amounts()) {
+        for (const auto& owed : compensation.Amounts()) {
+            const std::string& name = owed.first;
+            const std::int32_t amount = owed.second;
             pugi::xml_node entry;
             X::ForEachChild(compensations, "compensation", [&](pugi::xml_node child) {
                 if (!entry && name == child.attribute("name").value()) entry = child;
