@@ -8,6 +8,8 @@
 #include "engine/Application.h"
 #include "engine/di/SceneContext.h"
 #include "scenes/HeadlessAgreementWindow.h"
+#include "scenes/LevelMapView.h"
+#include "scenes/StartMenuScreen.h"
 
 namespace Quarvel::Scenes {
 
@@ -27,8 +29,9 @@ void BuildStartupScene(const StartupServices& services) {
     entryObject->SetActive(false);
     auto startMenu = Engine::GameObject::Create(StartMenuName, entryObject.get());
     startMenu->SetActive(false);
-    // START MENU SEAM: the start menu window, whose play button loads LevelSceneIndex behind the
-    // loading screen, goes on this object.
+    // The start menu's window (the window manager and its loading screen come later) loads
+    // LevelSceneIndex from its play button.
+    startMenu->AddComponent<StartMenuScreen>();
     entryObject->AddComponent<EntryPoint>()->startMenu = startMenu;
 
     gdpr->consent = services.Consent ? services.Consent : std::make_shared<PreferencesConsentService>();
@@ -42,6 +45,7 @@ void BuildLevelScene() {
     contextObject->AddComponent<Engine::DI::SceneContext>(
         std::vector<Engine::DI::InstallerFactory>{Engine::DI::MakeInstaller<Core::LevelSceneInstaller>()});
     // LEVEL STARTER SEAM: the lobby/level scene's starter (an AStarter) goes here.
+    Engine::GameObject::Create("Map")->AddComponent<LevelMapView>();
 }
 
 } // namespace
