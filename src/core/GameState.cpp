@@ -7,6 +7,9 @@
 #include "core/SettingsController.h"
 #include "core/SoundController.h"
 #include "core/TimeController.h"
+#include "core/persistence/ClientVersion.h"
+#include "core/persistence/SaveFile.h"
+#include "core/persistence/StateMigrator.h"
 #include "core/utils/Exceptions.h"
 #include "engine/Log.h"
 #include "events/EventManager.h"
@@ -16,14 +19,6 @@
 
 
 namespace Quarvel::Core {
-
-namespace {
-
-// The application's version text as written into the save's "client" attribute; the device
-// services will report it.
-constexpr const char* ClientVersion = "0.1.0";
-
-} // namespace
 
 StateControllerError::StateControllerError(std::string step, std::string key, const std::string& cause)
     : std::runtime_error(fmt::format("GameState.{0}() Error in '{1}': {2}", step, key, cause)), _step(std::move(step)), _key(std::move(key)) {}
@@ -68,7 +63,7 @@ void GameState::TryCreate() {
 }
 
 GameState::GameState()
-    : _registrations(DefaultRegistrations()), _storage(std::make_shared<FileSaveStorage>()), _anchor(std::make_shared<Anchor>(Anchor{this})) {
+    : _registrations(DefaultRegistrations()), _storage(std::make_shared<SaveFile>()), _migration([](auto document) { return Quarvel::Utils::StateMigrator::Migrate(std::move(document)); }), _anchor(std::make_shared<Anchor>(Anchor{this})) {
     if (_instance) throw Utils::InvalidOperationException("GameState. Instance already created!");
     _instance = this;
 }
@@ -86,7 +81,7 @@ GameState::~GameState() {
 }
 
 void GameState::SetSaveStorage(std::shared_ptr<ISaveStorage> storage) {
-    _storage = storage ? std::move(storage) : std::make_shared<FileSaveStorage>();
+    _storage = storage ? std::move(storage) : std::make_shared<SaveFile>();
 }
 
 void GameState::Register(std::string key, std::shared_ptr<IStateController> controller) {
@@ -174,7 +169,9 @@ GameState& GameState::Load() {
     const std::string path = GetStatePath();
     try {
         auto document = _storage->Read();
+        const bool read = document != nullptr;
         if (document && _migration) document = _migration(std::move(document));
+        if (read && !document) _storage->KeepUnusable("the save could not be migrated");
         const pugi::xml_node root = document ? document->child("root") : pugi::xml_node();
         if (root) {
             for (auto& [key, controller] : controllers) {
@@ -187,6 +184,7 @@ GameState& GameState::Load() {
         }
     } catch (const std::exception& e) {
         Engine::Log::Error("GameState.Load() Error: {0}", e.what());
+        _storage->KeepUnusable("the save could not be loaded");
     }
     return *this;
 }
@@ -215,7 +213,7 @@ std::unique_ptr<pugi::xml_document> GameState::GenerateStateXmlDoc() {
         auto document = std::make_unique<pugi::xml_document>();
         pugi::xml_node root = document->append_child("root");
         root.append_attribute("version") = Configs::StateVersion;
-        root.append_attribute("client") = ClientVersion;
+        root.append_attribute("client") = ClientVersion().c_str();
         for (auto& [key, controller] : controllers) {
             pugi::xml_node element = root.append_child(key.c_str());
             controller->Save(element);
@@ -270,13 +268,13 @@ void GameState::DeleteSaveFiles() {
         if (_instance) {
             _instance->_storage->Delete();
         } else {
-            FileSaveStorage().Delete();
+            SaveFile().Delete();
         }
     } catch (const std::exception& e) {
         Engine::Log::Error("GameState.DeleteSaveFiles() Error: {0}", e.what());
     }
 }
 
-std::string GameState::GetStatePath() { return (_instance ? _instance->_storage->Path() : FileSaveStorage().Path()).string(); }
+std::string GameState::GetStatePath() { return (_instance ? _instance->_storage->Path() : SaveFile().Path()).string(); }
 
 } // namespace Quarvel::Core

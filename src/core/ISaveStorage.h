@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace Quarvel::Core {
 
@@ -18,6 +19,9 @@ public:
     // Deletes the save and its companion files.
     virtual void Delete() = 0;
     virtual std::filesystem::path Path() const = 0;
+    // The save exists but what it holds could not be used: keeps a copy of it (and of its
+    // backup) under a name no later write uses, before the next write replaces it.
+    virtual void KeepUnusable(const std::string& /*reason*/) {}
 };
 
 // "save.xml" in the data folder, replaced whole at every write.

@@ -1,7 +1,6 @@
 #include "core/SettingsController.h"
 
 #include "core/GameState.h"
-#include "core/utils/XmlUtils.h"
 #include "engine/localization/LocalizationManager.h"
 #include "events/EventManager.h"
 #include "events/SettingsEvents.h"
@@ -10,19 +9,7 @@
 
 namespace Quarvel::Core {
 
-namespace XmlUtils = Ostrel::Utils::XmlUtils;
 using Ostrel::Events::EventManager;
-
-Settings::State& Settings::State::Load(pugi::xml_node node) {
-    MusicOn = XmlUtils::GetAttrValue(node, "music", MusicOn);
-    SoundsOn = XmlUtils::GetAttrValue(node, "sounds", SoundsOn);
-    return *this;
-}
-
-void Settings::State::Save(pugi::xml_node elem) const {
-    XmlUtils::AddAttrValue(elem, "music", MusicOn);
-    XmlUtils::AddAttrValue(elem, "sounds", SoundsOn);
-}
 
 SettingsController::~SettingsController() { Unsubscribe(); }
 

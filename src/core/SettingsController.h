@@ -1,21 +1,11 @@
 #pragma once
 
 #include "core/StateController.h"
+#include "core/persistence/CoreStates.h"
 
 #include <pugixml.hpp>
 
 namespace Quarvel::Core {
-
-namespace Settings {
-// The player's switches (element "settings").
-struct State {
-    bool MusicOn = true;
-    bool SoundsOn = true;
-
-    State& Load(pugi::xml_node node);
-    void Save(pugi::xml_node elem) const;
-};
-} // namespace Settings
 
 // The player's music and sound switches ("settings"): saved, and announced on the event bus
 // together with language changes.
@@ -41,7 +31,7 @@ public:
 private:
     void Unsubscribe();
 
-    Settings::State _state;
+    State::Settings::State _state;
     bool _subscribed = false;
 };
 

@@ -3,7 +3,6 @@
 #include "core/GameState.h"
 #include "core/utils/Exceptions.h"
 #include "core/utils/TimeUtils.h"
-#include "core/utils/XmlUtils.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "engine/localization/LocalizationManager.h"
@@ -15,21 +14,7 @@
 
 namespace Quarvel::Core {
 
-namespace XmlUtils = Ostrel::Utils::XmlUtils;
 using Utils::DateTime;
-
-TimeController::State& TimeController::State::Load(pugi::xml_node node) {
-    TimeCheatOffset = XmlUtils::GetAttrValue(node, "time_cheat_offset", TimeCheatOffset);
-    LocalOffset = XmlUtils::GetAttrValue(node, "local_offset", LocalOffset);
-    InitedLocalOffset = XmlUtils::GetAttrValue(node, "inited_local_offset", InitedLocalOffset);
-    return *this;
-}
-
-void TimeController::State::Save(pugi::xml_node elem) const {
-    XmlUtils::AddAttrValue(elem, "time_cheat_offset", TimeCheatOffset);
-    XmlUtils::AddAttrValue(elem, "local_offset", LocalOffset);
-    XmlUtils::AddAttrValue(elem, "inited_local_offset", InitedLocalOffset);
-}
 
 TimeController::TimeController(GameState& owner) : StateController(owner), _timeCtrl(std::make_unique<LocalTimeCtrl>()) {
     // The countdowns read the clock from now on; the registration does not own the controller.

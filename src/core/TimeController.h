@@ -3,6 +3,7 @@
 #include "core/ITimeCtrl.h"
 #include "core/StateController.h"
 #include "core/utils/DateTime.h"
+#include "core/persistence/CoreStates.h"
 #include "core/utils/TimeDelta.h"
 #include "meta/GameClock.h"
 
@@ -20,16 +21,7 @@ public:
     using TimeDelta = Ostrel::State::Common::TimeDelta;
 
     // The saved part of the clock (element "time").
-    struct State {
-        // Seconds added to the device clock; changed only by the debugging commands.
-        std::int32_t TimeCheatOffset = 0;
-        // Carried from load to save unchanged.
-        std::int32_t LocalOffset = 0;
-        bool InitedLocalOffset = false;
-
-        State& Load(pugi::xml_node node);
-        void Save(pugi::xml_node elem) const;
-    };
+    using State = ::Quarvel::Core::State::Time::State;
 
     explicit TimeController(GameState& owner);
     ~TimeController() override;

@@ -1,0 +1,76 @@
+#include "core/persistence/SaveDocuments.h"
+
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+#include "engine/resources/Resources.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace Ostrel::Utils::XmlUtils {
+
+namespace {
+
+std::filesystem::path WithSuffix(const std::string& name, const char* suffix) { return XmlDocumentPathFromName(name + suffix); }
+
+} // namespace
+
+bool SaveXmlDocument(const pugi::xml_document* xmldoc, const std::string& name, bool withBackup, Engine::IFileWriteSteps* steps) {
+    try {
+        if (!xmldoc) throw std::invalid_argument("Value cannot be null. (Parameter 'xmldoc')");
+        const auto target = XmlDocumentPathFromName(name);
+        if (!target.parent_path().empty()) std::filesystem::create_directories(target.parent_path());
+        Engine::ReplaceOptions options;
+        options.BackupSuffix = withBackup ? ".bac" : "";
+        options.Steps = steps;
+        const auto result = Engine::FileSystem::ReplaceAtomically(target, XmlDocumentToString(*xmldoc), options);
+        if (!result) throw std::runtime_error(result.Error);
+        return true;
+    } catch (const std::exception& e) {
+        Engine::Log::Error("SaveXmlDocument exception: Name (" + name + "), Exception (" + e.what() + ")");
+        return false;
+    }
+}
+
+XmlDocumentPtr LoadXmlDocumentFromSave(const std::string& name) {
+    const auto read = Engine::FileSystem::ReadAll(XmlDocumentPathFromName(name));
+    if (!read) {
+        Engine::Log::Warning("LoadXmlDocumentFromSave backup file used: Name (" + name + "), Exception (" + read.Error + ")");
+        return LoadXmlDocumentFromBackupSave(name);
+    }
+    if (auto document = LoadXmlDocumentFromText(read.Bytes)) return document;
+    Engine::Log::Info("LoadXmlDocumentFromSave backup file used: Name (" + name + ")");
+    return LoadXmlDocumentFromBackupSave(name);
+}
+
+XmlDocumentPtr LoadXmlDocumentFromBackupSave(const std::string& name) {
+    const auto read = Engine::FileSystem::ReadAll(WithSuffix(name, ".bac"));
+    if (!read) {
+        Engine::Log::Warning("LoadXmlDocumentFromBackupSave exception: Name (" + name + "), Exception (" + read.Error + ")");
+        return nullptr;
+    }
+    auto document = LoadXmlDocumentFromText(read.Bytes);
+    if (document) RestoreSaveFromBackup(name);
+    return document;
+}
+
+void RestoreSaveFromBackup(const std::string& name) {
+    try {
+        const auto read = Engine::FileSystem::ReadAll(WithSuffix(name, ".bac"));
+        if (!read) throw std::runtime_error(read.Error);
+        // Through the atomic replace: a crash while restoring leaves the broken save or the copy.
+        const auto result = Engine::FileSystem::ReplaceAtomically(XmlDocumentPathFromName(name), read.Bytes);
+        if (!result) throw std::runtime_error(result.Error);
+    } catch (const std::exception& e) {
+        Engine::Log::Error("RestoreSaveFromBackup exception: Name (" + name + "), Exception (" + e.what() + ")");
+    }
+}
+
+XmlDocumentPtr LoadXmlDocumentFromAssets(const std::string& filename) {
+    const auto text = Engine::Resources::LoadText(filename);
+    if (!text || text->empty()) return nullptr;
+    return LoadXmlDocumentFromText(*text);
+}
+
+} // namespace Ostrel::Utils::XmlUtils

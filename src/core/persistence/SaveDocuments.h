@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/utils/XmlUtils.h"
+
+#include <string>
+
+namespace Engine {
+class IFileWriteSteps;
+}
+
+// Whole save documents in the persistent data folder: written by way of a temporary file that
+// replaces the save (the previous one kept as the backup), read with the fall-back to the backup.
+// None of these throws: failures are logged and reach the caller as false or null.
+namespace Ostrel::Utils::XmlUtils {
+
+// Writes the document to name + ".tmp", flushed to disk, which then replaces name; with
+// withBackup the replaced file stays as name + ".bac". A null document fails. `steps` replaces
+// the disk operations (tests inject faults there).
+bool SaveXmlDocument(const pugi::xml_document* xmldoc, const std::string& name, bool withBackup,
+                     Engine::IFileWriteSteps* steps = nullptr);
+
+// The parsed save; when it is missing or not well-formed, the backup's document (copied over
+// the save); null when neither can be used.
+XmlDocumentPtr LoadXmlDocumentFromSave(const std::string& name);
+// The parsed name + ".bac", copied over name on success; null otherwise.
+XmlDocumentPtr LoadXmlDocumentFromBackupSave(const std::string& name);
+// Copies name + ".bac" over name; a failure is logged.
+void RestoreSaveFromBackup(const std::string& name);
+
+// A built-in text resource ("Configs/Defs") parsed; null when it is missing, empty or not
+// well-formed.
+XmlDocumentPtr LoadXmlDocumentFromAssets(const std::string& filename);
+
+} // namespace Ostrel::Utils::XmlUtils
