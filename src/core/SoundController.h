@@ -33,6 +33,8 @@ public:
 
     std::size_t PoolSize() const { return sceneAudioSources ? sceneAudioSources->size() : 0; }
     const std::shared_ptr<Engine::AudioClip>& TapSound() const { return tapSound; }
+    // The "SceneSounds" object holding the pool.
+    const std::shared_ptr<Engine::GameObject>& SoundObject() const { return soundGo; }
 
 private:
     void LoadClip();
