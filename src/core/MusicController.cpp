@@ -6,6 +6,7 @@
 #include "events/LobbyLevelFlowEvents.h"
 #include "events/SettingsEvents.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace Quarvel::Core {
@@ -71,9 +72,9 @@ void MusicController::StartPlayLevelMusic() {
         return;
     }
     const auto count = static_cast<std::int32_t>(LEVEL_MUSIC_PATHS.size());
-    // The index counts level starts; the remainder stays in range however far it runs.
-    const std::string path = LEVEL_MUSIC_PATHS[static_cast<std::size_t>(((levelMusicIndex % count) + count) % count)];
-    levelMusicIndex = levelMusicIndex == INT32_MAX ? 0 : levelMusicIndex + 1;
+    const std::string path = LEVEL_MUSIC_PATHS[static_cast<std::size_t>(levelMusicIndex % count)];
+    // The count of level starts never runs negative, however long the process lives.
+    levelMusicIndex = levelMusicIndex == std::numeric_limits<std::int32_t>::max() ? 0 : levelMusicIndex + 1;
     StartLoadThanPlay(path);
 }
 

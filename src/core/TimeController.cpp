@@ -67,30 +67,26 @@ DateTime TimeController::TimeZoneNextMidnight() const {
            TimeDelta::FromSpan(static_cast<std::int64_t>(TimeZoneHoursOffset()) * TimeDelta::TicksPerHour);
 }
 
-void TimeController::AddTimeCheatSeconds(int value) {
-    const std::int64_t sum = static_cast<std::int64_t>(state.TimeCheatOffset) + value;
-    if (sum < std::numeric_limits<std::int32_t>::min() || sum > std::numeric_limits<std::int32_t>::max()) {
+namespace {
+// The offset is a saved 32-bit number: a debugging step past its range is refused, not wrapped.
+std::int32_t CheckedOffset(std::int64_t seconds) {
+    if (seconds < std::numeric_limits<std::int32_t>::min() || seconds > std::numeric_limits<std::int32_t>::max()) {
         throw Utils::OverflowException("TimeController.AddTimeCheatSeconds() the offset leaves the 32-bit range");
     }
-    state.TimeCheatOffset = static_cast<std::int32_t>(sum);
+    return static_cast<std::int32_t>(seconds);
+}
+} // namespace
+
+void TimeController::AddTimeCheatSeconds(int value) {
+    state.TimeCheatOffset = CheckedOffset(static_cast<std::int64_t>(state.TimeCheatOffset) + value);
     // DAILY BONUS SEAM: DailyBonusController::Instance()->OnPlusTime(value) moves its next
     // available date back by the same amount once the daily bonus exists.
     Owner.Save();
 }
 
-namespace {
-int Scaled(int value, int factor) {
-    const std::int64_t product = static_cast<std::int64_t>(value) * factor;
-    if (product < std::numeric_limits<int>::min() || product > std::numeric_limits<int>::max()) {
-        throw Utils::OverflowException("TimeController.AddTimeCheatSeconds() the offset leaves the 32-bit range");
-    }
-    return static_cast<int>(product);
-}
-} // namespace
-
-void TimeController::AddTimeCheatMinutes(int value) { AddTimeCheatSeconds(Scaled(value, 60)); }
-void TimeController::AddTimeCheatHours(int value) { AddTimeCheatSeconds(Scaled(value, 3'600)); }
-void TimeController::AddTimeCheatDays(int value) { AddTimeCheatSeconds(Scaled(value, 86'400)); }
+void TimeController::AddTimeCheatMinutes(int value) { AddTimeCheatSeconds(CheckedOffset(std::int64_t{value} * 60)); }
+void TimeController::AddTimeCheatHours(int value) { AddTimeCheatSeconds(CheckedOffset(std::int64_t{value} * 3'600)); }
+void TimeController::AddTimeCheatDays(int value) { AddTimeCheatSeconds(CheckedOffset(std::int64_t{value} * 86'400)); }
 
 std::string TimeController::PrettyLocalized(TimeDelta span) {
     return TimeDelta::PrettyLocalized(span, [](std::string_view term) {
