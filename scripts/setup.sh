@@ -14,6 +14,10 @@ packages=(
 if [ "${QUARVEL_SETUP_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
+# CI runs the number-format tests under a German locale too.
+if [ "${QUARVEL_SETUP_LOCALES:-0}" = 1 ]; then
+  packages+=(locales)
+fi
 if [ "${QUARVEL_SETUP_XVFB:-0}" = 1 ]; then
   packages+=(xvfb xauth)
 fi

@@ -4,10 +4,17 @@
 #include "engine/Log.h"
 #include "scenes/Scenes.h"
 
+#ifdef QUARVEL_HAVE_SDL
+#include "app/DesktopFrontend.h"
+#include "engine/sdl/SdlVideo.h"
+#endif
+
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,16 +30,19 @@ struct Options {
     bool AcceptConsent = false;
     std::optional<std::filesystem::path> DataDir;
     int Frames = DefaultFrameBound;
+    bool FramesGiven = false;
+    std::optional<std::filesystem::path> Screenshot;
 };
 
 void PrintUsage() {
     std::fprintf(stderr,
-                 "usage: quarvel [--headless] [--data-dir DIR] [--accept-consent] [--frames N]\n"
+                 "usage: quarvel [--headless] [--data-dir DIR] [--accept-consent] [--frames N] [--screenshot FILE]\n"
                  "  --headless        run without a window\n"
                  "  --data-dir DIR    the player's data folder (default: $QUARVEL_DATA_DIR,\n"
                  "                    else $XDG_DATA_HOME/quarvel, else ~/.local/share/quarvel)\n"
                  "  --accept-consent  accept the privacy policy for this data folder (headless runs)\n"
-                 "  --frames N        stop a headless run after at most N frames (default %d)\n",
+                 "  --frames N        stop a headless run after at most N frames (default %d)\n"
+                 "  --screenshot FILE draw frame N (see --frames) without a display and write it as PNG\n",
                  DefaultFrameBound);
 }
 
@@ -57,6 +67,10 @@ std::optional<std::string> Parse(int argc, char** argv, Options& options) {
                 return "--frames needs a positive whole number, not '" + std::string(text) + "'";
             }
             options.Frames = frames;
+            options.FramesGiven = true;
+        } else if (arg == "--screenshot") {
+            if (!hasValue || std::string_view(argv[i + 1]).empty()) return "--screenshot needs a file";
+            options.Screenshot = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             PrintUsage();
             std::exit(0);
@@ -82,10 +96,43 @@ std::optional<std::filesystem::path> DataFolder(const Options& options) {
 
 int Run(const Options& options) {
     auto& app = Engine::Application::Instance();
-    // The desktop window comes with the desktop build; until then every run is headless.
-    if (!options.Headless) std::printf("quarvel: no desktop window in this build yet; running headless\n");
     app.Headless = true;
     app.AssetsPath = QUARVEL_ASSETS_DIR;
+#ifdef QUARVEL_HAVE_SDL
+    std::unique_ptr<Quarvel::App::DesktopFrontend> frontend;
+    bool window = !options.Headless && !options.Screenshot;
+    if (window && !Engine::Sdl::SdlVideo::DisplayAvailable()) {
+        std::printf("quarvel: no display found; running headless\n");
+        window = false;
+    }
+    if (window || options.Screenshot) {
+        Quarvel::App::DesktopFrontend::Options desktop;
+        desktop.Offscreen = !window;
+        desktop.Screenshot = options.Screenshot;
+        desktop.ScreenshotFrame = options.Frames;
+        std::string error;
+        frontend = Quarvel::App::DesktopFrontend::Start(desktop, error);
+        if (!frontend) {
+            if (options.Screenshot) {
+                std::fprintf(stderr, "quarvel: cannot draw the screenshot: %s\n", error.c_str());
+                return 1;
+            }
+            std::printf("quarvel: %s; running headless\n", error.c_str());
+        }
+    }
+    const bool windowed = frontend && window;
+#else
+    if (!options.Headless) std::printf("quarvel: built without SDL2; running headless\n");
+    if (options.Screenshot) {
+        std::fprintf(stderr, "quarvel: this build cannot draw screenshots (no SDL2)\n");
+        return 1;
+    }
+    const bool windowed = false;
+#endif
+    // A window runs until it is closed; a screenshot until its frame; a headless run until the
+    // start menu shows or the frame bound.
+    const bool untilStartMenu = !windowed && !options.Screenshot;
+    const int frameBound = windowed && !options.FramesGiven ? std::numeric_limits<int>::max() : options.Frames;
 
     const auto folder = DataFolder(options);
     if (!folder) {
@@ -110,10 +157,25 @@ int Run(const Options& options) {
         return menu && menu->ActiveInHierarchy();
     };
     int frames = 0;
-    while (frames < options.Frames && !app.QuitRequested() && !startMenuShown()) {
+    while (frames < frameBound && !app.QuitRequested() && !(untilStartMenu && startMenuShown())) {
         app.Frame();
         ++frames;
     }
+#ifdef QUARVEL_HAVE_SDL
+    if (options.Screenshot) {
+        if (frontend && frontend->ScreenshotWritten()) {
+            std::printf("quarvel: wrote frame %d to '%s'\n", frames, options.Screenshot->string().c_str());
+            return 0;
+        }
+        std::fprintf(stderr, "quarvel: no screenshot written: %s\n",
+                     frontend && !frontend->ScreenshotError().empty() ? frontend->ScreenshotError().c_str() : "the run ended before its frame");
+        return 1;
+    }
+    if (windowed) {
+        std::printf("quarvel: window closed after %d frames\n", frames);
+        return app.QuitRequested() ? app.ExitCode() : 0;
+    }
+#endif
 
     if (app.QuitRequested() && app.ExitCode() != 0) {
         const auto& reason = Quarvel::Utils::ApplicationDisabler::QuitReason();

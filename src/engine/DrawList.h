@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "engine/ui/UITypes.h"
 
 #include <array>
 #include <string>
@@ -8,8 +9,9 @@
 
 namespace Engine {
 
-enum class FillMethod { None, Horizontal, Vertical, Radial360 };
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+// How much of a sprite's shape is drawn (the interface's filled images).
+enum class ShapeFill { None, Horizontal, Vertical, Radial360, Polygon };
+using UI::TextAnchor;
 
 // One thing to draw, in screen pixels with the origin at the bottom left. The map and every
 // canvas append their commands in draw order; a renderer draws them front to back as listed.
@@ -24,11 +26,13 @@ struct DrawCommand {
     // Sprite
     std::string SpriteName;
     bool Sliced = false;
-    FillMethod Fill = FillMethod::None;
+    ShapeFill Fill = ShapeFill::None;
     float FillAmount = 1.0f;
     // Horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left.
     int FillOrigin = 0;
     bool FillClockwise = true;
+    // ShapeFill::Polygon: the filled part in screen pixels, drawn flat in the sprite's colour.
+    std::vector<Vector2> FillPolygon;
 
     // Text
     std::string Text;

@@ -64,15 +64,17 @@ std::shared_ptr<FileStreamCachedSource> FileStreamCachedSource::Instance() {
 
 std::shared_ptr<FileStreamCachedSource> FileStreamCachedSource::Create(std::shared_ptr<Engine::IExecutor> worker) {
     auto source = std::shared_ptr<FileStreamCachedSource>(new FileStreamCachedSource(std::move(worker)));
-    Engine::Application::Instance().FocusChanged.Add({source.get(), &FileStreamCachedSource::OnApplicationFocus});
+    // Kept for the application's life. The cache may end on a worker (with its last capture),
+    // so it never unsubscribes itself: a handler whose cache is gone does nothing.
+    Engine::Application::Instance().FocusChanged.Add(Engine::Signal<bool>::Callback::FromCallable([weak = std::weak_ptr<FileStreamCachedSource>(source)](bool hasFocus) {
+        if (auto cache = weak.lock()) cache->OnApplicationFocus(hasFocus);
+    }));
     return source;
 }
 
 FileStreamCachedSource::FileStreamCachedSource(std::shared_ptr<Engine::IExecutor> worker) : _streamsSemaphore(Registry{}), _worker(std::move(worker)) {}
 
-FileStreamCachedSource::~FileStreamCachedSource() {
-    if (Engine::Application::Exists()) Engine::Application::Instance().FocusChanged.Remove({this, &FileStreamCachedSource::OnApplicationFocus});
-}
+FileStreamCachedSource::~FileStreamCachedSource() = default;
 
 std::string FileStreamCachedSource::GetStreamKey(const std::string& filepath) { return fs::absolute(fs::path(filepath)).lexically_normal().string(); }
 

@@ -5,6 +5,8 @@
 #include "core/persistence/PersistentDataBase.h"
 #include "core/persistence/PersistentDataFileName.h"
 #include "core/persistence/PersistentDataSaver.h"
+#include "events/EventManager.h"
+#include "events/StateEvents.h"
 
 #include <memory>
 #include <type_traits>
@@ -21,8 +23,11 @@ class PersistentDataProvider {
 
 public:
     PersistentDataProvider(const DataSaverFactory& saverFactory, VersionMigrators<T> migrators, const IMigratorFactory& migratorFactory, PersistentDataFileName fileName)
-        : _migrator(migratorFactory.Create<T>(std::move(migrators))), _saver(saverFactory.Create(fileName)), _data(std::make_shared<T>()) {}
-    virtual ~PersistentDataProvider() = default;
+        : _migrator(migratorFactory.Create<T>(std::move(migrators))), _saver(saverFactory.Create(fileName)), _data(std::make_shared<T>()) {
+        Ostrel::Events::EventManager::Subscribe<Events::ResetProgress>(this, &PersistentDataProvider::OnResetProgressEvent);
+    }
+    // The bus holds a plain pointer to this provider, so the subscription ends with it.
+    virtual ~PersistentDataProvider() { Unsubscribe(); }
     PersistentDataProvider(const PersistentDataProvider&) = delete;
     PersistentDataProvider& operator=(const PersistentDataProvider&) = delete;
 
@@ -87,7 +92,12 @@ public:
         SaveData();
     }
 
-    virtual void Dispose() { _disposed = true; }
+    void OnResetProgressEvent(const Events::ResetProgress&) { OnResetProgress(); }
+
+    virtual void Dispose() {
+        _disposed = true;
+        Unsubscribe();
+    }
     bool IsDisposed() const { return _disposed; }
 
     const std::string& SavePath() const { return _saver->SavePath(); }
@@ -101,6 +111,8 @@ private:
         bool Returned = false;
         bool Applied = false;
     };
+
+    void Unsubscribe() { Ostrel::Events::EventManager::Unsubscribe<Events::ResetProgress>(this, &PersistentDataProvider::OnResetProgressEvent); }
 
     void FinishLoad() {
         if (_migrator->MigrateIfNeeded(*_data)) SaveDataAsync();

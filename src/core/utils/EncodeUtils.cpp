@@ -12,12 +12,12 @@ namespace {
 
 constexpr int GzipWindowBits = 15 + 16; // zlib's way of asking for a gzip wrapper
 
-// The text of decompressed bytes: UTF-8, or the UTF-16 a byte-order mark names.
+// The text of decompressed bytes: UTF-8, or the UTF-16 a byte-order mark names. A leading
+// U+FEFF in UTF-8 is kept, so that every packed text comes back exactly.
 std::string TextOf(const std::vector<std::uint8_t>& bytes) {
     auto starts = [&](std::initializer_list<std::uint8_t> bom) {
         return bytes.size() >= bom.size() && std::equal(bom.begin(), bom.end(), bytes.begin());
     };
-    if (starts({0xEF, 0xBB, 0xBF})) return LangUtils::StringFromBytes(std::span(bytes).subspan(3));
     bool little = starts({0xFF, 0xFE});
     if (little || starts({0xFE, 0xFF})) {
         std::u16string units;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/AsciiText.h"
 #include "core/utils/Exceptions.h"
 
 #include <array>
@@ -35,23 +36,6 @@ constexpr EnumTable<E, N> MakeEnumTable(std::string_view fullName, const EnumMem
 }
 
 namespace Detail {
-
-constexpr char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-constexpr bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-    return true;
-}
-
-constexpr bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-constexpr std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 template <typename E>
 concept HasEnumTable = std::is_enum_v<E> && requires { QuarvelEnumTable(E{}); };
@@ -94,12 +78,12 @@ struct EnumTraits {
     // A member name in any letter case, surrounding white space ignored; with allowNumber also a
     // decimal number (optionally signed), taken as the value even when no member has it.
     static std::optional<E> TryParse(std::string_view text, bool allowNumber = true) {
-        text = Detail::Trim(text);
+        text = Ascii::Trim(text);
         if (text.empty()) return std::nullopt;
         for (const auto& m : Table.Members)
             if (m.Name == text) return m.Value;
         for (const auto& m : Table.Members)
-            if (Detail::EqualsIgnoreCase(m.Name, text)) return m.Value;
+            if (Ascii::EqualsIgnoreCase(m.Name, text)) return m.Value;
         if (!allowNumber) return std::nullopt;
         char first = text.front();
         if ((first >= '0' && first <= '9') || first == '-' || first == '+') {

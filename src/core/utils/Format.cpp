@@ -1,5 +1,6 @@
 #include "core/utils/Format.h"
 
+#include "core/utils/AsciiText.h"
 #include "core/utils/Exceptions.h"
 #include "core/utils/InvariantNumbers.h"
 
@@ -12,9 +13,18 @@ namespace {
 
 const char* const BadFormat = "Input string was not in a correct format.";
 const char* const BadSpecifier = "Format specifier was invalid.";
+constexpr int MaxPrecision = 1000;
 const char* const BadIndex = "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using Ascii::IsDigit;
+
+// Alignment counts characters, not bytes.
+long CharacterCount(std::string_view text) {
+    long count = 0;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
 
 bool IsInteger(const FormatArg& a) {
     return a.Type == FormatArg::Kind::Signed || a.Type == FormatArg::Kind::Unsigned || a.Type == FormatArg::Kind::Enum;
@@ -210,6 +220,8 @@ std::string FormatValue(const FormatArg& a, std::string_view spec) {
     if (spec.size() > 1) {
         precision = 0;
         for (char c : spec.substr(1)) precision = precision * 10 + (c - '0');
+        // Far beyond any real use; refused instead of allocating it.
+        if (precision > MaxPrecision) throw FormatException(BadSpecifier);
     }
     const bool upper = letter >= 'A' && letter <= 'Z';
     switch (upper ? letter : static_cast<char>(letter - 'a' + 'A')) {
@@ -303,8 +315,8 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
         ++i;
         if (index >= args.size()) throw FormatException(BadIndex);
         std::string text = FormatValue(args[index], spec);
-        if (static_cast<long>(text.size()) < width) {
-            std::string pad(static_cast<std::size_t>(width) - text.size(), ' ');
+        if (const long length = CharacterCount(text); length < width) {
+            std::string pad(static_cast<std::size_t>(width - length), ' ');
             text = leftAlign ? text + pad : pad + text;
         }
         out += text;

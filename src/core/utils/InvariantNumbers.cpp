@@ -1,5 +1,7 @@
 #include "core/utils/InvariantNumbers.h"
 
+#include "core/utils/AsciiText.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -14,19 +16,10 @@ namespace {
 constexpr std::string_view CurrencySign = "\xC2\xA4"; // the invariant culture's "¤"
 constexpr std::int64_t ExponentLimit = 1'000'000;
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
-    return s;
-}
+using Ascii::EqualsIgnoreCase;
+using Ascii::IsDigit;
+using Ascii::IsWhite;
+using Ascii::Trim;
 
 // value = Digits × 10^Exponent, Digits without leading zeros (empty for zero).
 struct ParsedNumber {
@@ -237,7 +230,11 @@ bool TryParseNumber(std::string_view text, double& result) { return ParseReal(te
 std::string NumberToString(std::int64_t value) { return IntegerToString(value); }
 std::string NumberToString(std::uint64_t value) { return IntegerToString(value); }
 std::string NumberToString(float value) { return FormatGeneral(value, 7); }
-std::string NumberToString(double value) { return FormatGeneral(value, 15); }
+std::string NumberToString(double value) {
+    // Fifteen digits of the largest doubles round past the range and would not read back.
+    if (std::fabs(value) > 1.79769313486231e308) return FormatRoundTrip(value, false);
+    return FormatGeneral(value, 15);
+}
 
 DecimalDigits ExactDigits(double value) {
     DecimalDigits d;

@@ -1,5 +1,7 @@
 #include "core/utils/LangUtils.h"
 
+#include "engine/text/Utf8.h"
+
 #include <openssl/evp.h>
 #include <zlib.h>
 
@@ -11,52 +13,10 @@ namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
+void AppendUtf8(std::string& out, char32_t cp) { Engine::Utf8::Append(out, cp); }
 
-// Decodes one code point at i and advances; a malformed sequence yields U+FFFD and skips its
-// maximal valid prefix (at least one byte).
 char32_t NextCodePoint(std::span<const std::uint8_t> s, std::size_t& i) {
-    const std::uint8_t b0 = s[i];
-    if (b0 < 0x80) { ++i; return b0; }
-    int length = 0;
-    char32_t cp = 0;
-    std::uint8_t lo = 0x80, hi = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) { length = 2; cp = b0 & 0x1F; }
-    else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        length = 3; cp = b0 & 0x0F;
-        if (b0 == 0xE0) lo = 0xA0;
-        if (b0 == 0xED) hi = 0x9F; // no surrogates
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        length = 4; cp = b0 & 0x07;
-        if (b0 == 0xF0) lo = 0x90;
-        if (b0 == 0xF4) hi = 0x8F;
-    } else { ++i; return Replacement; }
-    std::size_t j = i + 1;
-    for (int k = 1; k < length; ++k, ++j) {
-        if (j >= s.size()) { i = j; return Replacement; }
-        std::uint8_t b = s[j];
-        std::uint8_t low = k == 1 ? lo : 0x80, high = k == 1 ? hi : 0xBF;
-        if (b < low || b > high) { i = j; return Replacement; }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    i = j;
-    return cp;
+    return Engine::Utf8::Next(std::string_view(reinterpret_cast<const char*>(s.data()), s.size()), i);
 }
 
 std::span<const std::uint8_t> AsBytes(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "core/utils/XmlUtils.h"
 
+#include "core/utils/AsciiText.h"
 #include "engine/Application.h"
 
 #include <ostream>
@@ -7,14 +8,6 @@
 
 namespace Ostrel::Utils::XmlUtils {
 namespace {
-
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 bool Digits(std::string_view s, std::size_t at, std::size_t count, int& value) {
     value = 0;
@@ -30,9 +23,9 @@ bool Digits(std::string_view s, std::size_t at, std::size_t count, int& value) {
 
 bool ParseBoolText(std::string_view text, bool& result) {
     result = false;
-    std::string_view t = Trim(text);
-    if (Quarvel::Core::Utils::Detail::EqualsIgnoreCase(t, "true")) { result = true; return true; }
-    return Quarvel::Core::Utils::Detail::EqualsIgnoreCase(t, "false");
+    std::string_view t = Quarvel::Core::Utils::Ascii::Trim(text);
+    if (Quarvel::Core::Utils::Ascii::EqualsIgnoreCase(t, "true")) { result = true; return true; }
+    return Quarvel::Core::Utils::Ascii::EqualsIgnoreCase(t, "false");
 }
 
 std::optional<DateTime> ParseDateText(std::string_view s) {

@@ -62,20 +62,7 @@ void LocalizationManager::AddLanguageJson(std::string_view json, std::string_vie
 void LocalizationManager::LoadAll() {
     if (_loaded) return;
     _loaded = true;
-    const auto folder = Resources::Root() / "Localization";
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) return;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        AddLanguageJson(text.str(), "Localization/" + file.stem().string());
-    }
+    for (const auto& file : Resources::ReadFolder("Localization", ".json", false)) AddLanguageJson(file.Text, file.ResourcePath);
 }
 
 const LanguageTable* LocalizationManager::Table(std::string_view language) const {

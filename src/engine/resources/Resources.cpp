@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -89,6 +90,26 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view resou
     auto shared = std::make_shared<const nlohmann::json>(std::move(parsed));
     state.Json[key] = shared;
     return shared;
+}
+
+std::vector<Resources::TextFile> Resources::ReadFolder(std::string_view folder, std::string_view extension, bool recursive) {
+    std::vector<TextFile> files;
+    if (!IsSafeRelative(folder)) return files;
+    const auto root = Root() / std::filesystem::path(folder);
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error)) return files;
+    auto take = [&](const std::filesystem::directory_entry& entry) {
+        if (!entry.is_regular_file() || entry.path().extension() != extension) return;
+        auto name = std::filesystem::relative(entry.path(), Root()).replace_extension().generic_string();
+        if (auto text = ReadFile(entry.path())) files.push_back({std::move(name), std::move(*text)});
+    };
+    if (recursive) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) take(entry);
+    } else {
+        for (const auto& entry : std::filesystem::directory_iterator(root)) take(entry);
+    }
+    std::sort(files.begin(), files.end(), [](const TextFile& a, const TextFile& b) { return a.ResourcePath < b.ResourcePath; });
+    return files;
 }
 
 void Resources::ClearCache() {

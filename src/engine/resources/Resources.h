@@ -91,6 +91,13 @@ public:
         return request;
     }
 
+    struct TextFile {
+        std::string ResourcePath; // without extension, e.g. "Sprites/Ui"
+        std::string Text;
+    };
+    // Every file with the extension in an assets folder (and below it when recursive), by path.
+    static std::vector<TextFile> ReadFolder(std::string_view folder, std::string_view extension, bool recursive);
+
     // Forgets every loaded asset (also done when the application shuts down).
     static void ClearCache();
 

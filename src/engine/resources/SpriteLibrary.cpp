@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/blueprints/FieldText.h"
 #include "engine/resources/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -22,15 +23,10 @@ std::unique_ptr<SpriteLibrary>& Current() {
 }
 
 Color ParseColor(const nlohmann::json& value, const std::string& where) {
-    // "#rrggbb" or "#rrggbbaa"
     const auto text = value.get<std::string>();
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') throw std::runtime_error(where + ": bad colour '" + text + "'");
-    auto channel = [&](std::size_t at) { return static_cast<std::uint8_t>(std::stoul(text.substr(at, 2), nullptr, 16)); };
-    try {
-        return Color::FromRgba8(channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 255);
-    } catch (const std::logic_error&) {
-        throw std::runtime_error(where + ": bad colour '" + text + "'");
-    }
+    const auto color = FieldText::ParseColor(text);
+    if (!color) throw std::runtime_error(where + ": bad colour '" + text + "'");
+    return *color;
 }
 
 SpriteShape ParseShape(const std::string& text, const std::string& where) {
@@ -106,20 +102,7 @@ void SpriteLibrary::AddManifest(std::string_view json, std::string_view origin) 
 void SpriteLibrary::LoadAll() {
     if (_loaded) return;
     _loaded = true;
-    const auto folder = Resources::Root() / "Sprites";
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) return;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        AddManifest(text.str(), "Sprites/" + std::filesystem::relative(file, folder).replace_extension().generic_string());
-    }
+    for (const auto& file : Resources::ReadFolder("Sprites", ".json", true)) AddManifest(file.Text, file.ResourcePath);
 }
 
 bool SpriteLibrary::Contains(std::string_view name) const { return _sprites.find(name) != _sprites.end(); }

@@ -91,15 +91,16 @@ std::vector<Vector2> SpriteOutline(const Sprite& sprite, Vector2 pixelSize, bool
     return points;
 }
 
-std::vector<Vector2> ApplyFill(const std::vector<Vector2>& outline, FillMethod method, float amount, int origin, bool clockwise) {
+std::vector<Vector2> ApplyFill(const std::vector<Vector2>& outline, ShapeFill method, float amount, int origin, bool clockwise) {
     amount = Mathf::Clamp01(amount);
     switch (method) {
-    case FillMethod::None: return outline;
-    case FillMethod::Horizontal:
+    case ShapeFill::None: return outline;
+    case ShapeFill::Horizontal:
         return origin == 0 ? ClipBy(outline, [&](Vector2 p) { return amount - p.x; }) : ClipBy(outline, [&](Vector2 p) { return p.x - (1 - amount); });
-    case FillMethod::Vertical:
+    case ShapeFill::Vertical:
         return origin == 0 ? ClipBy(outline, [&](Vector2 p) { return amount - p.y; }) : ClipBy(outline, [&](Vector2 p) { return p.y - (1 - amount); });
-    case FillMethod::Radial360: {
+    case ShapeFill::Polygon: return outline; // drawn from the command's own polygon
+    case ShapeFill::Radial360: {
         if (amount >= 1.0f) return outline;
         if (amount <= 0.0f) return {};
         const Vector2 centre{0.5f, 0.5f};
@@ -122,6 +123,22 @@ std::vector<Vector2> ApplyFill(const std::vector<Vector2>& outline, FillMethod m
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<SdlText> text) : _renderer(renderer), _text(std::move(text)) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SdlRenderer::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+    if (!_software) {
+        SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+        return;
+    }
+    // The software renderer takes two triangles that share an edge for an axis-aligned
+    // rectangle and fills that instead, so it gets one triangle at a time.
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const SDL_Vertex triangle[3] = {vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
+                                        vertices[static_cast<std::size_t>(indices[i + 2])]};
+        SDL_RenderGeometry(_renderer, texture, triangle, 3, nullptr, 0);
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -172,6 +189,10 @@ void SdlRenderer::Draw(const DrawList& list) {
 
 void SdlRenderer::DrawSprite(const DrawCommand& command) {
     const Sprite& sprite = SpriteLibrary::Instance().Get(command.SpriteName);
+    if (command.Fill == ShapeFill::Polygon) {
+        FillPolygon(command.FillPolygon, sprite.Fill * command.Tint);
+        return;
+    }
     const Rect bounds = command.Bounds();
     const auto& c = command.Corners; // bottom left, top left, top right, bottom right
     auto map = [&](Vector2 uv) {
@@ -192,7 +213,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& command) {
     } else {
         FillPolygon(screen, sprite.Fill * command.Tint);
     }
-    if (sprite.Outline && command.Fill == FillMethod::None) StrokePolygon(screen, *sprite.Outline * Color(1, 1, 1, command.Tint.a), sprite.OutlineWidth);
+    if (sprite.Outline && command.Fill == ShapeFill::None) StrokePolygon(screen, *sprite.Outline * Color(1, 1, 1, command.Tint.a), sprite.OutlineWidth);
     if (sprite.Placeholder) {
         StrokePolygon({map({0, 0}), map({1, 1})}, Color::Black().WithAlpha(command.Tint.a), 1.0f);
         StrokePolygon({map({0, 1}), map({1, 0})}, Color::Black().WithAlpha(command.Tint.a), 1.0f);
@@ -223,7 +244,7 @@ void SdlRenderer::FillPolygon(const std::vector<Vector2>& points, Color color, S
         indices.push_back(static_cast<int>(i + 1));
         indices.push_back(static_cast<int>((i + 1) % points.size() + 1));
     }
-    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+    Geometry(texture, vertices, indices);
 }
 
 void SdlRenderer::StrokePolygon(const std::vector<Vector2>& points, Color color, float width) {
@@ -241,9 +262,7 @@ void SdlRenderer::StrokePolygon(const std::vector<Vector2>& points, Color color,
         for (const Vector2 p : {a + n, b + n, b - n, a - n}) vertices.push_back({ToSdl(p), sdlColor, SDL_FPoint{0, 0}});
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
     }
-    if (!vertices.empty()) {
-        SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
-    }
+    if (!vertices.empty()) Geometry(nullptr, vertices, indices);
 }
 
 SDL_Texture* SdlRenderer::ImageTexture(const std::string& file) {

@@ -32,18 +32,20 @@ private:
     void StrokePolygon(const std::vector<Vector2>& points, Color color, float width);
     SDL_Texture* ImageTexture(const std::string& file);
     SDL_FPoint ToSdl(Vector2 p) const;
+    void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
 
     SDL_Renderer* _renderer;
     std::shared_ptr<SdlText> _text;
     std::map<std::string, SDL_Texture*> _images;
     std::vector<SDL_Rect> _clips;
     float _height = 0.0f;
+    bool _software = false;
 };
 
 // The shape of a sprite in the unit square (0..1, origin bottom left), as a polygon around its
 // centre. Headless code may use it too; it does not touch SDL.
 std::vector<Vector2> SpriteOutline(const Sprite& sprite, Vector2 pixelSize, bool sliced);
 // The part of a unit-square polygon that a fill amount keeps.
-std::vector<Vector2> ApplyFill(const std::vector<Vector2>& outline, FillMethod method, float amount, int origin, bool clockwise);
+std::vector<Vector2> ApplyFill(const std::vector<Vector2>& outline, ShapeFill method, float amount, int origin, bool clockwise);
 
 } // namespace Engine::Sdl

@@ -1,6 +1,7 @@
 #include "engine/text/RichText.h"
 
 #include "engine/blueprints/FieldText.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 
@@ -37,28 +38,7 @@ std::string Attribute(std::string_view body, std::string_view key) {
 
 } // namespace
 
-std::vector<char32_t> RichText::DecodeUtf8(std::string_view text) {
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t code = length == 1 ? c : c & (0x7f >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xc0) != 0x80) valid = false;
-            code = (code << 6) | (next & 0x3f);
-        }
-        out.push_back(valid ? code : U'\uFFFD');
-        i += valid ? static_cast<std::size_t>(length) : 1;
-    }
-    return out;
-}
+std::vector<char32_t> RichText::DecodeUtf8(std::string_view text) { return Utf8::Decode(text); }
 
 std::vector<RichRun> RichText::Parse(std::string_view text, Color baseColor) {
     std::vector<RichRun> runs;

@@ -21,6 +21,7 @@ TEST(Format, CompositeFormatting) {
     EXPECT_EQ(Format("{0:D1}", 0), "0");
     EXPECT_EQ(Format("[{0,5}][{0,-5}][{1,3}]", 42, "abcd"), "[   42][42   ][abcd]");
     EXPECT_EQ(Format("{{{0}}}", 1), "{1}");
+    EXPECT_EQ(Format("[{0,4}]", "äö"), "[  äö]");
     EXPECT_EQ(Format("{0} {1}", true, false), "True False");
     EXPECT_EQ(Format("{0}", Food::SODA), "SODA");
     EXPECT_EQ(Format("{0:D}", Food::SODA), "1");
@@ -80,6 +81,7 @@ TEST(Format, MalformedFormatsThrow) {
     EXPECT_THROW(Format("{0,}", 1), FormatException);
     EXPECT_THROW(Format("{0:D2}", 1.5), FormatException);
     EXPECT_THROW(Format("{0:Q}", 1), FormatException);
+    EXPECT_THROW(Format("{0:P710102121}", 1), FormatException);
 }
 
 } // namespace

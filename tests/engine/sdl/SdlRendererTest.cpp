@@ -47,7 +47,7 @@ TEST_F(SdlRendererTest, OffscreenFrameIsWrittenAsAPngOfTheWindowSize) {
     DrawCommand coin = panel;
     coin.SpriteName = "coin";
     coin.Corners = DrawList::CornersOf({240, 120, 60, 60});
-    coin.Fill = FillMethod::Radial360;
+    coin.Fill = ShapeFill::Radial360;
     coin.FillAmount = 0.75f;
     list.Commands.push_back(coin);
     DrawCommand missing = panel;
@@ -96,21 +96,21 @@ TEST(SpriteFill, FillAmountsKeepThePartTheyName) {
         return std::fabs(a) / 2;
     };
     struct Case {
-        FillMethod Method;
+        ShapeFill Method;
         float Amount;
         int Origin;
         float Area;
     };
     const Case cases[] = {
-        {FillMethod::None, 0.3f, 0, 1.0f},      {FillMethod::Horizontal, 0.3f, 0, 0.3f}, {FillMethod::Horizontal, 0.3f, 1, 0.3f},
-        {FillMethod::Vertical, 0.5f, 0, 0.5f},  {FillMethod::Radial360, 0.25f, 0, 0.25f}, {FillMethod::Radial360, 0.0f, 0, 0.0f},
-        {FillMethod::Radial360, 1.0f, 2, 1.0f}, {FillMethod::Horizontal, 1.5f, 0, 1.0f},
+        {ShapeFill::None, 0.3f, 0, 1.0f},      {ShapeFill::Horizontal, 0.3f, 0, 0.3f}, {ShapeFill::Horizontal, 0.3f, 1, 0.3f},
+        {ShapeFill::Vertical, 0.5f, 0, 0.5f},  {ShapeFill::Radial360, 0.25f, 0, 0.25f}, {ShapeFill::Radial360, 0.0f, 0, 0.0f},
+        {ShapeFill::Radial360, 1.0f, 2, 1.0f}, {ShapeFill::Horizontal, 1.5f, 0, 1.0f},
     };
     for (const auto& c : cases) {
         const auto kept = ApplyFill(outline, c.Method, c.Amount, c.Origin, true);
         EXPECT_NEAR(kept.size() >= 3 ? area(kept) : 0.0f, c.Area, 0.01f) << static_cast<int>(c.Method) << " " << c.Amount;
     }
-    const auto left = ApplyFill(outline, FillMethod::Horizontal, 0.3f, 0, true);
+    const auto left = ApplyFill(outline, ShapeFill::Horizontal, 0.3f, 0, true);
     for (const auto& p : left) EXPECT_LE(p.x, 0.3f + 1e-5f);
 }
 
