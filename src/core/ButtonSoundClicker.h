@@ -1,18 +1,13 @@
 #pragma once
 
-#include "engine/Component.h"
-
-#include <functional>
+#include "engine/ui/UIBehaviour.h"
 
 namespace Quarvel::Core {
 
-// Placed on a button: every click plays the tap sound.
-class ButtonSoundClicker final : public Engine::Component {
+// Placed on a button: every click plays the tap sound. Copied with its button.
+class ButtonSoundClicker final : public Engine::UI::UIBehaviour {
 public:
-    // Adds a listener to the click event of the button on an object; false when the object
-    // carries no button. The interface module provides it.
-    using ClickHookup = std::function<bool(Engine::GameObject& object, std::function<void()> onClick)>;
-    static void SetClickHookup(ClickHookup hookup);
+    QUARVEL_UI_CLONEABLE(ButtonSoundClicker)
 
     // One click of the button.
     static void OnClick();

@@ -3,11 +3,12 @@
 #include "core/ButtonSoundClicker.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Cloning.h"
+#include "engine/ui/Graphic.h" // Selectable.h needs it complete
+#include "engine/ui/Selectable.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace QuarvelTest {
 namespace {
@@ -25,7 +26,6 @@ protected:
         Engine::AudioSource::SetBackend(Backend);
     }
     void TearDown() override {
-        ButtonSoundClicker::SetClickHookup(nullptr);
         CoreControllerWorld::TearDown();
         Engine::AudioSource::SetBackend(nullptr);
     }
@@ -98,20 +98,17 @@ TEST_F(SoundControllerTest, ResetDestroysTheSoundObject) {
     EXPECT_EQ(SoundController::Instance(), nullptr);
 }
 
-TEST_F(SoundControllerTest, AButtonWithTheClickerTapsOnEveryClick) {
+TEST_F(SoundControllerTest, AButtonWithTheClickerTapsOnEveryClickAndSoDoesItsCopy) {
     Start({"settings", "sounds"});
-    std::function<void()> click;
-    ButtonSoundClicker::SetClickHookup([&](Engine::GameObject&, std::function<void()> onClick) {
-        click = std::move(onClick);
-        return true;
-    });
     auto button = Engine::GameObject::Create("PlayButton");
+    button->AddComponent<Engine::UI::Button>();
     button->AddComponent<ButtonSoundClicker>();
+    auto copy = Engine::UI::Instantiate(*button);
     Frames(1);
-    ASSERT_TRUE(click);
-    click();
-    click();
-    EXPECT_EQ(Backend->Plays, (std::vector<std::string>{SoundController::DEFAULT_CLICK_PATH, SoundController::DEFAULT_CLICK_PATH}));
+    button->GetComponent<Engine::UI::Button>()->Press();
+    button->GetComponent<Engine::UI::Button>()->Press();
+    copy->GetComponent<Engine::UI::Button>()->Press();
+    EXPECT_EQ(Backend->Plays, std::vector<std::string>(3, SoundController::DEFAULT_CLICK_PATH));
 }
 
 TEST_F(SoundControllerTest, AClickerWithoutAButtonSaysSo) {
