@@ -1,7 +1,12 @@
 #include "core/GameState.h"
 
 #include "core/Configs.h"
+#include "core/MusicController.h"
+#include "core/PauseController.h"
 #include "core/ProjectInstaller.h"
+#include "core/SettingsController.h"
+#include "core/SoundController.h"
+#include "core/TimeController.h"
 #include "core/persistence/ClientVersion.h"
 #include "core/persistence/SaveFile.h"
 #include "core/persistence/StateMigrator.h"
@@ -23,10 +28,10 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
     // Constructed<T>(key) for the first fifteen, FromContainer<T>(key) for the last ten.
     static const Registrations table = {
         {"defs", nullptr},                     // DefsController
-        {"time", nullptr},                     // TimeController
-        {"pause", nullptr},                    // PauseController
+        Constructed<TimeController>("time"),
+        Constructed<PauseController>("pause"),
         {"locks", nullptr},                    // LocksController
-        {"settings", nullptr},                 // SettingsController
+        Constructed<SettingsController>("settings"),
         {"level", nullptr},                    // LevelController
         {"lives", nullptr},                    // LivesController
         {"rate_us", nullptr},                  // RateUsController
@@ -35,9 +40,9 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         {"player_return", nullptr},            // PlayerReturnController
         {"daily_bonus", nullptr},              // DailyBonusController
         {"chapter_chest_controller", nullptr}, // ChapterChestController
-        {"sounds", nullptr},                   // SoundController
+        Constructed<SoundController>("sounds"),
         {"network", nullptr},                  // NetworkController
-        {"music", nullptr},                    // MusicController (container)
+        FromContainer<MusicController>("music"),
         {"analytics", nullptr},                // AnalyticsController (container)
         {"balance", nullptr},                  // BalanceController (container)
         {"boosters", nullptr},                 // BoostersController (container)
