@@ -2,6 +2,7 @@
 
 #include "core/Configs.h"
 #include "core/ProjectInstaller.h"
+#include "core/config/defs/DefsController.h"
 #include "core/utils/Exceptions.h"
 #include "engine/Log.h"
 #include "events/EventManager.h"
@@ -27,7 +28,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
     // The fixed order of the keys. A controller joins at its key by naming its factory:
     // Constructed<T>(key) for the first fifteen, FromContainer<T>(key) for the last ten.
     static const Registrations table = {
-        {"defs", nullptr},                     // DefsController
+        GameState::Constructed<DefsController>("defs"),
         {"time", nullptr},                     // TimeController
         {"pause", nullptr},                    // PauseController
         {"locks", nullptr},                    // LocksController
