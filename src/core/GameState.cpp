@@ -1,7 +1,12 @@
 #include "core/GameState.h"
 
 #include "core/Configs.h"
+#include "core/MusicController.h"
+#include "core/PauseController.h"
 #include "core/ProjectInstaller.h"
+#include "core/SettingsController.h"
+#include "core/SoundController.h"
+#include "core/TimeController.h"
 #include "core/config/defs/DefsController.h"
 #include "core/utils/Exceptions.h"
 #include "engine/Log.h"
@@ -28,11 +33,11 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
     // The fixed order of the keys. A controller joins at its key by naming its factory:
     // Constructed<T>(key) for the first fifteen, FromContainer<T>(key) for the last ten.
     static const Registrations table = {
-        GameState::Constructed<DefsController>("defs"),
-        {"time", nullptr},                     // TimeController
-        {"pause", nullptr},                    // PauseController
+        Constructed<DefsController>("defs"),
+        Constructed<TimeController>("time"),
+        Constructed<PauseController>("pause"),
         {"locks", nullptr},                    // LocksController
-        {"settings", nullptr},                 // SettingsController
+        Constructed<SettingsController>("settings"),
         {"level", nullptr},                    // LevelController
         {"lives", nullptr},                    // LivesController
         {"rate_us", nullptr},                  // RateUsController
@@ -41,9 +46,9 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         {"player_return", nullptr},            // PlayerReturnController
         {"daily_bonus", nullptr},              // DailyBonusController
         {"chapter_chest_controller", nullptr}, // ChapterChestController
-        {"sounds", nullptr},                   // SoundController
+        Constructed<SoundController>("sounds"),
         {"network", nullptr},                  // NetworkController
-        {"music", nullptr},                    // MusicController (container)
+        FromContainer<MusicController>("music"),
         {"analytics", nullptr},                // AnalyticsController (container)
         {"balance", nullptr},                  // BalanceController (container)
         {"boosters", nullptr},                 // BoostersController (container)

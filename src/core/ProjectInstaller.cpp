@@ -2,6 +2,7 @@
 
 #include "core/CoroutineRunner.h"
 #include "core/GameState.h"
+#include "core/MusicController.h"
 #include "engine/di/ProjectContext.h"
 
 namespace Quarvel::Core {
@@ -18,7 +19,7 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     // AnalyticsSdkInitializer
     // AnalyticsServices
     // ICrashReportLogger from CrashReportLoggerFactory, non-lazy
-    // MusicController
+    container.Bind<MusicController>().AsSingle();
     // AnalyticsController
     // BalanceController
     // BoostersController
