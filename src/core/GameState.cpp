@@ -7,6 +7,7 @@
 #include "core/SettingsController.h"
 #include "core/SoundController.h"
 #include "core/TimeController.h"
+#include "core/config/defs/DefsController.h"
 #include "core/persistence/ClientVersion.h"
 #include "core/persistence/SaveFile.h"
 #include "core/persistence/StateMigrator.h"
@@ -27,7 +28,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
     // The fixed order of the keys. A controller joins at its key by naming its factory:
     // Constructed<T>(key) for the first fifteen, FromContainer<T>(key) for the last ten.
     static const Registrations table = {
-        {"defs", nullptr},                     // DefsController
+        Constructed<DefsController>("defs"),
         Constructed<TimeController>("time"),
         Constructed<PauseController>("pause"),
         {"locks", nullptr},                    // LocksController

@@ -3,7 +3,7 @@
 #include "engine/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "events/EventManager.h"
-#include "events/LobbyLevelFlowEvents.h"
+#include "events/LevelEvents.h"
 #include "events/SettingsEvents.h"
 
 #include <limits>

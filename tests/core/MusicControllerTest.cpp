@@ -1,7 +1,7 @@
 #include "TimeControllerTestSupport.h"
 
 #include "engine/Log.h"
-#include "events/LobbyLevelFlowEvents.h"
+#include "events/LevelEvents.h"
 #include "events/SettingsEvents.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #pragma once
 
-// The shared enumerations that configuration assets hold by member name, with their name tables.
+// The shared enumerations that configuration assets hold by member name; their name tables
+// are declared next to each enumeration.
 #include "core/utils/EnumTraits.h"
 #include "game/FoodType.h"
 #include "game/UpgradeAttribute.h"

@@ -1,0 +1,238 @@
+#include "content/ContentChecks.h"
+
+#include "core/config/LevelConfigData.h"
+#include "core/config/LevelsListAsset.h"
+#include "core/config/LocksDefsAsset.h"
+#include "core/config/RegionsConfigAsset.h"
+#include "core/config/defs/DefsHolder.h"
+#include "core/config/defs/LevelsDefs.h"
+#include "core/utils/EnumTraits.h"
+#include "engine/Application.h"
+#include "engine/resources/Resources.h"
+#include "meta/BoosterName.h"
+#include "meta/LockId.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace QuarvelTest {
+
+namespace {
+
+using Quarvel::Core::Utils::EnumTraits;
+namespace Configs = Quarvel::Configs;
+namespace Defs = Quarvel::Core::Defs;
+namespace State = Quarvel::Core::State;
+
+constexpr const char* DefsAsset = "Configs/Defs";
+constexpr const char* LevelsAsset = "Configs/LevelsListAsset";
+constexpr const char* LocksAsset = "Configs/LocksDefsAsset";
+constexpr const char* RegionsAsset = "Configs/RegionsConfigAsset";
+constexpr const char* EnglishAsset = "Localization/English";
+
+constexpr const char* Sections[] = {"customer_order_defs", "boosters", "stations", "couriers", "lives",
+                                    "start_balance", "player_return", "progress_rewards", "ads", "daily_bonus"};
+
+class Checker {
+public:
+    std::vector<std::string> Problems;
+
+    void Fail(const std::string& asset, const std::string& what) { Problems.push_back(asset + ": " + what); }
+
+    // Runs a load; its exception becomes a problem of the asset and the result stays empty.
+    template <typename T>
+    std::shared_ptr<T> Load(const std::string& asset, const std::function<std::shared_ptr<T>()>& load) {
+        try {
+            auto result = load();
+            if (!result) Fail(asset, "missing");
+            return result;
+        } catch (const std::exception& e) {
+            Fail(asset, e.what());
+            return nullptr;
+        }
+    }
+};
+
+template <typename E>
+std::string Name(E value) {
+    return EnumTraits<E>::ToString(value);
+}
+
+void CheckSectionsPresent(Checker& check) {
+    const auto text = Engine::Resources::LoadText(DefsAsset);
+    if (!text) return; // reported by the holder's load
+    pugi::xml_document document;
+    if (!document.load_string(text->c_str())) return;
+    const pugi::xml_node root = document.child("root");
+    for (const char* section : Sections)
+        if (!root.child(section)) check.Fail(DefsAsset, fmt::format("section \"{0}\" is missing", section));
+}
+
+void CheckDefs(Checker& check, const Quarvel::Core::DefsHolder& defs) {
+    for (const auto& member : EnumTraits<Defs::ObjectiveType>::Members())
+        if (!defs.CustomerOrderDefs.ScoreByGoal.Contains(member.Value))
+            check.Fail(DefsAsset, fmt::format("objective {0} has no score multiplier", member.Name));
+
+    for (const auto& member : EnumTraits<State::BoosterName>::Members()) {
+        if (member.Value == State::BoosterName::None) continue;
+        bool found = false;
+        for (const auto& booster : defs.BoostersDefs.Boosteres()) found = found || booster.Name == member.Value;
+        if (!found) check.Fail(DefsAsset, fmt::format("booster {0} has no definition", member.Name));
+    }
+    for (const auto& booster : defs.BoostersDefs.Boosteres())
+        if (booster.Name == State::BoosterName::None) check.Fail(DefsAsset, "a booster names no booster (None)");
+
+    const auto& stations = defs.StationsDefs;
+    for (const auto& [food, station] : stations.FoodStations()) {
+        if (!station.ServiceType) continue;
+        if (stations.CargoStation.CargoType != *station.ServiceType)
+            check.Fail(DefsAsset, fmt::format("food station {0} is serviced with {1} but the cargo station supplies {2}", Name(food),
+                                              Name(*station.ServiceType), Name(stations.CargoStation.CargoType)));
+        if (!(defs.CourierDefs.CargoCourier.Speed > 0.0F))
+            check.Fail(DefsAsset, fmt::format("cargo courier speed {0} must be above 0 for the serviced station {1}",
+                                              defs.CourierDefs.CargoCourier.Speed, Name(food)));
+    }
+    if (defs.DailyBonusDefs.Tiers().size() < 5)
+        check.Fail(DefsAsset, fmt::format("daily bonus has {0} tiers, the game shows 5", defs.DailyBonusDefs.Tiers().size()));
+}
+
+void CheckChests(Checker& check, const Quarvel::Core::DefsHolder& defs, std::size_t levelsCount) {
+    // The chest ids the text itself defines come before the repeated ones.
+    const auto& dict = defs.ProgressRewardInfo.RewardsDict();
+    constexpr std::size_t repeated = State::ProgressRewardInfo::RepeatedSourceIds.size() * State::ProgressRewardInfo::RepeatCount;
+    const std::size_t authored = dict.Size() >= repeated ? dict.Size() - repeated : dict.Size();
+    for (std::size_t i = 0; i < authored; ++i) {
+        const auto& [id, reward] = dict.EntryAt(i);
+        std::int64_t index = -1;
+        try {
+            index = std::stoll(id);
+        } catch (const std::exception&) {
+        }
+        if (index < 0 || std::to_string(index) != id) {
+            check.Fail(DefsAsset, fmt::format("chapter chest id '{0}' is no level index", id));
+            continue;
+        }
+        if (reward.Rewards().empty()) check.Fail(DefsAsset, fmt::format("chapter chest {0} has no reward", id));
+        if (static_cast<std::size_t>(index) >= levelsCount)
+            check.Fail(DefsAsset, fmt::format("chapter chest {0} lies beyond the {1} defined levels", id, levelsCount));
+    }
+}
+
+void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::Core::DefsHolder* defs) {
+    std::shared_ptr<Defs::LevelsDefs> levels;
+    try {
+        levels = Defs::LevelsDefs::FromConfigData(*list.GetConfigData());
+    } catch (const std::exception& e) {
+        check.Fail(LevelsAsset, e.what());
+        return;
+    }
+    if (levels->Levels().empty()) check.Fail(LevelsAsset, "no level");
+    if (levels->RepeatableLevels().empty()) check.Fail(LevelsAsset, "no repeatable level: players past the last level have nothing to play");
+    if (!list.ClientsDeck || list.ClientsDeck->ids.empty()) check.Fail(LevelsAsset, "the clients deck is missing or empty");
+    if (!list.PlacementDeck || list.PlacementDeck->ids.empty()) check.Fail(LevelsAsset, "the placement deck is missing or empty");
+
+    for (const auto& level : levels->Levels()) {
+        const auto& row = level.LevelConfigData();
+        const std::int32_t orders = static_cast<std::int32_t>(level.TutorialOrders.size()) + level.GeneratedOrders();
+        const auto fail = [&](const std::string& what) { check.Fail(LevelsAsset, fmt::format("level {0}: {1}", row.Id, what)); };
+        if (row.RecycleCount > orders) fail(fmt::format("RecycleCount {0} exceeds its orders {1}", row.RecycleCount, orders));
+        if (orders <= 0) fail("no orders");
+        if (level.LoseTimer.Span <= 0) fail(fmt::format("LoseTimerSec {0} must be above 0", row.LoseTimerSec));
+        if (level.Goals.ClientsCount > orders) fail(fmt::format("CallsCount {0} exceeds its orders {1}", level.Goals.ClientsCount, orders));
+        if (level.Goals.LikesCount > orders) fail(fmt::format("LikesCount {0} exceeds its orders {1}", level.Goals.LikesCount, orders));
+        if (level.Goals.EmojiCount > orders) fail(fmt::format("SmilesCount {0} exceeds its orders {1}", level.Goals.EmojiCount, orders));
+        if (!defs) continue;
+        std::set<Quarvel::Game::FoodType> foods;
+        for (const auto& order : level.TutorialOrders) foods.insert(order.OrderItems.begin(), order.OrderItems.end());
+        if (row.OrdersDeck) foods.insert(row.OrdersDeck->foods.begin(), row.OrdersDeck->foods.end());
+        for (auto food : foods)
+            if (!defs->StationsDefs.FoodStations().Contains(food)) fail(fmt::format("food {0} has no food station", Name(food)));
+    }
+}
+
+void CheckLocks(Checker& check, const Configs::LocksConfigData& locks) {
+    for (const auto& member : EnumTraits<State::LockId>::Members()) {
+        if (member.Value == State::LockId::Invalid) continue;
+        if (!locks.Locks.Contains(member.Value)) check.Fail(LocksAsset, fmt::format("lock {0} has no level", member.Name));
+    }
+}
+
+void CheckRegions(Checker& check, const Configs::RegionsConfigData& regions, std::size_t levelsCount) {
+    if (regions.Regions().empty()) check.Fail(RegionsAsset, "no region");
+    for (std::size_t r = 0; r < regions.Regions().size(); ++r) {
+        const auto& region = regions.Regions()[r];
+        if (region.Locations().empty()) check.Fail(RegionsAsset, fmt::format("region '{0}' has no location", region.Name()));
+        for (std::size_t l = 0; l < region.Locations().size(); ++l) {
+            const auto& location = region.Locations()[l];
+            const auto fail = [&](const std::string& what) { check.Fail(RegionsAsset, fmt::format("location '{0}': {1}", location.Name(), what)); };
+            if (location.Chapters().empty()) fail("no chapter");
+            const auto& last = location.LastProgressLevel();
+            if (last.Region != static_cast<std::int32_t>(r) || last.Location != static_cast<std::int32_t>(l) || last.Level < 0 ||
+                last.Level >= location.LevelsCount() || static_cast<std::size_t>(last.Level) >= levelsCount)
+                fail(fmt::format("last progress level {0}-{1}-{2} is not one of its {3} levels", last.Region, last.Location, last.Level,
+                                 location.LevelsCount()));
+        }
+    }
+}
+
+void CheckTerms(Checker& check, const Quarvel::Core::DefsHolder* defs) {
+    const auto json = [&]() -> std::shared_ptr<const nlohmann::json> {
+        try {
+            return Engine::Resources::LoadJson(EnglishAsset);
+        } catch (const std::exception& e) {
+            check.Fail(EnglishAsset, e.what());
+            return nullptr;
+        }
+    }();
+    if (!json) {
+        check.Fail(EnglishAsset, "missing");
+        return;
+    }
+    if (!json->contains("terms") || !json->at("terms").is_object()) {
+        check.Fail(EnglishAsset, "no \"terms\" object");
+        return;
+    }
+    const auto& terms = json->at("terms");
+    const auto need = [&](const std::string& term) {
+        if (!terms.contains(term)) check.Fail(EnglishAsset, fmt::format("term \"{0}\" is missing", term));
+    };
+    for (const char* unit : {"Timer/D", "Timer/H", "Timer/M"}) need(unit);
+    for (const auto& member : EnumTraits<Defs::ObjectiveType>::Members()) need("Goals/" + std::string(member.Name));
+    if (!defs) return;
+    for (const auto& booster : defs->BoostersDefs.Boosteres()) {
+        need("Boosters/" + Name(booster.Name) + "/Name");
+        need("Boosters/" + Name(booster.Name) + "/Description");
+    }
+}
+
+} // namespace
+
+std::vector<std::string> CheckContent(const std::filesystem::path& assetsRoot) {
+    Engine::Application::Instance().AssetsPath = assetsRoot;
+    Engine::Resources::ClearCache();
+    Checker check;
+
+    auto defs = check.Load<Quarvel::Core::DefsHolder>(DefsAsset, [] { return Quarvel::Core::DefsHolder::CreateFromAssets(); });
+    CheckSectionsPresent(check);
+    auto levels = check.Load<Configs::LevelsListAsset>(LevelsAsset, [] { return Configs::LevelsListAsset::LoadDefault(); });
+    auto locks = check.Load<Configs::LocksDefsAsset>(LocksAsset, [] { return Configs::LocksDefsAsset::LoadDefault(); });
+    auto regions = check.Load<Configs::RegionsConfigAsset>(RegionsAsset, [] { return Configs::RegionsConfigAsset::LoadDefault(); });
+
+    const std::size_t levelsCount = levels ? levels->levels.size() : 0;
+    if (defs) {
+        CheckDefs(check, *defs);
+        CheckChests(check, *defs, levelsCount);
+    }
+    if (levels) CheckLevels(check, *levels, defs.get());
+    if (locks) CheckLocks(check, *locks->GetConfigData());
+    if (regions) CheckRegions(check, *regions->GetConfigData(), levelsCount);
+    CheckTerms(check, defs.get());
+    return check.Problems;
+}
+
+} // namespace QuarvelTest
