@@ -64,6 +64,8 @@ public:
     void MotionUpdate(float deltaTime, float unscaledDeltaTime) override;
 
 protected:
+    // The frame's own update stays; the motion system drives Update(seconds).
+    using MotionComponent::Update;
     void OnMotionEnable() override;
     void OnMotionDisable() override;
 

@@ -16,7 +16,8 @@ struct Pending {
 void CheckCopyable(const GameObject& node) {
     for (auto& component : node.Components()) {
         if (!dynamic_cast<const ICloneableComponent*>(component.get())) {
-            throw std::logic_error("Instantiate: component " + std::string(typeid(*component).name()) + " of '" + node.Path() +
+            const Component& uncopyable = *component;
+            throw std::logic_error("Instantiate: component " + std::string(typeid(uncopyable).name()) + " of '" + node.Path() +
                                    "' cannot be copied");
         }
     }
