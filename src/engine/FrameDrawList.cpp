@@ -4,6 +4,8 @@
 #include "engine/iso/IsoGround.h"
 #include "engine/iso/IsoWorld.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -35,7 +37,14 @@ void AddInterfaceItem(DrawList& list, const UI::DrawItem& item) {
     if (item.Kind == UI::DrawKind::Text) {
         command.Type = DrawCommand::Kind::Text;
         command.Text = item.Text;
-        command.FontSize = static_cast<float>(item.FontSize);
+        // Font sizes are in the canvas's units; on screen they scale as the label's rectangle does.
+        float scale = 1.0f;
+        if (item.Source) {
+            if (auto rect = item.Source->GetComponent<UI::RectTransform>(); rect && rect->GetRect().width > 0) {
+                scale = Vector2::Distance(item.Corners[0], item.Corners[3]) / rect->GetRect().width;
+            }
+        }
+        command.FontSize = static_cast<float>(item.FontSize) * scale;
         command.Alignment = item.Alignment;
     } else {
         command.SpriteName = item.Sprite;

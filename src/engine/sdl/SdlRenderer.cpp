@@ -280,13 +280,13 @@ void SdlRenderer::DrawText(const DrawCommand& command) {
     const Rect bounds = command.Bounds();
     int w = 0, h = 0;
     const int wrap = bounds.width > 1 ? static_cast<int>(bounds.width) : 0;
-    SDL_Texture* texture = _text->Texture(_renderer, command.Text, static_cast<int>(std::lround(command.FontSize)), command.Bold, wrap, w, h);
+    const int column = static_cast<int>(command.Alignment) % 3; // left, centre, right
+    const int row = static_cast<int>(command.Alignment) / 3;    // upper, middle, lower
+    SDL_Texture* texture = _text->Texture(_renderer, command.Text, static_cast<int>(std::lround(command.FontSize)), command.Bold, wrap, w, h, column);
     if (!texture) return;
     const SDL_Color tint = ToColor(command.Tint);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    const int column = static_cast<int>(command.Alignment) % 3; // left, centre, right
-    const int row = static_cast<int>(command.Alignment) / 3;    // upper, middle, lower
     const float x = column == 0 ? bounds.x : column == 1 ? bounds.Center().x - static_cast<float>(w) / 2 : bounds.XMax() - static_cast<float>(w);
     const float top = row == 0 ? bounds.YMax() : row == 1 ? bounds.Center().y + static_cast<float>(h) / 2 : bounds.y + static_cast<float>(h);
     const SDL_FRect target{x, _height - top, static_cast<float>(w), static_cast<float>(h)};

@@ -66,23 +66,29 @@ Vector2 SdlText::Measure(const std::string& text, int pixelSize, bool bold, int 
     return size;
 }
 
-SDL_Texture* SdlText::Texture(SDL_Renderer* renderer, const std::string& text, int pixelSize, bool bold, int wrapWidth, int& w, int& h) {
+SDL_Texture* SdlText::Texture(SDL_Renderer* renderer, const std::string& text, int pixelSize, bool bold, int wrapWidth, int& w, int& h, int align) {
     if (text.empty()) return nullptr;
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font) return nullptr;
+    // A text that fits on one line is not wrapped, so its own width places it.
+    if (wrapWidth > 0 && text.find('\n') == std::string::npos) {
+        int single = 0, height = 0;
+        if (TTF_SizeUTF8(font, text.c_str(), &single, &height) == 0 && single <= wrapWidth) wrapWidth = 0;
+    }
     if (renderer != _renderer) {
         for (auto& [key, entry] : _textures) SDL_DestroyTexture(entry.Texture);
         _textures.clear();
         _ages.clear();
         _renderer = renderer;
     }
-    const std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "|" + text;
+    const std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "a" + std::to_string(align) + "|" + text;
     if (auto it = _textures.find(key); it != _textures.end()) {
         _ages.splice(_ages.end(), _ages, it->second.Age);
         w = it->second.W;
         h = it->second.H;
         return it->second.Texture;
     }
-    TTF_Font* font = Font(pixelSize, bold);
-    if (!font) return nullptr;
+    TTF_SetFontWrappedAlign(font, align == 1 ? TTF_WRAPPED_ALIGN_CENTER : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth))
                                          : TTF_RenderUTF8_Blended(font, text.c_str(), white);

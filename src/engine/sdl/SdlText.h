@@ -30,8 +30,9 @@ public:
     TTF_Font* Font(int pixelSize, bool bold);
     // Size in pixels of a text laid out within a width (0: one line per paragraph).
     Vector2 Measure(const std::string& text, int pixelSize, bool bold, int wrapWidth);
-    // A white texture of the text (tinted when drawn); null for empty text.
-    SDL_Texture* Texture(SDL_Renderer* renderer, const std::string& text, int pixelSize, bool bold, int wrapWidth, int& w, int& h);
+    // A white texture of the text (tinted when drawn); null for empty text. Lines that wrap are
+    // aligned within the wrap width: 0 left, 1 centre, 2 right.
+    SDL_Texture* Texture(SDL_Renderer* renderer, const std::string& text, int pixelSize, bool bold, int wrapWidth, int& w, int& h, int align = 0);
 
 private:
     struct Entry {
