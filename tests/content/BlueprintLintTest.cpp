@@ -1,5 +1,6 @@
 // Every authored blueprint loads, builds headless with its references bound, names only terms
 // of the English table, and survives being shown and hidden.
+#include "core/CoreBlueprints.h"
 #include "engine/Log.h"
 #include "engine/blueprints/Blueprint.h"
 #include "engine/blueprints/EngineBlueprints.h"
@@ -87,6 +88,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         RegisterEngineBlueprintComponents();
+        Quarvel::RegisterCoreBlueprintComponents();
     }
     static std::string Joined(const std::vector<std::string>& lines) {
         std::string text;
