@@ -121,7 +121,8 @@ TEST_F(BlueprintLintTest, EveryLanguageNamesOnlyTermsOfTheEnglishTable) {
     const auto termsOf = [&](const std::string& language) {
         std::ifstream in(folder / (language + ".json"));
         std::vector<std::string> terms;
-        for (const auto& [term, text] : nlohmann::json::parse(in).at("terms").items()) terms.push_back(term);
+        const auto table = nlohmann::json::parse(in);
+        for (const auto& [term, text] : table.at("terms").items()) terms.push_back(term);
         return terms;
     };
     const auto english = termsOf("English");
