@@ -24,15 +24,4 @@ public:
     virtual void KeepUnusable(const std::string& /*reason*/) {}
 };
 
-// "save.xml" in the data folder, replaced whole at every write.
-class FileSaveStorage final : public ISaveStorage {
-public:
-    static constexpr const char* FileName = "save.xml";
-
-    std::unique_ptr<pugi::xml_document> Read() override;
-    bool Write(const pugi::xml_document& document) override;
-    void Delete() override;
-    std::filesystem::path Path() const override;
-};
-
 } // namespace Quarvel::Core
