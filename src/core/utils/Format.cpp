@@ -94,19 +94,19 @@ std::string General(const FormatArg& a, int precision, char e) {
 
 // Custom patterns: "0" and "#" digit places, one ".", "," between integer places for grouping,
 // "%" for percent, quoted or escaped literals; up to three sections (positive;negative;zero).
-std::string Custom(const FormatArg& a, std::string_view spec) {
+std::string Custom(const FormatArg& a, std::string_view specifier) {
     std::vector<std::string_view> sections;
     {
         std::size_t start = 0;
         char quote = 0;
-        for (std::size_t i = 0; i < spec.size(); ++i) {
-            char c = spec[i];
+        for (std::size_t i = 0; i < specifier.size(); ++i) {
+            char c = specifier[i];
             if (quote) { if (c == quote) quote = 0; continue; }
             if (c == '\\') { ++i; continue; }
             if (c == '\'' || c == '"') { quote = c; continue; }
-            if (c == ';') { sections.push_back(spec.substr(start, i - start)); start = i + 1; }
+            if (c == ';') { sections.push_back(specifier.substr(start, i - start)); start = i + 1; }
         }
-        sections.push_back(spec.substr(start));
+        sections.push_back(specifier.substr(start));
     }
 
     DecimalDigits value = DigitsOf(a);
@@ -195,7 +195,7 @@ std::string Custom(const FormatArg& a, std::string_view spec) {
 
 } // namespace
 
-std::string FormatValue(const FormatArg& a, std::string_view spec) {
+std::string FormatValue(const FormatArg& a, std::string_view specifier) {
     switch (a.Type) {
     case FormatArg::Kind::Null: return "";
     case FormatArg::Kind::Bool: return a.Signed ? "True" : "False";
@@ -204,22 +204,22 @@ std::string FormatValue(const FormatArg& a, std::string_view spec) {
     default: break;
     }
     if (a.Type == FormatArg::Kind::Enum) {
-        if (spec.empty() || spec == "G" || spec == "g" || spec == "F" || spec == "f") return a.Text;
-        if (spec == "D" || spec == "d") return NumberToString(a.Signed);
-        if (spec == "X" || spec == "x") return Hex(a, a.Bits / 4, spec == "X");
+        if (specifier.empty() || specifier == "G" || specifier == "g" || specifier == "F" || specifier == "f") return a.Text;
+        if (specifier == "D" || specifier == "d") return NumberToString(a.Signed);
+        if (specifier == "X" || specifier == "x") return Hex(a, a.Bits / 4, specifier == "X");
         throw FormatException(BadSpecifier);
     }
-    if (spec.empty()) return IsReal(a) ? General(a, 0, 'E') : PlainInteger(a);
+    if (specifier.empty()) return IsReal(a) ? General(a, 0, 'E') : PlainInteger(a);
 
     // A standard specifier is one letter with an optional precision of up to nine digits.
-    const char letter = spec[0];
-    const bool standard = ((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) && spec.size() <= 10 &&
-                          std::all_of(spec.begin() + 1, spec.end(), IsDigit);
-    if (!standard) return Custom(a, spec);
+    const char letter = specifier[0];
+    const bool standard = ((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) && specifier.size() <= 10 &&
+                          std::all_of(specifier.begin() + 1, specifier.end(), IsDigit);
+    if (!standard) return Custom(a, specifier);
     int precision = -1;
-    if (spec.size() > 1) {
+    if (specifier.size() > 1) {
         precision = 0;
-        for (char c : spec.substr(1)) precision = precision * 10 + (c - '0');
+        for (char c : specifier.substr(1)) precision = precision * 10 + (c - '0');
         // Far beyond any real use; refused instead of allocating it.
         if (precision > MaxPrecision) throw FormatException(BadSpecifier);
     }
@@ -301,7 +301,7 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
             while (i < n && format[i] == ' ') ++i;
         }
         // format specifier up to the closing brace
-        std::string_view spec;
+        std::string_view specifier;
         if (i < n && format[i] == ':') {
             ++i;
             std::size_t start = i;
@@ -309,12 +309,12 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
                 if (format[i] == '{') throw FormatException(BadFormat);
                 ++i;
             }
-            spec = format.substr(start, i - start);
+            specifier = format.substr(start, i - start);
         }
         if (i >= n || format[i] != '}') throw FormatException(BadFormat);
         ++i;
         if (index >= args.size()) throw FormatException(BadIndex);
-        std::string text = FormatValue(args[index], spec);
+        std::string text = FormatValue(args[index], specifier);
         if (const long length = CharacterCount(text); length < width) {
             std::string pad(static_cast<std::size_t>(width - length), ' ');
             text = leftAlign ? text + pad : pad + text;

@@ -84,8 +84,8 @@ FormatArg MakeFormatArg(const T& value) {
 // A malformed format string or a missing argument throws FormatException.
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args);
 
-// One value with one format specifier, as "{0:spec}" would write it.
-std::string FormatValue(const FormatArg& arg, std::string_view spec);
+// One value with one format specifier, as "{0:specifier}" would write it.
+std::string FormatValue(const FormatArg& arg, std::string_view specifier);
 
 template <typename... Args>
 std::string Format(std::string_view format, const Args&... args) {
