@@ -2,6 +2,7 @@
 #include "core/PreferencesConsentService.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "scenes/DesktopAgreementWindow.h"
 #include "scenes/Scenes.h"
 
 #ifdef QUARVEL_HAVE_SDL
@@ -149,7 +150,10 @@ int Run(const Options& options) {
 
     if (options.AcceptConsent) Quarvel::PreferencesConsentService().AcceptPolicy();
 
-    Quarvel::Scenes::RegisterScenes();
+    Quarvel::Scenes::StartupServices services;
+    // A person at a window answers the consent question; headless runs need --accept-consent.
+    if (windowed) services.Agreement = std::make_shared<Quarvel::Scenes::DesktopAgreementWindow>();
+    Quarvel::Scenes::RegisterScenes(services);
     app.Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
 
     auto startMenuShown = [] {

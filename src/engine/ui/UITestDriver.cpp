@@ -63,17 +63,22 @@ bool UITestDriver::Tap(std::string_view path) {
     Canvas::ForceUpdateCanvases();
     const Vector2 centre = rect->WorldCenter();
     auto& events = EventSystem::Current();
+    // What the finger lands on is read before the frame: the click may close its own window.
     const auto hit = RaycastTop(centre);
+    const auto handler = hit ? FindEventHandler<IPointerClickHandler>(hit->Object.get()) : nullptr;
+    std::string miss;
+    if (!hit) {
+        miss = fmt::format("nothing takes taps at the centre of '{}'", path);
+    } else if (handler != expected) {
+        miss = handler ? fmt::format("the tap on '{}' hit '{}', handled by '{}'", path, hit->Object->Path(), handler->Path())
+                       : fmt::format("the tap on '{}' hit '{}', which handles no click", path, hit->Object->Path());
+    }
+    const std::string expectedPath = expected->Path();
     events.QueuePointerDown(centre);
     events.QueuePointerUp(centre);
     Application::Instance().Frame();
-    if (!hit) return Fail(fmt::format("nothing takes taps at the centre of '{}'", path));
-    const auto handler = FindEventHandler<IPointerClickHandler>(hit->Object.get());
-    if (handler != expected) {
-        return Fail(handler ? fmt::format("the tap on '{}' hit '{}', handled by '{}'", path, hit->Object->Path(), handler->Path())
-                            : fmt::format("the tap on '{}' hit '{}', which handles no click", path, hit->Object->Path()));
-    }
-    if (!interactable) return Fail(fmt::format("'{}' is not interactable", expected->Path()));
+    if (!miss.empty()) return Fail(miss);
+    if (!interactable) return Fail(fmt::format("'{}' is not interactable", expectedPath));
     return true;
 }
 
