@@ -9,7 +9,7 @@ using namespace Engine;
 
 namespace {
 // The benchmarks are built without an assets define: the block is found beside this source.
-std::filesystem::path FirstBlock() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets" / "Maps" / "Block01.json"; }
+std::filesystem::path FirstBlock() { return std::filesystem::path(QUARVEL_ASSETS_DIR) / "Maps" / "Block01.json"; }
 } // namespace
 
 // Loading a block: parsing, building its navigation mesh and validating every stand point.
