@@ -37,6 +37,7 @@ void LevelMapView::FitToScreen() {
     projection.TileSize = {64.0f, 32.0f};
     projection.HeightScale = 32.0f;
     projection.Origin = {};
+    projection.PixelScale = 1.0f;
     Engine::Rect bounds;
     bool first = true;
     for (const auto& ground : GetGameObject()->GetComponentsInChildren<Engine::Iso::IsoGround>()) {
@@ -57,6 +58,7 @@ void LevelMapView::FitToScreen() {
     const float scale = _fittedFor.x * 0.9f / bounds.width;
     projection.TileSize = projection.TileSize * scale;
     projection.HeightScale *= scale;
+    projection.PixelScale = scale;
     const Engine::Vector2 centre = bounds.Center() * scale;
     projection.Origin = Engine::Vector2{_fittedFor.x / 2, _fittedFor.y * 0.4f} - centre;
 }

@@ -13,6 +13,7 @@ struct IsoProjection {
     Vector2 TileSize{64.0f, 32.0f}; // the screen size of one ground unit's diamond
     float HeightScale = 32.0f;      // pixels per unit of height
     Vector2 Origin{};               // where the ground point (0, 0) lands
+    float PixelScale = 1.0f;        // screen pixels per pixel of a sprite's authored size
 
     constexpr Vector2 ToScreen(Vector3 iso) const {
         return {Origin.x + (iso.x - iso.y) * TileSize.x * 0.5f, Origin.y + (iso.x + iso.y) * TileSize.y * 0.5f + iso.z * HeightScale};

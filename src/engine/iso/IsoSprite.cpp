@@ -13,8 +13,10 @@ std::optional<Rect> IsoSprite::ScreenRect() const {
     if (!world) return std::nullopt;
     const Vector2 foot = owner->FootprintCenter();
     const Vector2 anchor = world->Projection.ToScreen({foot.x, foot.y, owner->Position().z});
-    const Vector2 min = anchor + Offset - Vector2::Scale(Pivot, Size);
-    return Rect{min.x, min.y, Size.x, Size.y};
+    const float scale = world->Projection.PixelScale;
+    const Vector2 size = Size * scale;
+    const Vector2 min = anchor + Offset * scale - Vector2::Scale(Pivot, size);
+    return Rect{min.x, min.y, size.x, size.y};
 }
 
 const std::string& IsoSprite::EffectiveSortingLayer() const {
