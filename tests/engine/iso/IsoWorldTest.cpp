@@ -131,6 +131,10 @@ TEST_F(IsoWorldTest, DrawItemsCarryTheSpriteRectAndTint) {
     EXPECT_EQ(items[0].ScreenRect, Rect(12, 84, 40, 60));
     EXPECT_EQ(items[0].Tint, Color(1, 0, 0));
     EXPECT_EQ(object->ScreenCenter(), Vector2(32, 96));
+
+    // A world drawn at half the sprites' authored size halves their size and offset too.
+    world->Projection.PixelScale = 0.5f;
+    EXPECT_EQ(world->DrawList()[0].ScreenRect, Rect(22, 82, 20, 30));
 }
 
 TEST_F(IsoWorldTest, TapHitsTheTopmostClickableObject) {
