@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "events/EventManager.h"
 #include "events/StateEvents.h"
+#include "services/NetworkController.h"
 
 #include <fmt/format.h>
 
@@ -42,7 +43,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         {"daily_bonus", nullptr},              // DailyBonusController
         {"chapter_chest_controller", nullptr}, // ChapterChestController
         Constructed<SoundController>("sounds"),
-        {"network", nullptr},                  // NetworkController
+        Constructed<Quarvel::State::NetworkController>("network"),
         FromContainer<MusicController>("music"),
         {"analytics", nullptr},                // AnalyticsController (container)
         {"balance", nullptr},                  // BalanceController (container)
