@@ -4,6 +4,8 @@
 #include "core/GameState.h"
 #include "core/MusicController.h"
 #include "engine/di/ProjectContext.h"
+#include "services/crash/CloudInitializer.h"
+#include "services/crash/CrashReportLoggerFactory.h"
 
 namespace Quarvel::Core {
 
@@ -16,9 +18,9 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     container.Bind<GameState>().AsSingle();
     container.Bind<ICoroutineRunner>().FromMethod([] { return CoroutineRunner::CreateCoroutineRunner(); }).AsSingle();
     // IConfigDataProvider<PushNotificationsDataSet> from NotificationsListAsset::LoadDefault()
-    // AnalyticsSdkInitializer
+    container.Bind<Services::CloudInitializer>().AsSingle();
     // AnalyticsServices
-    // ICrashReportLogger from CrashReportLoggerFactory, non-lazy
+    container.Bind<Services::ICrashReportLogger>().FromFactory<Services::CrashReportLoggerFactory>().AsSingle().NonLazy();
     container.Bind<MusicController>().AsSingle();
     // AnalyticsController
     // BalanceController
