@@ -51,9 +51,26 @@ bool AppendServiceRecord(std::string_view fileName, const nlohmann::ordered_json
     return file->Append(record);
 }
 
+std::function<CloudLibrary::DependencyStatus()>& DependencyCheck() {
+    static std::function<CloudLibrary::DependencyStatus()> check;
+    static const bool hooked = [] {
+        Application::AddResetHook([] { check = nullptr; });
+        return true;
+    }();
+    (void)hooked;
+    return check;
+}
+
+void CloudLibrary::SetDependencyCheck(std::function<DependencyStatus()> check) { DependencyCheck() = std::move(check); }
+
 void CloudLibrary::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
     const auto folder = Application::Instance().DataPath;
-    WorkerPool::Shared()->Post([folder, continuation = std::move(continuation)] {
+    auto check = DependencyCheck();
+    WorkerPool::Shared()->Post([folder, check, continuation = std::move(continuation)] {
+        if (check) {
+            continuation(check());
+            return;
+        }
         const bool usable = !folder.empty() && ::access(folder.c_str(), W_OK) == 0;
         continuation(usable ? DependencyStatus::Available : DependencyStatus::UnavailableOther);
     });
@@ -80,7 +97,7 @@ namespace {
 void EngineRecord(std::string_view kind, std::string_view name, const nlohmann::ordered_json& parameters) {
     nlohmann::ordered_json record;
     record["event"] = std::string(kind);
-    if (!name.empty()) record["name"] = std::string(name);
+    if (kind != "game_start") record["name"] = std::string(name);
     record["params"] = parameters.is_null() ? nlohmann::ordered_json::object() : parameters;
     AppendServiceRecord(EngineAnalytics::FileName, Stamped(std::move(record)));
 }

@@ -24,6 +24,9 @@ public:
     // Checks that the library can work (its data folder is writable); the continuation runs on
     // a worker thread.
     static void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation);
+    // Replaces the check that runs on the worker (tests); empty restores it. Resets with the
+    // application.
+    static void SetDependencyCheck(std::function<DependencyStatus()> check);
 
     static void SetAnalyticsCollectionEnabled(bool enabled);
     static bool AnalyticsCollectionEnabled();
