@@ -3,6 +3,7 @@
 #include "core/ApplicationDisabler.h"
 #include "core/GameState.h"
 #include "engine/Application.h"
+#include "services/SocialSdkInitializer.h"
 
 #include <exception>
 #include <string>
@@ -11,7 +12,8 @@ namespace Quarvel {
 
 void EntryPoint::Start() {
     Engine::Application::Instance().TargetFrameRate = 60;
-    // SDK SEAM: VorskInitializer.Initialize, then SocialSdkInitializer.Initialize.
+    // SDK SEAM: VorskInitializer.Initialize comes first, with the publisher SDK.
+    if (socialSdkInitializer) socialSdkInitializer->Initialize();
     // WINDOW MANAGER SEAM: WindowManager::TryInitialize().
     try {
         Core::GameState::TryCreate();

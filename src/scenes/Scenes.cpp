@@ -9,6 +9,7 @@
 #include "scenes/HeadlessAgreementWindow.h"
 #include "scenes/LevelMapView.h"
 #include "scenes/StartMenuScreen.h"
+#include "services/SocialSdkInitializer.h"
 #include "services/gdpr/GDPR.h"
 
 namespace Quarvel::Scenes {
@@ -32,7 +33,9 @@ void BuildStartupScene(const StartupServices& services) {
     // The start menu's window (the window manager and its loading screen come later) loads
     // LevelSceneIndex from its play button.
     startMenu->AddComponent<StartMenuScreen>();
-    entryObject->AddComponent<EntryPoint>()->startMenu = startMenu;
+    auto entry = entryObject->AddComponent<EntryPoint>();
+    entry->startMenu = startMenu;
+    entry->socialSdkInitializer = entryObject->AddComponent<Services::SocialSdkInitializer>();
 
     gdpr->consent = services.Consent ? services.Consent : com::brasmo::gdpr::GDPR::Shared();
     gdpr->agreement = services.Agreement ? services.Agreement : std::make_shared<HeadlessAgreementWindow>();
