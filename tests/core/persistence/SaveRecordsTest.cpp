@@ -187,7 +187,7 @@ TEST_F(SaveRecordsTest, MissingOrGarbageAttributesTakeTheirDefaults) {
     EXPECT_EQ(X::ToAttrText(purchases.PurchasesInfos.at(0).Timestamp), Now);
 
     const auto progress = LoadFrom<S::Progress::LevelProgressState>(R"(<progress level="x1"><region><location><attempts_count id="1" /></location></region></progress>)");
-    EXPECT_EQ(progress.levelId, LevelId(0, 0, 0));
+    EXPECT_EQ(progress.GetLevelId(), LevelId(0, 0, 0));
     EXPECT_EQ(progress.Regions.at(0).Locations.at(0).AttemptsCount.At("1"), 0);
 }
 
@@ -222,14 +222,14 @@ TEST_F(SaveRecordsTest, LoadingReplacesTheDictionariesAndListsAndKeepsFileOrder)
 
 TEST_F(SaveRecordsTest, AProgressWhoseRegionIsMissingIsLoggedAndStillWritten) {
     Quarvel::Core::State::Progress::LevelProgressState progress;
-    progress.levelId = LevelId(2, 0, 5);
+    progress.SetLevelId(LevelId(2, 0, 5));
     progress.Regions.resize(1);
     progress.Regions[0].Name = "City";
     Engine::ScopedLogCapture capture;
     EXPECT_EQ(SavedText(progress, "progress"), R"(<progress region="2" location="0" level="5"><region name="City" region="0" location="0" level="0"/></progress>)");
     EXPECT_TRUE(capture->Contains(Engine::LogLevel::Error, "LevelProgressState.Save() Error: the region 2"));
 
-    progress.levelId = LevelId(0, 0, 5); // its region: the level is copied in
+    progress.SetLevelId(LevelId(0, 0, 5)); // its region: the level is copied in
     EXPECT_EQ(SavedText(progress, "progress"), R"(<progress region="0" location="0" level="5"><region name="City" region="0" location="0" level="5"/></progress>)");
 }
 
