@@ -141,6 +141,8 @@ private:
     Registrations _registrations;
     std::shared_ptr<ISaveStorage> _storage;
     Migration _migration;
+    // The document read, then the last one built: the source of the elements no controller writes.
+    std::unique_ptr<pugi::xml_document> _previous;
     std::shared_ptr<Anchor> _anchor;
 };
 

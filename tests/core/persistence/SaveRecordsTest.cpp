@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
 
 namespace QuarvelTest {
 namespace {
@@ -116,6 +120,47 @@ TEST_F(SaveRecordsTest, AFullDocumentRoundTripsThroughEveryRecord) {
     EXPECT_EQ(Records->Notifications->Record.ChannelsLanguage, "en");
     EXPECT_EQ(Records->Offers->Record.WinOffer.Id, "win_pack");
     EXPECT_EQ(Records->Purchases->Record.PurchasesInfos.at(1).Compensated, 1);
+}
+
+// The elements of a document by name, each in its canonical text.
+std::vector<std::pair<std::string, std::string>> Elements(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> elements;
+    auto doc = X::LoadXmlDocumentFromText(text);
+    if (!doc) return elements;
+    for (pugi::xml_node child : doc->child("root").children()) {
+        std::ostringstream out;
+        child.print(out, "", pugi::format_raw);
+        elements.emplace_back(child.name(), out.str());
+    }
+    return elements;
+}
+
+// A full save of a later build (an element and a root attribute this build does not know) started
+// twice by a build that has controllers for only some of the keys: every element stays on disk,
+// unchanged and in its place, in the save and in its backup.
+TEST_F(SaveRecordsTest, StartingTwiceKeepsEveryElementInItsPlaceInBothFiles) {
+    std::string full = FullDocument;
+    full.replace(full.find("<boosters>"), 0, R"(<wallet gems="3"><gem id="ruby" cut="True" /></wallet>)");
+    full.replace(full.find("client=\"0.1.0\""), 0, R"(flavour="north" )");
+    Folder.Write("save.xml", full);
+    const std::set<std::string> unowned = {"time", "balance", "progress", "offers", "purchases", "tutorials"};
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Records = std::make_unique<SaveRecordSet>();
+        auto rows = Records->Rows();
+        for (auto& row : rows)
+            if (unowned.contains(std::string(row.Key))) row.Create = nullptr;
+        Make();
+        State->SetRegistrations(rows);
+        State->Reload(false);
+    }
+    const auto expected = Elements(full);
+    ASSERT_EQ(expected.size(), 26u);
+    for (const char* file : {"save.xml", "save.xml.bac"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(Elements(ReadFile(file)), expected);
+        EXPECT_STREQ(X::LoadXmlDocumentFromText(ReadFile(file))->child("root").attribute("flavour").value(), "north");
+    }
 }
 
 // Loads one record from an element's text.
