@@ -240,7 +240,15 @@ std::unique_ptr<pugi::xml_document> GameState::GenerateStateXmlDoc() {
                 if (written[next]) continue;
                 written[next] = true;
                 pugi::xml_node element = root.append_child(keys[next].c_str());
-                (*controllers.Find(keys[next]))->Save(element);
+                try {
+                    (*controllers.Find(keys[next]))->Save(element);
+                } catch (const std::exception& e) {
+                    // One record that cannot be written keeps its last good element; the rest
+                    // of the state is still written.
+                    Engine::Log::Error("GameState.GenerateStateXmlDoc() Error in '{0}': {1}", keys[next], e.what());
+                    root.remove_child(element);
+                    if (const pugi::xml_node good = previous.child(keys[next].c_str())) root.append_copy(good);
+                }
             }
         };
         for (const pugi::xml_node child : previous.children()) {

@@ -102,7 +102,8 @@ public:
     static void DeleteSaveFiles();
     static std::string GetStateName() { return "save.xml"; }
     static std::string GetStatePath();
-    // Null when a controller's Save failed: no partial document is written.
+    // A controller whose Save throws keeps its element of the previous document (none when it
+    // had none); null only when the document itself cannot be built.
     std::unique_ptr<pugi::xml_document> GenerateStateXmlDoc();
     bool SaveStateXmlDoc(const pugi::xml_document* document);
 

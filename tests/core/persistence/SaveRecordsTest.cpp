@@ -163,6 +163,35 @@ TEST_F(SaveRecordsTest, StartingTwiceKeepsEveryElementInItsPlaceInBothFiles) {
     }
 }
 
+TEST_F(SaveRecordsTest, AThrowingRecordKeepsItsLastGoodElementAndTheRestIsWritten) {
+    Folder.Write("save.xml", FullDocument);
+    Make().Reload(false);
+    auto& upgrades = Records->Upgrades;
+    const auto before = Elements(ReadFile("save.xml"));
+
+    upgrades->FailSave = true;
+    upgrades->Record.Upgs.At("Kitchen")->SetTier(3);
+    Records->Balance->Record.SoftCurrency = 7;
+    Engine::ScopedLogCapture capture;
+    State->Save();
+    EXPECT_TRUE(capture->Contains(Engine::LogLevel::Error, "GameState.GenerateStateXmlDoc() Error in 'upgrades': cannot write the record"));
+    auto after = Elements(ReadFile("save.xml"));
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(after[i].first);
+        EXPECT_EQ(after[i].first, before[i].first);
+        if (after[i].first == "balance") {
+            EXPECT_NE(after[i].second.find("softCurrency=\"7\""), std::string::npos);
+        } else {
+            EXPECT_EQ(after[i].second, before[i].second); // upgrades: its last good element
+        }
+    }
+
+    upgrades->FailSave = false;
+    State->Save();
+    EXPECT_NE(ReadFile("save.xml").find(R"(<upgrade id="Kitchen" name="Kitchen" tier="3")"), std::string::npos);
+}
+
 // Loads one record from an element's text.
 template <typename R>
 R LoadFrom(const std::string& text, R record = R()) {
