@@ -115,6 +115,7 @@ public:
     // Why the player's progress is not on disk: the last write failed, or no write is made in
     // this run (a save that could neither be read nor kept); empty when all is well.
     std::string SaveProblem() const;
+    bool HasSaveProblem() const { return _writeFailed || !_storage->BlockedReason().empty(); }
 
     // Replaces the table Reload registers from (tests, tools).
     void SetRegistrations(Registrations registrations) { _registrations = std::move(registrations); }
