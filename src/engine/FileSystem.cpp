@@ -164,24 +164,49 @@ FileResult FileSystem::WriteNewFile(const fs::path& target, std::string_view byt
     return ReplaceAtomically(target, bytes, options);
 }
 
+namespace {
+
+// The first name of file + suffix, suffix + "-1", "-2" ... that nothing holds; empty when none.
+fs::path FreeName(const fs::path& file, const std::string& suffix) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        fs::path aside = file;
+        aside += attempt == 0 ? suffix : fmt::format("{}-{}", suffix, attempt);
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(aside, error))) return aside;
+    }
+    return {};
+}
+
+} // namespace
+
 fs::path FileSystem::CopyAside(const fs::path& file, const std::string& suffix, std::string& error, IFileWriteSteps* steps) {
     const auto read = ReadAll(file, steps);
     if (!read) {
         error = read.Error;
         return {};
     }
-    // Never over an earlier copy: the first free name wins.
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        fs::path aside = file;
-        aside += attempt == 0 ? suffix : fmt::format("{}-{}", suffix, attempt);
-        std::error_code exists;
-        if (fs::exists(aside, exists)) continue;
-        const auto written = WriteNewFile(aside, read.Bytes, steps);
-        if (written) return aside;
-        error = written.Error;
+    // Never over an earlier copy.
+    const fs::path aside = FreeName(file, suffix);
+    if (aside.empty()) {
+        error = "no free name for the copy";
         return {};
     }
-    error = "no free name for the copy";
+    const auto written = WriteNewFile(aside, read.Bytes, steps);
+    if (written) return aside;
+    error = written.Error;
+    return {};
+}
+
+fs::path FileSystem::MoveAside(const fs::path& file, const std::string& suffix, std::string& error) {
+    const fs::path aside = FreeName(file, suffix);
+    if (aside.empty()) {
+        error = "no free name to move the file to";
+        return {};
+    }
+    std::error_code renamed;
+    fs::rename(file, aside, renamed);
+    if (!renamed) return aside;
+    error = renamed.message();
     return {};
 }
 

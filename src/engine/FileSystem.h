@@ -76,6 +76,10 @@ public:
     static std::filesystem::path CopyAside(const std::filesystem::path& file, const std::string& suffix, std::string& error,
                                            IFileWriteSteps* steps = nullptr);
 
+    // Renames `file` to the first free name of the same rule as CopyAside. The new path, or
+    // empty with the reason in `error`. Never throws.
+    static std::filesystem::path MoveAside(const std::filesystem::path& file, const std::string& suffix, std::string& error);
+
     // Reads the whole file. Never throws.
     static FileReadResult ReadAll(const std::filesystem::path& file, IFileWriteSteps* steps = nullptr);
 

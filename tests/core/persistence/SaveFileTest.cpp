@@ -1,4 +1,4 @@
-#include "FileAccessLimits.h"
+#include "support/FileAccessLimits.h"
 #include "SaveRecordsSupport.h"
 
 #include "core/persistence/SaveDocuments.h"
