@@ -211,6 +211,11 @@ void GameState::Save() {
         Engine::Log::Warning("GameState.Save() skipped: the state was never loaded");
         return;
     }
+    if (!_storage->BlockedReason().empty()) {
+        // Logged once by the storage; the player is told through SaveProblem.
+        _writeFailed = true;
+        return;
+    }
     auto document = GenerateStateXmlDoc();
     SaveStateXmlDoc(document.get());
     // The next document keeps what this one kept.
@@ -271,6 +276,7 @@ std::unique_ptr<pugi::xml_document> GameState::GenerateStateXmlDoc() {
 
 bool GameState::SaveStateXmlDoc(const pugi::xml_document* document) {
     const bool written = document != nullptr && _storage->Write(*document);
+    _writeFailed = !written;
     const std::string line = "GameState.SaveStateXmlDoc() Path: '" + _storage->Path().string() + "'";
     if (written) {
         Engine::Log::Info(line);
@@ -317,6 +323,12 @@ void GameState::DeleteSaveFiles() {
     } catch (const std::exception& e) {
         Engine::Log::Error("GameState.DeleteSaveFiles() Error: {0}", e.what());
     }
+}
+
+std::string GameState::SaveProblem() const {
+    if (auto reason = _storage->BlockedReason(); !reason.empty()) return reason;
+    if (_writeFailed) return "the save could not be written to '" + _storage->Path().string() + "'";
+    return {};
 }
 
 std::string GameState::GetStatePath() { return (_instance ? _instance->_storage->Path() : SaveFile().Path()).string(); }
