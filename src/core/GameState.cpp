@@ -15,6 +15,8 @@
 #include "engine/Log.h"
 #include "events/EventManager.h"
 #include "events/StateEvents.h"
+#include "meta/BalanceController.h"
+#include "meta/RewardsController.h"
 
 #include <fmt/format.h>
 
@@ -37,7 +39,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         {"lives", nullptr},                    // LivesController
         {"rate_us", nullptr},                  // RateUsController
         {"tutorials", nullptr},                // TutorialsController
-        {"rewards", nullptr},                  // RewardsController
+        Constructed<State::RewardsController>("rewards"),
         {"player_return", nullptr},            // PlayerReturnController
         {"daily_bonus", nullptr},              // DailyBonusController
         {"chapter_chest_controller", nullptr}, // ChapterChestController
@@ -45,7 +47,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         {"network", nullptr},                  // NetworkController
         FromContainer<MusicController>("music"),
         {"analytics", nullptr},                // AnalyticsController (container)
-        {"balance", nullptr},                  // BalanceController (container)
+        FromContainer<State::BalanceController>("balance"),
         {"boosters", nullptr},                 // BoostersController (container)
         {"progress", nullptr},                 // ProgressController (container)
         {"upgrades", nullptr},                 // UpgradesController (container)

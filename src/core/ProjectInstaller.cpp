@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "core/MusicController.h"
 #include "engine/di/ProjectContext.h"
+#include "meta/BalanceController.h"
 
 namespace Quarvel::Core {
 
@@ -21,7 +22,7 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     // ICrashReportLogger from CrashReportLoggerFactory, non-lazy
     container.Bind<MusicController>().AsSingle();
     // AnalyticsController
-    // BalanceController
+    container.Bind<State::BalanceController>().AsSingle();
     // BoostersController
     // ProgressController
     // UpgradesController
