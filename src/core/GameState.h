@@ -102,7 +102,8 @@ public:
     static void DeleteSaveFiles();
     static std::string GetStateName() { return "save.xml"; }
     static std::string GetStatePath();
-    // Null when a controller's Save failed: no partial document is written.
+    // A controller whose Save throws keeps its element of the previous document (none when it
+    // had none); null only when the document itself cannot be built.
     std::unique_ptr<pugi::xml_document> GenerateStateXmlDoc();
     bool SaveStateXmlDoc(const pugi::xml_document* document);
 
@@ -141,6 +142,8 @@ private:
     Registrations _registrations;
     std::shared_ptr<ISaveStorage> _storage;
     Migration _migration;
+    // The document read, then the last one built: the source of the elements no controller writes.
+    std::unique_ptr<pugi::xml_document> _previous;
     std::shared_ptr<Anchor> _anchor;
 };
 

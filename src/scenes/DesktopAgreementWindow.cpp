@@ -3,7 +3,7 @@
 #include "core/ApplicationDisabler.h"
 #include "engine/Log.h"
 #include "engine/blueprints/Blueprint.h"
-#include "engine/blueprints/EngineBlueprints.h"
+#include "engine/EngineBlueprints.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 

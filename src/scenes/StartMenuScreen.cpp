@@ -3,7 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/blueprints/Blueprint.h"
-#include "engine/blueprints/EngineBlueprints.h"
+#include "engine/EngineBlueprints.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "scenes/Scenes.h"

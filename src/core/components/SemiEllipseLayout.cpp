@@ -1,4 +1,4 @@
-#include "core/utils/SemiEllipseLayout.h"
+#include "core/components/SemiEllipseLayout.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"

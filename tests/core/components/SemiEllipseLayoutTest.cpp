@@ -1,4 +1,4 @@
-#include "core/utils/SemiEllipseLayout.h"
+#include "core/components/SemiEllipseLayout.h"
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"

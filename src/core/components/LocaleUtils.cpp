@@ -1,4 +1,4 @@
-#include "core/utils/LocaleUtils.h"
+#include "core/components/LocaleUtils.h"
 
 #include "core/utils/SceneObjectExtensions.h"
 #include "engine/GameObject.h"

@@ -1,4 +1,4 @@
-#include "core/utils/ParticlesSystemsActivator.h"
+#include "core/components/ParticlesSystemsActivator.h"
 
 #include "engine/GameObject.h"
 #include "support/TestWorld.h"

@@ -1,4 +1,4 @@
-#include "core/utils/LocaleUtils.h"
+#include "core/components/LocaleUtils.h"
 
 #include "engine/GameObject.h"
 #include "engine/localization/LocalizationManager.h"

@@ -1,4 +1,4 @@
-#include "core/utils/WarningMessage.h"
+#include "core/components/WarningMessage.h"
 
 #include "engine/GameObject.h"
 #include "engine/motion/Animator.h"

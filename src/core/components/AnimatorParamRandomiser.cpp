@@ -1,4 +1,4 @@
-#include "core/utils/AnimatorParamRandomiser.h"
+#include "core/components/AnimatorParamRandomiser.h"
 
 #include "engine/Random.h"
 

@@ -1,4 +1,4 @@
-#include "core/utils/GUIHelper.h"
+#include "core/components/GUIHelper.h"
 
 #include "engine/Application.h"
 #include "engine/ui/Screen.h"

@@ -1,4 +1,4 @@
-#include "core/utils/SiblingOrderer.h"
+#include "core/components/SiblingOrderer.h"
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"

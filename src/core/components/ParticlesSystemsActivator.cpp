@@ -1,4 +1,4 @@
-#include "core/utils/ParticlesSystemsActivator.h"
+#include "core/components/ParticlesSystemsActivator.h"
 
 #include <stdexcept>
 #include <string>

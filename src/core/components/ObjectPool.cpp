@@ -1,4 +1,4 @@
-#include "core/utils/ObjectPool.h"
+#include "core/components/ObjectPool.h"
 
 #include "core/utils/SceneObjectExtensions.h"
 #include "engine/GameObject.h"

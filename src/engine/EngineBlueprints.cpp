@@ -1,4 +1,4 @@
-#include "engine/blueprints/EngineBlueprints.h"
+#include "engine/EngineBlueprints.h"
 
 #include "engine/localization/LocalizationBlueprints.h"
 #include "engine/motion/MotionBlueprints.h"
