@@ -16,6 +16,7 @@
 #include "events/EventManager.h"
 #include "events/StateEvents.h"
 #include "meta/BalanceController.h"
+#include "meta/ProgressController.h"
 #include "meta/RewardsController.h"
 
 #include <fmt/format.h>
@@ -51,7 +52,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         {"analytics", nullptr},                // AnalyticsController (container)
         FromContainer<State::BalanceController>("balance"),
         {"boosters", nullptr},                 // BoostersController (container)
-        {"progress", nullptr},                 // ProgressController (container)
+        FromContainer<State::ProgressController>("progress"),
         {"upgrades", nullptr},                 // UpgradesController (container)
         {"ads_controller", nullptr},           // AdsController (container)
         {"notifications", nullptr},            // NotificationController (container)

@@ -5,6 +5,7 @@
 #include "core/MusicController.h"
 #include "engine/di/ProjectContext.h"
 #include "meta/BalanceController.h"
+#include "meta/ProgressController.h"
 
 namespace Quarvel::Core {
 
@@ -24,7 +25,7 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     // AnalyticsController
     container.Bind<State::BalanceController>().AsSingle();
     // BoostersController
-    // ProgressController
+    container.Bind<State::ProgressController>().AsSingle();
     // UpgradesController
     // AdsController
     // DailyBonusController (never requested: GameState builds its own)

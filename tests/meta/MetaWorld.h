@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace QuarvelTest {
@@ -78,7 +79,7 @@ protected:
     // Extra rows after "defs", "time", "rewards" and "balance" (progress tests add theirs).
     virtual void AddRows(GameState::Registrations& /*rows*/) {}
 
-    // Builds the state, loads `save` (none: a fresh install) and clears the journal.
+    // Builds the state, loads `save` (none: a fresh install) and moves the journal to Loading.
     GameState& Start(const std::string& save = "") {
         using namespace Quarvel::Core;
         const std::string text = save;
@@ -95,7 +96,7 @@ protected:
         AddRows(rows);
         State->SetRegistrations(std::move(rows));
         State->Reload(false);
-        Log.clear();
+        Loading = std::exchange(Log, {});
         Storage->Writes = 0;
         return *State;
     }
@@ -113,6 +114,7 @@ protected:
     }
 
     std::shared_ptr<JournalingGateways> Gateways;
+    Journal Loading; // what the last Start journaled
     std::unique_ptr<GameState> State;
 };
 
