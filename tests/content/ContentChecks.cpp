@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "meta/BoosterName.h"
 #include "meta/LockId.h"
+#include "meta/RewardsController.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -221,6 +222,7 @@ void CheckTerms(Checker& check, const Quarvel::Core::DefsHolder* defs) {
         if (!terms.contains(term)) check.Fail(EnglishAsset, fmt::format("term \"{0}\" is missing", term));
     };
     for (const char* unit : {"Timer/D", "Timer/H", "Timer/M"}) need(unit);
+    for (const auto& member : EnumTraits<State::RewardType>::Members()) need(Quarvel::Core::State::RewardsController::GetTooltipTerm(member.Value));
     for (const auto& member : EnumTraits<Defs::ObjectiveType>::Members()) need("Goals/" + std::string(member.Name));
     if (!defs) return;
     for (const auto& booster : defs->BoostersDefs.Boosteres()) {
