@@ -15,6 +15,9 @@
 #include "engine/Log.h"
 #include "events/EventManager.h"
 #include "events/StateEvents.h"
+#include "meta/BalanceController.h"
+#include "meta/ProgressController.h"
+#include "meta/RewardsController.h"
 
 #include <fmt/format.h>
 
@@ -39,7 +42,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         {"lives", nullptr},                    // LivesController
         {"rate_us", nullptr},                  // RateUsController
         {"tutorials", nullptr},                // TutorialsController
-        {"rewards", nullptr},                  // RewardsController
+        Constructed<State::RewardsController>("rewards"),
         {"player_return", nullptr},            // PlayerReturnController
         {"daily_bonus", nullptr},              // DailyBonusController
         {"chapter_chest_controller", nullptr}, // ChapterChestController
@@ -47,9 +50,9 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         {"network", nullptr},                  // NetworkController
         FromContainer<MusicController>("music"),
         {"analytics", nullptr},                // AnalyticsController (container)
-        {"balance", nullptr},                  // BalanceController (container)
+        FromContainer<State::BalanceController>("balance"),
         {"boosters", nullptr},                 // BoostersController (container)
-        {"progress", nullptr},                 // ProgressController (container)
+        FromContainer<State::ProgressController>("progress"),
         {"upgrades", nullptr},                 // UpgradesController (container)
         {"ads_controller", nullptr},           // AdsController (container)
         {"notifications", nullptr},            // NotificationController (container)

@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "meta/BoosterName.h"
 #include "meta/LockId.h"
+#include "meta/RewardsController.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -123,6 +124,25 @@ void CheckChests(Checker& check, const Quarvel::Core::DefsHolder& defs, std::siz
     }
 }
 
+// Every authored reward must pay something; its kind was checked when it was read (an unknown
+// kind stops the load), so each one reaches a controller at play.
+void CheckRewards(Checker& check, const Quarvel::Core::DefsHolder& defs) {
+    if (defs.StartBalance.SoftCurrency < 0 || defs.StartBalance.HardCurrency < 0)
+        check.Fail(DefsAsset, fmt::format("start balance {0} is below 0", defs.StartBalance.ToString()));
+    const auto checkList = [&](const std::string& where, const std::vector<State::RewardInfo>& rewards) {
+        for (const auto& reward : rewards)
+            if (reward.RewardCount <= 0)
+                check.Fail(DefsAsset, fmt::format("{0}: reward {1} has the count {2}", where, Name(reward.RewardType), reward.RewardCount));
+    };
+    for (const auto& [id, chest] : defs.ProgressRewardInfo.RewardsDict()) checkList("chapter chest " + id, chest.Rewards());
+    for (const auto& tier : defs.DailyBonusDefs.Tiers()) checkList("daily bonus " + Name(tier.BonusTierName), tier.BaseReward.Rewards());
+    for (const auto& player : defs.PlayerReturn.Players()) {
+        checkList("returning player " + Name(player.PlayerType) + " base reward", player.BaseReward.Rewards());
+        checkList("returning player " + Name(player.PlayerType) + " main reward", player.MainReward.Rewards());
+    }
+    checkList("returning player reward replacement", {defs.PlayerReturn.RewardReplacement});
+}
+
 void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::Core::DefsHolder* defs) {
     std::shared_ptr<Defs::LevelsDefs> levels;
     try {
@@ -202,6 +222,7 @@ void CheckTerms(Checker& check, const Quarvel::Core::DefsHolder* defs) {
         if (!terms.contains(term)) check.Fail(EnglishAsset, fmt::format("term \"{0}\" is missing", term));
     };
     for (const char* unit : {"Timer/D", "Timer/H", "Timer/M"}) need(unit);
+    for (const auto& member : EnumTraits<State::RewardType>::Members()) need(Quarvel::Core::State::RewardsController::GetTooltipTerm(member.Value));
     for (const auto& member : EnumTraits<Defs::ObjectiveType>::Members()) need("Goals/" + std::string(member.Name));
     if (!defs) return;
     for (const auto& booster : defs->BoostersDefs.Boosteres()) {
@@ -227,6 +248,7 @@ std::vector<std::string> CheckContent(const std::filesystem::path& assetsRoot) {
     if (defs) {
         CheckDefs(check, *defs);
         CheckChests(check, *defs, levelsCount);
+        CheckRewards(check, *defs);
     }
     if (levels) CheckLevels(check, *levels, defs.get());
     if (locks) CheckLocks(check, *locks->GetConfigData());
