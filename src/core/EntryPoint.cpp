@@ -3,6 +3,7 @@
 #include "core/ApplicationDisabler.h"
 #include "core/GameState.h"
 #include "engine/Application.h"
+#include "ui/WindowManager.h"
 
 #include <exception>
 #include <string>
@@ -12,7 +13,7 @@ namespace Quarvel {
 void EntryPoint::Start() {
     Engine::Application::Instance().TargetFrameRate = 60;
     // SDK SEAM: VorskInitializer.Initialize, then SocialSdkInitializer.Initialize.
-    // WINDOW MANAGER SEAM: WindowManager::TryInitialize().
+    UI::WindowManager::TryInitialize();
     try {
         Core::GameState::TryCreate();
     } catch (const std::exception& e) {
