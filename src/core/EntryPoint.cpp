@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "core/SaveWarningNotice.h"
 #include "engine/Application.h"
+#include "ui/WindowManager.h"
 
 #include <exception>
 #include <string>
@@ -13,7 +14,7 @@ namespace Quarvel {
 void EntryPoint::Start() {
     Engine::Application::Instance().TargetFrameRate = 60;
     // SDK SEAM: VorskInitializer.Initialize, then SocialSdkInitializer.Initialize.
-    // WINDOW MANAGER SEAM: WindowManager::TryInitialize().
+    UI::WindowManager::TryInitialize();
     try {
         Core::GameState::TryCreate();
     } catch (const std::exception& e) {

@@ -29,8 +29,7 @@ void BuildStartupScene(const StartupServices& services) {
     entryObject->SetActive(false);
     auto startMenu = Engine::GameObject::Create(StartMenuName, entryObject.get());
     startMenu->SetActive(false);
-    // The start menu's window (the window manager and its loading screen come later) loads
-    // LevelSceneIndex from its play button.
+    // Opens the start menu window, whose play button loads LevelSceneIndex.
     startMenu->AddComponent<StartMenuScreen>();
     entryObject->AddComponent<EntryPoint>()->startMenu = startMenu;
 

@@ -31,7 +31,7 @@ protected:
 TEST_F(StartMenuTest, PlayLoadsTheLevelSceneWithItsCityBlock) {
     for (int i = 0; i < 30 && !StartMenuShown(); ++i) Frames(1);
     ASSERT_TRUE(StartMenuShown());
-    const std::string play = "EntryPoint/StartMenu/StartMenuCanvas/PlayButton";
+    const std::string play = "UICanvas/StartMenuWindow/PlayButton";
     EXPECT_EQ(_driver.LabelText(play), std::optional<std::string>("Play"));
     EXPECT_EQ(_driver.LabelTerm(play + "/Label"), std::optional<std::string>("Common/Play"));
     ASSERT_TRUE(_driver.Tap(play)) << _driver.LastError();
