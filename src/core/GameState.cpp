@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "events/EventManager.h"
 #include "events/StateEvents.h"
+#include "game/level/LevelController.h"
 #include "meta/BalanceController.h"
 #include "meta/ProgressController.h"
 #include "meta/RewardsController.h"
@@ -38,7 +39,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         Constructed<PauseController>("pause"),
         {"locks", nullptr},                    // LocksController
         Constructed<SettingsController>("settings"),
-        {"level", nullptr},                    // LevelController
+        Constructed<Game::LevelController>("level"),
         {"lives", nullptr},                    // LivesController
         {"rate_us", nullptr},                  // RateUsController
         {"tutorials", nullptr},                // TutorialsController

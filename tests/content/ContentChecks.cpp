@@ -17,9 +17,11 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace QuarvelTest {
 
@@ -155,6 +157,11 @@ void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::
     if (levels->RepeatableLevels().empty()) check.Fail(LevelsAsset, "no repeatable level: players past the last level have nothing to play");
     if (!list.ClientsDeck || list.ClientsDeck->ids.empty()) check.Fail(LevelsAsset, "the clients deck is missing or empty");
     if (!list.PlacementDeck || list.PlacementDeck->ids.empty()) check.Fail(LevelsAsset, "the placement deck is missing or empty");
+    for (const auto& [deck, name] : {std::pair{list.ClientsDeck, "clients"}, std::pair{list.PlacementDeck, "placement"}}) {
+        if (!deck) continue;
+        if (std::find(deck->ids.begin(), deck->ids.end(), std::string()) != deck->ids.end())
+            check.Fail(LevelsAsset, fmt::format("the {0} deck deals an empty id", name));
+    }
 
     for (const auto& level : levels->Levels()) {
         const auto& row = level.LevelConfigData();
@@ -166,6 +173,24 @@ void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::
         if (level.Goals.ClientsCount > orders) fail(fmt::format("CallsCount {0} exceeds its orders {1}", level.Goals.ClientsCount, orders));
         if (level.Goals.LikesCount > orders) fail(fmt::format("LikesCount {0} exceeds its orders {1}", level.Goals.LikesCount, orders));
         if (level.Goals.EmojiCount > orders) fail(fmt::format("SmilesCount {0} exceeds its orders {1}", level.Goals.EmojiCount, orders));
+        if (row.OrdersDeck && std::find(row.OrdersDeck->foods.begin(), row.OrdersDeck->foods.end(), Quarvel::Game::FoodType::NONE) != row.OrdersDeck->foods.end())
+            fail(fmt::format("the order deck '{0}' deals the food NONE", row.OrdersDeck->ResourcePath()));
+        std::int32_t tutorialSingles = 0;
+        std::int32_t tutorialDoubles = 0;
+        for (std::size_t i = 0; i < level.TutorialOrders.size(); ++i) {
+            const auto& order = level.TutorialOrders[i];
+            tutorialSingles += order.OrderItems.size() == 1 ? 1 : 0;
+            tutorialDoubles += order.OrderItems.size() == 2 ? 1 : 0;
+            if (order.ClientId.empty() || order.PreferredPlaceId.empty()) fail(fmt::format("tutorial order {0} has no client or no place", i + 1));
+            if (order.OrderItems.empty() ||
+                std::find(order.OrderItems.begin(), order.OrderItems.end(), Quarvel::Game::FoodType::NONE) != order.OrderItems.end())
+                fail(fmt::format("tutorial order {0} has no food or the food NONE", i + 1));
+        }
+        // The generator counts the tutorial orders in; beyond the counts they would be orders the counts never foresaw.
+        if (tutorialSingles > row.SingleOrders)
+            fail(fmt::format("{0} one-food tutorial orders exceed SingleOrders {1}", tutorialSingles, row.SingleOrders));
+        if (tutorialDoubles > row.DoubleOrders)
+            fail(fmt::format("{0} two-food tutorial orders exceed DoubleOrders {1}", tutorialDoubles, row.DoubleOrders));
         if (!defs) continue;
         std::set<Quarvel::Game::FoodType> foods;
         for (const auto& order : level.TutorialOrders) foods.insert(order.OrderItems.begin(), order.OrderItems.end());

@@ -110,6 +110,10 @@ const BrokenCase BrokenCases[] = {
      "chapter chest 55 lies beyond the 52 defined levels"},
     {"TooManyDishes", "Configs/LevelsListAsset.json", Swap("\"RecycleCount\": 0", "\"RecycleCount\": 40"), "level 1: RecycleCount 40 exceeds its orders 4"},
     {"EmptyOrderDeck", "Configs/Decks/SodaDeck.json", Swap("\"SODA\"", ""), "Level 1: 2 orders to generate but the order deck 'Configs/Decks/SodaDeck' has no foods"},
+    {"EmptyClientId", "Configs/Decks/ClientsDeck.json", Swap("\"client_03\"", "\"\""), "the clients deck deals an empty id"},
+    {"NoneInOrderDeck", "Configs/Decks/SodaDeck.json", Swap("\"SODA\"", "\"NONE\""), "the order deck 'Configs/Decks/SodaDeck' deals the food NONE"},
+    {"TutorialOrdersBeyondCounts", "Configs/LevelsListAsset.json", Swap("\"SingleOrders\": 4", "\"SingleOrders\": 1"),
+     "level 1: 2 one-food tutorial orders exceed SingleOrders 1"},
     {"MissingTerm", "Localization/English.json", Swap("\"Boosters/Sale/Name\"", "\"Boosters/Sale/Title\""),
      "Localization/English: term \"Boosters/Sale/Name\" is missing"},
 };
