@@ -116,6 +116,25 @@ const BrokenCase BrokenCases[] = {
      "level 1: 2 one-food tutorial orders exceed SingleOrders 1"},
     {"MissingTerm", "Localization/English.json", Swap("\"Boosters/Sale/Name\"", "\"Boosters/Sale/Title\""),
      "Localization/English: term \"Boosters/Sale/Name\" is missing"},
+    {"MissingUpgradeShop", "Configs/UpgradeShop.json", [](std::string) { return std::string(); },
+     "Configs/UpgradeShop: Resource UpgradeShop not found at path `Configs/UpgradeShop`"},
+    {"UnknownUpgradeItem", "Configs/UpgradeShop.json", Swap("\"FriesReward\": {", "\"ChipsReward\": {"), "field `items.ChipsReward`: unknown upgrade item"},
+    {"NoUpgradeItem", "Configs/UpgradeShop.json",
+     [](std::string text) {
+         auto json = nlohmann::json::parse(text);
+         json["items"].erase("CallCenter");
+         return json.dump();
+     },
+     "upgrade CallCenter has no item"},
+    {"ShortValueAsset", "Configs/Upgrades/SodaStationSlots.json", Swap("2,\n    2,\n    3", "2"),
+     "item SodaStation, Slots: value asset 'Configs/Upgrades/SodaStationSlots' has 2 tiers, the item has 4"},
+    {"WrongValueKind", "Configs/Upgrades/SodaRewardCoinsIncome.json", Swap("\"UpgradeableRewardAsset\"", "\"UpgradeableTimeConfigAsset\""),
+     "item SodaReward, CoinsIncome: value asset 'Configs/Upgrades/SodaRewardCoinsIncome' must be an UpgradeableRewardAsset"},
+    {"StandingScooter", "Configs/Upgrades/ScooterImprovementMaxSpeed.json", Swap("\"UnitsPerSec\": 3.5", "\"UnitsPerSec\": 0"),
+     "value asset 'Configs/Upgrades/ScooterImprovementMaxSpeed' tier 1: speed 0 must be above 0"},
+    {"TierChangingNothing", "Configs/Upgrades/HotdogStationProductionTime.json", Swap("3.0,", "3.5,"), "item HotdogStation: tier 1 changes no value"},
+    {"RecommendationPastLastTier", "Configs/UpgradeShop.json", Swap("\"values\": [", "\"values\": [\"FriesReward\", \"FriesReward\", \"FriesReward\", "),
+     "asks for tier 4 of FriesReward, which has 4"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Content, BrokenContentTest, ::testing::ValuesIn(BrokenCases),
