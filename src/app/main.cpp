@@ -1,10 +1,10 @@
 #include "core/ApplicationDisabler.h"
 #include "core/GameState.h"
-#include "core/PreferencesConsentService.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "scenes/DesktopAgreementWindow.h"
 #include "scenes/Scenes.h"
+#include "services/gdpr/GDPR.h"
 
 #ifdef QUARVEL_HAVE_SDL
 #include "app/DesktopFrontend.h"
@@ -151,7 +151,7 @@ int Run(const Options& options) {
     }
     app.DataPath = *folder;
 
-    if (options.AcceptConsent) Quarvel::PreferencesConsentService().AcceptPolicy();
+    if (options.AcceptConsent) com::brasmo::gdpr::GDPR::Instance().AcceptPolicy();
 
     Quarvel::Scenes::StartupServices services;
     // A person at a window answers the consent question; headless runs need --accept-consent.

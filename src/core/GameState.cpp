@@ -19,6 +19,7 @@
 #include "meta/BalanceController.h"
 #include "meta/ProgressController.h"
 #include "meta/RewardsController.h"
+#include "services/NetworkController.h"
 
 #include <fmt/format.h>
 
@@ -48,7 +49,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         {"daily_bonus", nullptr},              // DailyBonusController
         {"chapter_chest_controller", nullptr}, // ChapterChestController
         Constructed<SoundController>("sounds"),
-        {"network", nullptr},                  // NetworkController
+        Constructed<Quarvel::State::NetworkController>("network"),
         FromContainer<MusicController>("music"),
         {"analytics", nullptr},                // AnalyticsController (container)
         FromContainer<State::BalanceController>("balance"),
