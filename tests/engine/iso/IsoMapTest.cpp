@@ -137,6 +137,26 @@ TEST_F(IsoMapTest, ValidationChecksStandPointsAndStartsOnTheMeshForTheirAgent) {
     }
 }
 
+// A far corner (a typo in a coordinate) once made the mesh build allocate its grid until memory
+// ran out; it is now a clear error naming the file.
+TEST_F(IsoMapTest, AFloorTooLargeForTheMeshIsAClearError) {
+    const std::string cases[] = {"[[8, 0], [240000, 0], [240000, 2], [8, 2]]", "[[8, 0], [1e7, 0], [1e7, 1e7], [8, 1e7]]", "[[8, -3e38], [9, -3e38], [9, 3e38], [8, 3e38]]"};
+    for (const auto& polygon : cases) {
+        const IsoMap map = IsoMapLoader::Parse(Replace(FixtureMap, "[[8, 0], [9, 0], [9, 2], [8, 2]]", polygon), "Fixture.json");
+        try {
+            IsoMapLoader::BuildNavMesh(map);
+            ADD_FAILURE() << "no error for " << polygon;
+        } catch (const IsoMapError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("Fixture.json: ground: NavMesh.Build: the floor spans ", 0), 0u) << message;
+            EXPECT_NE(message.find("cells; at most 4096 cells on a side"), std::string::npos) << message;
+        }
+    }
+    // The edge of what builds: 204 units of 0.05 on a side.
+    const IsoMap wide = IsoMapLoader::Parse(Replace(FixtureMap, "[[8, 0], [9, 0], [9, 2], [8, 2]]", "[[8, 0], [204, 0], [204, 2], [8, 2]]"), "Fixture.json");
+    EXPECT_NO_THROW(IsoMapLoader::BuildNavMesh(wide));
+}
+
 TEST_F(IsoMapTest, MissingFileIsAClearError) {
     EXPECT_THROW(
         {
