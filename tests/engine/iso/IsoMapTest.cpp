@@ -91,6 +91,8 @@ TEST_F(IsoMapTest, StructuralFaultsNameTheFileAndTheField) {
         {R"("facing": 90)", R"("facingg": 90)", "Fixture.json: objects[0].facingg: unknown field"},
         {R"("name": "Truck")", R"("name": "Courier")", "Fixture.json: agents[1].name: \"Courier\" is used twice"},
         {R"("format": 1,)", R"("format": 1,,)", "Fixture.json: (file): is not valid JSON"},
+        // A number too large to read once escaped the reader as the parser's own exception.
+        {R"("speed": 3)", R"("speed": 3e999)", "Fixture.json: (file): is not valid JSON: [json.exception.out_of_range.406] number overflow parsing '3e999'"},
     };
     for (const auto& c : cases) {
         try {
