@@ -1,5 +1,6 @@
 #include "scenes/StartMenuScreen.h"
 
+#include "core/ApplicationDisabler.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/blueprints/Blueprint.h"
@@ -14,7 +15,8 @@ void StartMenuScreen::Awake() {
     Engine::RegisterEngineBlueprintComponents();
     auto blueprint = Engine::Blueprint::Load(BlueprintPath);
     if (!blueprint) {
-        Engine::Log::Error("StartMenuScreen.Awake() no blueprint at '{}'", BlueprintPath);
+        // A start-up without its menu is a failed start-up, not a menu shown.
+        Utils::ApplicationDisabler::Quit(1, std::string("StartMenuScreen.Awake() no start-menu blueprint at '") + BlueprintPath + "'");
         return;
     }
     _view = blueprint->Instantiate(GetGameObject());
