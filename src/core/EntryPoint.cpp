@@ -7,12 +7,21 @@
 #include "ui/WindowManager.h"
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <string>
 
 namespace Quarvel {
 
 void EntryPoint::Start() {
-    Engine::Application::Instance().TargetFrameRate = 60;
+    auto& app = Engine::Application::Instance();
+    app.TargetFrameRate = 60;
+    // Without the assets nothing below can work; say where they were looked for.
+    std::error_code error;
+    if (!std::filesystem::is_directory(app.AssetsPath, error)) {
+        Utils::ApplicationDisabler::Quit(1, "EntryPoint.Start() no assets folder at '" + app.AssetsPath.string() + "'");
+        return;
+    }
     // SDK SEAM: VorskInitializer.Initialize, then SocialSdkInitializer.Initialize.
     UI::WindowManager::TryInitialize();
     try {

@@ -130,6 +130,13 @@ TEST_F(SpreadsheetImport, BadSheetsFailWithTheirMessagesAndWriteNothing) {
           "caused by: Cannot convert type 'FoodType' from food id PIZZA"}},
         {"levels/LevelsList.csv", "Id,SingleOrders\n1,two\n", {"LevelsList.list[0].SingleOrders", "\"two\""}},
         {"levels/GoalsList.csv", "Id,GoldScore\n2,1\n", {"Level #0 (Id 1) has no goals"}},
+        // Values the game cannot run with name the file, the level and the field.
+        {"levels/LevelsList.csv", "Id,LoseTimerSec\n1,-5\n2,60\n", {"levels/LevelsList.csv`: level 1: LoseTimerSec is -5"}},
+        {"levels/LevelsList.csv", "Id,LoseTimerSec\n1,60\n2,1e20\n", {"levels/LevelsList.csv`: level 2: LoseTimerSec is 1e+20"}},
+        {"levels/LevelsList.csv", "Id,ConcurentClients\n1,-2\n2,1\n", {"levels/LevelsList.csv`: level 1: ConcurentClients is -2"}},
+        {"levels/LevelsList.csv", "Id,SingleOrders\n1,1\n2,1\n1,3\n", {"levels/LevelsList.csv`: level 1: Id is given to two levels"}},
+        {"levels/1.csv", "ClientId,TimeBeforeCallSec,OrderItem_1\ngranny,2,SODA\ngranny,-1,SODA\n",
+         {"levels/1.csv`: level 1, fixed order 2: TimeBeforeCallSec is -1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.File);
@@ -141,6 +148,17 @@ TEST_F(SpreadsheetImport, BadSheetsFailWithTheirMessagesAndWriteNothing) {
         EXPECT_EQ(ConfigImporter::Main(args, out, err), 1);
         for (const char* fragment : c.Fragments) EXPECT_NE(err.str().find(fragment), std::string::npos) << err.str();
         EXPECT_FALSE(std::filesystem::exists(Assets.Path() / "Configs/LevelsListAsset.json"));
+    }
+}
+
+// The definitions refuse the same values in the shipped asset, naming it.
+TEST_F(SpreadsheetImport, TheLevelListAssetRefusesValuesTheGameCannotRunWith) {
+    Write("Configs/LevelsListAsset.json", R"({"levels": [{"Id": 1, "Goals": {"Id": 1}, "LoseTimerSec": 1e20}]})");
+    try {
+        Quarvel::Configs::LevelsListAsset::LoadDefault();
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("Resource 'Configs/LevelsListAsset': level 1: LoseTimerSec is 1e+20"), std::string::npos) << e.what();
     }
 }
 
