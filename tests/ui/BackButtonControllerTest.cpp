@@ -20,6 +20,26 @@ protected:
     }
 };
 
+// A content class with its own meaning of "back".
+class OwnBackContent final : public Quarvel::UI::AWindow, public Quarvel::UI::ICommandCreatorHolder {
+public:
+    class Creator final : public Quarvel::UI::ICommandCreator {
+    public:
+        explicit Creator(int& presses) : _presses(presses) {}
+        Command CreateCommand() override {
+            return [this] { ++_presses; };
+        }
+
+    private:
+        int& _presses;
+    };
+    int Presses = 0;
+    std::shared_ptr<Quarvel::UI::ICommandCreator> CommandCreator() override { return _creator; }
+
+private:
+    std::shared_ptr<Creator> _creator = std::make_shared<Creator>(Presses);
+};
+
 class BackButtonControllerTest : public WindowWorld {
 protected:
     void SetUp() override {
@@ -53,6 +73,19 @@ TEST_F(BackButtonControllerTest, TheBackKeyClosesTheTopWindowOnly) {
     EXPECT_EQ(upper->controller()->State(), WindowState::Disapper);
     EXPECT_TRUE(lower->controller()->IsVisible());
     EXPECT_EQ(Manager().CurrentWindow(), lower->controller());
+}
+
+TEST_F(BackButtonControllerTest, AContentClassWithItsOwnCreatorDecidesWhatBackMeans) {
+    std::shared_ptr<OwnBackContent> content;
+    auto window = Open<TestWindow>([&](TestWindow& w) {
+        content = w.GetGameObject()->AddComponent<OwnBackContent>();
+        w.controller()->LinkedComponent = content;
+        w.Show();
+    });
+    ASSERT_TRUE(window && content);
+    Driver.PressBack();
+    EXPECT_EQ(content->Presses, 1);
+    EXPECT_TRUE(window->controller()->IsVisible());
 }
 
 TEST_F(BackButtonControllerTest, ARunningTutorialSwallowsTheKey) {
