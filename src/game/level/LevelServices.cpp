@@ -1,6 +1,7 @@
 #include "game/level/LevelServices.h"
 
 #include "engine/Application.h"
+#include "game/orders/OrdersController.h"
 
 #include <optional>
 
@@ -9,7 +10,7 @@ namespace Quarvel::Game {
 namespace {
 
 // Until progress is saved, the first level is the current one.
-class FirstLevelProgress final : public ILevelProgress {
+class FirstLevelProgress final : public IProgressState {
 public:
     std::int32_t GetCurrentLevelIndex() const override { return 0; }
 };
@@ -36,6 +37,41 @@ public:
     void Show(std::shared_ptr<Engine::AsyncOperation> /*load*/) override {}
 };
 
+// Until the stations price foods, a food earns nothing.
+class NoFoodRewards final : public IFoodRewards {
+public:
+    std::int32_t GetCurrentRewardForFood(FoodType /*food*/, TimerType /*band*/) const override { return 0; }
+};
+
+// Until couriers exist, taps queue nothing.
+class NoCouriers final : public ICourierTasks {
+public:
+    bool TryAddBringFoodTask(IClient& /*client*/) override { return false; }
+    bool TryAddCollectGarbageTask(IClient& /*client*/) override { return false; }
+};
+
+// The scene's orders controller; an empty book while there is none.
+class ControllerOrdersBook final : public IOrdersBook {
+public:
+    const std::vector<Core::Defs::OrderInfo>& AllOrders() const override {
+        static const std::vector<Core::Defs::OrderInfo> none;
+        const auto* orders = OrdersController::Instance();
+        return orders ? orders->AllOrders() : none;
+    }
+    std::int32_t ServedClients() const override { return Read(&OrdersController::ServedClients); }
+    std::int32_t LikesCount() const override { return Read(&OrdersController::LikesCount); }
+    std::int32_t PositiveEmojiCount() const override { return Read(&OrdersController::PositiveEmojiCount); }
+    void SkipOrder(const Core::Defs::OrderInfo& order) override {
+        if (auto* orders = OrdersController::Instance()) orders->OnOrderSkipped(order);
+    }
+
+private:
+    static std::int32_t Read(std::int32_t OrdersController::*count) {
+        const auto* orders = OrdersController::Instance();
+        return orders ? orders->*count : 0;
+    }
+};
+
 std::optional<LevelServices>& Slot() {
     static std::optional<LevelServices> services;
     static const bool hooked = [] {
@@ -54,7 +90,10 @@ LevelServices LevelServices::Defaults() {
     services.Locks = std::make_shared<NoLocks>();
     services.Boosters = std::make_shared<NoBoosters>();
     services.Tutorials = std::make_shared<NoTutorials>();
+    services.Orders = std::make_shared<ControllerOrdersBook>();
     services.Loading = std::make_shared<NoLoadingScreen>();
+    services.FoodRewards = std::make_shared<NoFoodRewards>();
+    services.Couriers = std::make_shared<NoCouriers>();
     return services;
 }
 
