@@ -98,6 +98,14 @@ const BrokenCase BrokenCases[] = {
      },
      "location 'Downtown': no chapter"},
     {"ChestSourceMissing", "Configs/Defs.xml", Swap("progress_reward id=\"50\"", "progress_reward id=\"49\""), "cant find reward by id 50"},
+    {"NegativeStartBalance", "Configs/Defs.xml", Swap("<start_balance softCurrency=\"500\"", "<start_balance softCurrency=\"-500\""),
+     "start balance (-500,20) is below 0"},
+    {"UnknownRewardKind", "Configs/Defs.xml", Swap("type=\"Sale\" count=\"1\"/></progress_reward>", "type=\"Gem\" count=\"1\"/></progress_reward>"),
+     "Cannot convert to Quarvel.Core.State.RewardType from string 'Gem'"},
+    {"ChestRewardOfNothing", "Configs/Defs.xml", Swap("<reward type=\"Coin\" count=\"150\"/></progress_reward>", "<reward type=\"Coin\" count=\"0\"/></progress_reward>"),
+     "chapter chest 5: reward Coin has the count 0"},
+    {"ReturningPlayerRewardOfNothing", "Configs/Defs.xml", Swap("<reward_replacement type=\"Coin\" count=\"150\"/>", "<reward_replacement type=\"Coin\"/>"),
+     "returning player reward replacement: reward Coin has the count 0"},
     {"ChestBeyondLevels", "Configs/Defs.xml", Swap("progress_reward id=\"5\"", "progress_reward id=\"55\""),
      "chapter chest 55 lies beyond the 52 defined levels"},
     {"TooManyDishes", "Configs/LevelsListAsset.json", Swap("\"RecycleCount\": 0", "\"RecycleCount\": 40"), "level 1: RecycleCount 40 exceeds its orders 4"},
@@ -108,6 +116,25 @@ const BrokenCase BrokenCases[] = {
      "level 1: 2 one-food tutorial orders exceed SingleOrders 1"},
     {"MissingTerm", "Localization/English.json", Swap("\"Boosters/Sale/Name\"", "\"Boosters/Sale/Title\""),
      "Localization/English: term \"Boosters/Sale/Name\" is missing"},
+    {"MissingUpgradeShop", "Configs/UpgradeShop.json", [](std::string) { return std::string(); },
+     "Configs/UpgradeShop: Resource UpgradeShop not found at path `Configs/UpgradeShop`"},
+    {"UnknownUpgradeItem", "Configs/UpgradeShop.json", Swap("\"FriesReward\": {", "\"ChipsReward\": {"), "field `items.ChipsReward`: unknown upgrade item"},
+    {"NoUpgradeItem", "Configs/UpgradeShop.json",
+     [](std::string text) {
+         auto json = nlohmann::json::parse(text);
+         json["items"].erase("CallCenter");
+         return json.dump();
+     },
+     "upgrade CallCenter has no item"},
+    {"ShortValueAsset", "Configs/Upgrades/SodaStationSlots.json", Swap("2,\n    2,\n    3", "2"),
+     "item SodaStation, Slots: value asset 'Configs/Upgrades/SodaStationSlots' has 2 tiers, the item has 4"},
+    {"WrongValueKind", "Configs/Upgrades/SodaRewardCoinsIncome.json", Swap("\"UpgradeableRewardAsset\"", "\"UpgradeableTimeConfigAsset\""),
+     "item SodaReward, CoinsIncome: value asset 'Configs/Upgrades/SodaRewardCoinsIncome' must be an UpgradeableRewardAsset"},
+    {"StandingScooter", "Configs/Upgrades/ScooterImprovementMaxSpeed.json", Swap("\"UnitsPerSec\": 3.5", "\"UnitsPerSec\": 0"),
+     "value asset 'Configs/Upgrades/ScooterImprovementMaxSpeed' tier 1: speed 0 must be above 0"},
+    {"TierChangingNothing", "Configs/Upgrades/HotdogStationProductionTime.json", Swap("3.0,", "3.5,"), "item HotdogStation: tier 1 changes no value"},
+    {"RecommendationPastLastTier", "Configs/UpgradeShop.json", Swap("\"values\": [", "\"values\": [\"FriesReward\", \"FriesReward\", \"FriesReward\", "),
+     "asks for tier 4 of FriesReward, which has 4"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Content, BrokenContentTest, ::testing::ValuesIn(BrokenCases),
