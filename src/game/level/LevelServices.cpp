@@ -2,6 +2,8 @@
 
 #include "engine/Application.h"
 #include "game/orders/OrdersController.h"
+#include "game/stations/StationsController.h"
+#include "meta/ProgressController.h"
 
 #include <optional>
 
@@ -9,10 +11,13 @@ namespace Quarvel::Game {
 
 namespace {
 
-// Until progress is saved, the first level is the current one.
-class FirstLevelProgress final : public IProgressState {
+// The progress controller; the first level while there is none.
+class ControllerProgress final : public IProgressState {
 public:
-    std::int32_t GetCurrentLevelIndex() const override { return 0; }
+    std::int32_t GetCurrentLevelIndex() const override {
+        const auto* progress = Core::State::ProgressController::Instance();
+        return progress ? progress->GetCurrentLevelIndex() : 0;
+    }
 };
 
 // Until feature locks exist, every feature is open.
@@ -37,10 +42,13 @@ public:
     void Show(std::shared_ptr<Engine::AsyncOperation> /*load*/) override {}
 };
 
-// Until the stations price foods, a food earns nothing.
-class NoFoodRewards final : public IFoodRewards {
+// The scene's stations; a food earns nothing while there are none.
+class StationsFoodRewards final : public IFoodRewards {
 public:
-    std::int32_t GetCurrentRewardForFood(FoodType /*food*/, TimerType /*band*/) const override { return 0; }
+    std::int32_t GetCurrentRewardForFood(FoodType food, TimerType band) const override {
+        const auto* stations = StationsController::Instance();
+        return stations ? stations->GetCurrentRewardForFood(food, band) : 0;
+    }
 };
 
 // Until couriers exist, taps queue nothing.
@@ -86,13 +94,13 @@ std::optional<LevelServices>& Slot() {
 
 LevelServices LevelServices::Defaults() {
     LevelServices services;
-    services.Progress = std::make_shared<FirstLevelProgress>();
+    services.Progress = std::make_shared<ControllerProgress>();
     services.Locks = std::make_shared<NoLocks>();
     services.Boosters = std::make_shared<NoBoosters>();
     services.Tutorials = std::make_shared<NoTutorials>();
     services.Orders = std::make_shared<ControllerOrdersBook>();
     services.Loading = std::make_shared<NoLoadingScreen>();
-    services.FoodRewards = std::make_shared<NoFoodRewards>();
+    services.FoodRewards = std::make_shared<StationsFoodRewards>();
     services.Couriers = std::make_shared<NoCouriers>();
     return services;
 }

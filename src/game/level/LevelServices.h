@@ -21,8 +21,9 @@ class IClient;
 class MapClientView;
 
 // The controllers the level reaches outside its own folder, each behind the few operations it
-// uses. LevelServices::Current() hands out the object that answers; until a controller exists a
-// stand-in answers (see LevelServices.cpp), and tests put their fakes in.
+// uses. LevelServices::Current() hands out the object that answers: an adapter to the
+// controller where it exists, a stand-in where it does not yet (see LevelServices.cpp); tests
+// put their fakes in.
 
 // The player's progress: which level index is current.
 class IProgressState {
@@ -115,9 +116,9 @@ struct LevelServices {
     std::shared_ptr<IFoodRewards> FoodRewards;
     std::shared_ptr<ICourierTasks> Couriers;
 
-    // The process's services; made with the stand-ins on first use and again after the engine's reset.
+    // The process's services; made from the defaults on first use and again after the engine's reset.
     static LevelServices& Current();
-    // The stand-ins for the controllers that do not exist yet.
+    // The adapters to the controllers, and stand-ins for those that do not exist yet.
     static LevelServices Defaults();
 };
 
