@@ -125,6 +125,14 @@ public:
     std::vector<std::pair<std::string, Game::IClient*>> Tasks;
 };
 
+class FakeCallCenter final : public Game::ICallCenter {
+public:
+    Game::TimeConfig GetCallTimeConfig() const override { return Patience; }
+    Game::RewardConfig GetCoinsIncome() const override { return Coins; }
+    Game::TimeConfig Patience{10.0F, 5.0F, 3.0F, false};
+    Game::RewardConfig Coins{5, 3, 1};
+};
+
 // A test world whose level services are fakes.
 class LevelTestWorld : public TestWorld {
 protected:
@@ -139,6 +147,7 @@ protected:
         services.Clients = Clients;
         services.FoodRewards = FoodRewards;
         services.Couriers = Couriers;
+        services.CallCenter = CallCenter;
     }
 
     std::shared_ptr<FakeProgress> Progress = std::make_shared<FakeProgress>();
@@ -149,6 +158,7 @@ protected:
     std::shared_ptr<FakeOrderClients> Clients = std::make_shared<FakeOrderClients>();
     std::shared_ptr<FakeFoodRewards> FoodRewards = std::make_shared<FakeFoodRewards>();
     std::shared_ptr<FakeCouriers> Couriers = std::make_shared<FakeCouriers>();
+    std::shared_ptr<FakeCallCenter> CallCenter = std::make_shared<FakeCallCenter>();
 };
 
 // Calls f with every event of T until the bus goes away.

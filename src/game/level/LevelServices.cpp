@@ -4,6 +4,7 @@
 #include "game/orders/OrdersController.h"
 #include "game/stations/StationsController.h"
 #include "meta/ProgressController.h"
+#include "meta/upgrades/UpgradeValues.h"
 
 #include <optional>
 
@@ -48,6 +49,17 @@ public:
     std::int32_t GetCurrentRewardForFood(FoodType food, TimerType band) const override {
         const auto* stations = StationsController::Instance();
         return stations ? stations->GetCurrentRewardForFood(food, band) : 0;
+    }
+};
+
+// The call centre's values of the tier the player owns.
+class UpgradedCallCenter final : public ICallCenter {
+public:
+    TimeConfig GetCallTimeConfig() const override {
+        return Meta::UpgradeValues::GetUpgradableValue<TimeConfig>(Meta::UpgradeType::CallCenter, UpgradeAttribute::PatienceBonus);
+    }
+    RewardConfig GetCoinsIncome() const override {
+        return Meta::UpgradeValues::GetUpgradableValue<RewardConfig>(Meta::UpgradeType::CallCenter, UpgradeAttribute::CoinsIncome);
     }
 };
 
@@ -102,6 +114,7 @@ LevelServices LevelServices::Defaults() {
     services.Loading = std::make_shared<NoLoadingScreen>();
     services.FoodRewards = std::make_shared<StationsFoodRewards>();
     services.Couriers = std::make_shared<NoCouriers>();
+    services.CallCenter = std::make_shared<UpgradedCallCenter>();
     return services;
 }
 

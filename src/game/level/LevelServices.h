@@ -2,6 +2,7 @@
 
 #include "core/config/defs/OrderInfo.h"
 #include "game/FoodType.h"
+#include "game/TimeConfig.h"
 #include "game/TimerType.h"
 #include "meta/BoosterName.h"
 #include "meta/LockId.h"
@@ -96,6 +97,14 @@ public:
     virtual bool TryAddCollectGarbageTask(IClient& client) = 0;
 };
 
+// The call centre's upgrade values: the clients' patience and the coins of answers and reviews.
+class ICallCenter {
+public:
+    virtual ~ICallCenter() = default;
+    virtual TimeConfig GetCallTimeConfig() const = 0;
+    virtual RewardConfig GetCoinsIncome() const = 0;
+};
+
 // The loading screen that covers a scene load.
 class ILoadingScreen {
 public:
@@ -115,6 +124,7 @@ struct LevelServices {
     std::shared_ptr<ILoadingScreen> Loading;
     std::shared_ptr<IFoodRewards> FoodRewards;
     std::shared_ptr<ICourierTasks> Couriers;
+    std::shared_ptr<ICallCenter> CallCenter;
 
     // The process's services; made from the defaults on first use and again after the engine's reset.
     static LevelServices& Current();
