@@ -4,16 +4,16 @@
 
 namespace Quarvel::Game {
 
-const ILevelOrders* StationsSeams::Level() { return SeamSlot<ILevelOrders>::Get(); }
-const IOrdersProgress* StationsSeams::Orders() { return SeamSlot<IOrdersProgress>::Get(); }
-ICourierTasks* StationsSeams::Couriers() { return SeamSlot<ICourierTasks>::Get(); }
-const IBoosterState* StationsSeams::Boosters() { return SeamSlot<IBoosterState>::Get(); }
-ILevelScore* StationsSeams::Score() { return SeamSlot<ILevelScore>::Get(); }
+const IStationsLevel* StationsSeams::Level() { return SeamSlot<IStationsLevel>::Get(); }
+const IStationsOrders* StationsSeams::Orders() { return SeamSlot<IStationsOrders>::Get(); }
+IStationsCouriers* StationsSeams::Couriers() { return SeamSlot<IStationsCouriers>::Get(); }
+const IStationsBoosters* StationsSeams::Boosters() { return SeamSlot<IStationsBoosters>::Get(); }
+IStationsScore* StationsSeams::Score() { return SeamSlot<IStationsScore>::Get(); }
 
-void StationsSeams::SetLevel(std::shared_ptr<ILevelOrders> level) { SeamSlot<ILevelOrders>::Set(std::move(level)); }
-void StationsSeams::SetOrders(std::shared_ptr<IOrdersProgress> orders) { SeamSlot<IOrdersProgress>::Set(std::move(orders)); }
-void StationsSeams::SetCouriers(std::shared_ptr<ICourierTasks> couriers) { SeamSlot<ICourierTasks>::Set(std::move(couriers)); }
-void StationsSeams::SetBoosters(std::shared_ptr<IBoosterState> boosters) { SeamSlot<IBoosterState>::Set(std::move(boosters)); }
-void StationsSeams::SetScore(std::shared_ptr<ILevelScore> score) { SeamSlot<ILevelScore>::Set(std::move(score)); }
+void StationsSeams::SetLevel(std::shared_ptr<IStationsLevel> level) { SeamSlot<IStationsLevel>::Set(std::move(level)); }
+void StationsSeams::SetOrders(std::shared_ptr<IStationsOrders> orders) { SeamSlot<IStationsOrders>::Set(std::move(orders)); }
+void StationsSeams::SetCouriers(std::shared_ptr<IStationsCouriers> couriers) { SeamSlot<IStationsCouriers>::Set(std::move(couriers)); }
+void StationsSeams::SetBoosters(std::shared_ptr<IStationsBoosters> boosters) { SeamSlot<IStationsBoosters>::Set(std::move(boosters)); }
+void StationsSeams::SetScore(std::shared_ptr<IStationsScore> score) { SeamSlot<IStationsScore>::Set(std::move(score)); }
 
 } // namespace Quarvel::Game

@@ -8,6 +8,8 @@
 namespace QuarvelTest {
 namespace {
 
+using namespace StationFakes;
+
 using G::FoodType;
 using G::StationStatus;
 using A = G::UpgradeAttribute;

@@ -7,6 +7,8 @@
 namespace QuarvelTest {
 namespace {
 
+using namespace StationFakes;
+
 using G::FoodType;
 using G::StationStatus;
 using G::TimerType;

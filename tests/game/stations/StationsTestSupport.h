@@ -23,7 +23,9 @@
 #include <string>
 #include <vector>
 
-namespace QuarvelTest {
+namespace QuarvelTest::StationFakes {
+
+using namespace UpgradeFakes;
 
 namespace G = Quarvel::Game;
 
@@ -65,7 +67,7 @@ private:
     std::vector<std::string>& _log;
 };
 
-class FakeCouriers final : public G::ICourierTasks {
+class FakeCouriers final : public G::IStationsCouriers {
 public:
     bool TryAddCollectFoodTask(G::IFoodStation& station) override {
         Calls.push_back("collect " + Name(station.Info().FoodType));
@@ -90,7 +92,7 @@ public:
     bool BringQueued = false;
 };
 
-class FakeLevel final : public G::ILevelOrders, public G::IOrdersProgress, public G::IBoosterState, public G::ILevelScore {
+class FakeLevel final : public G::IStationsLevel, public G::IStationsOrders, public G::IStationsBoosters, public G::IStationsScore {
 public:
     bool HasAnyOrderWithFood(G::FoodType food) const override { return Foods.contains(food); }
     bool HasAnyOrderWithDirtyDishes() const override { return Dishes; }
@@ -179,4 +181,4 @@ protected:
     std::vector<std::string> Log;
 };
 
-} // namespace QuarvelTest
+} // namespace QuarvelTest::StationFakes

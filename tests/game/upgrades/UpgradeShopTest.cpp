@@ -9,6 +9,8 @@
 namespace QuarvelTest {
 namespace {
 
+using namespace UpgradeFakes;
+
 using Quarvel::Configs::UpgradeableIsoVelocityAsset;
 using Quarvel::Configs::UpgradeableSlotsAsset;
 using Quarvel::Configs::VelocityConfig;

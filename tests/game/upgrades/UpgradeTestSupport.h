@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace QuarvelTest {
+namespace QuarvelTest::UpgradeFakes {
 
 // The saved upgrade records as the upgrades controller would hold them; counts the saves.
 class FakeUpgradeRecords final : public Quarvel::Game::IUpgradeRecords {
@@ -60,4 +60,4 @@ inline std::shared_ptr<Quarvel::Game::UpgradeShop::Item> MakeItem(
     return item;
 }
 
-} // namespace QuarvelTest
+} // namespace QuarvelTest::UpgradeFakes

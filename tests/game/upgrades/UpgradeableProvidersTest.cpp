@@ -11,6 +11,8 @@
 namespace QuarvelTest {
 namespace {
 
+using namespace UpgradeFakes;
+
 namespace G = Quarvel::Game;
 using G::RewardConfig;
 using G::TimeConfig;
