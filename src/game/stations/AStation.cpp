@@ -29,6 +29,7 @@ void AStation::OnDestroy() {
 }
 
 void AStation::Start() {
+    if (foodTargets.empty() && foodTarget) foodTargets.push_back(*foodTarget);
     _foodTarget = std::make_shared<CourierTarget>(foodTargets, MarkerPosition());
     SetVisible(IsActive());
 }

@@ -1,5 +1,6 @@
 #include "StationsTestSupport.h"
 
+#include "game/stations/CourierTarget.h"
 #include "meta/upgrades/UpgradeValues.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +137,12 @@ TEST_F(StationsControllerTest, RegistrationRefusesNullsAndSeconds) {
     auto soda = AddFood(FoodType::SODA);
     auto depot = Add<G::CargoStation>("Depot");
     auto bin = Add<G::GarbageStation>("Bin");
+    soda->foodTarget = Engine::Vector2{2, 3}; // older scene data
+    depot->foodTargets = {{1, 1}, {1, 2}};
     Frames(1);
+    EXPECT_EQ(soda->FoodTarget()->PositionVariants(), std::vector<Engine::Vector2>{Engine::Vector2(2, 3)});
+    EXPECT_EQ(depot->FoodTarget()->PositionVariants().size(), 2u);
+    EXPECT_EQ(depot->FoodTarget()->Direction(), std::nullopt);
     EXPECT_EQ(Controller->FoodStations(), std::vector<G::IFoodStation*>{soda.get()});
     EXPECT_EQ(Controller->FindStation(FoodType::SODA), soda.get());
     EXPECT_EQ(Controller->FindStation(FoodType::FRIES), nullptr);
