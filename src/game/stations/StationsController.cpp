@@ -62,8 +62,29 @@ void StationsController::RegisterGarbageStation(IGarbageStation* station) {
     station->OnClick().Add({this, &StationsController::GarbageStation_OnClick});
 }
 
+void StationsController::UnregisterStation(IStation* station) {
+    if (auto* food = dynamic_cast<IFoodStation*>(station)) {
+        const auto found = std::find(foodStations.begin(), foodStations.end(), food);
+        if (found != foodStations.end()) {
+            food->OnClick().Remove({this, &StationsController::FoodStation_OnClick});
+            foodStations.erase(found);
+        }
+    }
+    if (_cargoStation && station == static_cast<IStation*>(_cargoStation)) {
+        _cargoStation->OnClick().Remove({this, &StationsController::CargoStation_OnClick});
+        _cargoStation = nullptr;
+    }
+    if (_garbageStation && station == static_cast<IStation*>(_garbageStation)) {
+        _garbageStation->OnClick().Remove({this, &StationsController::GarbageStation_OnClick});
+        _garbageStation = nullptr;
+    }
+}
+
 void StationsController::Reset() {
     AController::Reset();
+    for (auto* station : foodStations) station->OnClick().Remove({this, &StationsController::FoodStation_OnClick});
+    if (_cargoStation) _cargoStation->OnClick().Remove({this, &StationsController::CargoStation_OnClick});
+    if (_garbageStation) _garbageStation->OnClick().Remove({this, &StationsController::GarbageStation_OnClick});
     foodStations.clear();
     _cargoStation = nullptr;
     _garbageStation = nullptr;

@@ -155,7 +155,18 @@ TEST_F(StationsControllerTest, RegistrationRefusesNullsAndSeconds) {
     Controller->ShowHintOnce(FoodType::SODA); // still playing
     EXPECT_EQ(Hints["SODA"]->Plays, 1);
 
+    // A station whose object goes leaves the registry; its taps no longer reach the controller.
+    auto fries = AddFood(FoodType::FRIES);
+    Frames(1);
+    ASSERT_EQ(Controller->FoodStations().size(), 2u);
+    Engine::Object::Destroy(soda->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(Controller->FoodStations(), std::vector<G::IFoodStation*>{fries.get()});
+    EXPECT_EQ(Controller->FindStation(FoodType::SODA), nullptr);
+
     Controller->Reset();
+    fries->Collider()->Clicked.Invoke();
+    EXPECT_TRUE(Couriers->Calls.empty());
     EXPECT_TRUE(Controller->FoodStations().empty());
     EXPECT_EQ(Controller->CargoStation(), nullptr);
     EXPECT_EQ(Controller->GarbageStation(), nullptr);
