@@ -13,14 +13,17 @@
 #include "engine/resources/Resources.h"
 #include "meta/BoosterName.h"
 #include "meta/LockId.h"
+#include "meta/RewardsController.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace QuarvelTest {
 
@@ -126,6 +129,25 @@ void CheckChests(Checker& check, const Quarvel::Core::DefsHolder& defs, std::siz
     }
 }
 
+// Every authored reward must pay something; its kind was checked when it was read (an unknown
+// kind stops the load), so each one reaches a controller at play.
+void CheckRewards(Checker& check, const Quarvel::Core::DefsHolder& defs) {
+    if (defs.StartBalance.SoftCurrency < 0 || defs.StartBalance.HardCurrency < 0)
+        check.Fail(DefsAsset, fmt::format("start balance {0} is below 0", defs.StartBalance.ToString()));
+    const auto checkList = [&](const std::string& where, const std::vector<State::RewardInfo>& rewards) {
+        for (const auto& reward : rewards)
+            if (reward.RewardCount <= 0)
+                check.Fail(DefsAsset, fmt::format("{0}: reward {1} has the count {2}", where, Name(reward.RewardType), reward.RewardCount));
+    };
+    for (const auto& [id, chest] : defs.ProgressRewardInfo.RewardsDict()) checkList("chapter chest " + id, chest.Rewards());
+    for (const auto& tier : defs.DailyBonusDefs.Tiers()) checkList("daily bonus " + Name(tier.BonusTierName), tier.BaseReward.Rewards());
+    for (const auto& player : defs.PlayerReturn.Players()) {
+        checkList("returning player " + Name(player.PlayerType) + " base reward", player.BaseReward.Rewards());
+        checkList("returning player " + Name(player.PlayerType) + " main reward", player.MainReward.Rewards());
+    }
+    checkList("returning player reward replacement", {defs.PlayerReturn.RewardReplacement});
+}
+
 void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::Core::DefsHolder* defs) {
     std::shared_ptr<Defs::LevelsDefs> levels;
     try {
@@ -138,6 +160,11 @@ void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::
     if (levels->RepeatableLevels().empty()) check.Fail(LevelsAsset, "no repeatable level: players past the last level have nothing to play");
     if (!list.ClientsDeck || list.ClientsDeck->ids.empty()) check.Fail(LevelsAsset, "the clients deck is missing or empty");
     if (!list.PlacementDeck || list.PlacementDeck->ids.empty()) check.Fail(LevelsAsset, "the placement deck is missing or empty");
+    for (const auto& [deck, name] : {std::pair{list.ClientsDeck, "clients"}, std::pair{list.PlacementDeck, "placement"}}) {
+        if (!deck) continue;
+        if (std::find(deck->ids.begin(), deck->ids.end(), std::string()) != deck->ids.end())
+            check.Fail(LevelsAsset, fmt::format("the {0} deck deals an empty id", name));
+    }
 
     for (const auto& level : levels->Levels()) {
         const auto& row = level.LevelConfigData();
@@ -149,6 +176,24 @@ void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::
         if (level.Goals.ClientsCount > orders) fail(fmt::format("CallsCount {0} exceeds its orders {1}", level.Goals.ClientsCount, orders));
         if (level.Goals.LikesCount > orders) fail(fmt::format("LikesCount {0} exceeds its orders {1}", level.Goals.LikesCount, orders));
         if (level.Goals.EmojiCount > orders) fail(fmt::format("SmilesCount {0} exceeds its orders {1}", level.Goals.EmojiCount, orders));
+        if (row.OrdersDeck && std::find(row.OrdersDeck->foods.begin(), row.OrdersDeck->foods.end(), Quarvel::Game::FoodType::NONE) != row.OrdersDeck->foods.end())
+            fail(fmt::format("the order deck '{0}' deals the food NONE", row.OrdersDeck->ResourcePath()));
+        std::int32_t tutorialSingles = 0;
+        std::int32_t tutorialDoubles = 0;
+        for (std::size_t i = 0; i < level.TutorialOrders.size(); ++i) {
+            const auto& order = level.TutorialOrders[i];
+            tutorialSingles += order.OrderItems.size() == 1 ? 1 : 0;
+            tutorialDoubles += order.OrderItems.size() == 2 ? 1 : 0;
+            if (order.ClientId.empty() || order.PreferredPlaceId.empty()) fail(fmt::format("tutorial order {0} has no client or no place", i + 1));
+            if (order.OrderItems.empty() ||
+                std::find(order.OrderItems.begin(), order.OrderItems.end(), Quarvel::Game::FoodType::NONE) != order.OrderItems.end())
+                fail(fmt::format("tutorial order {0} has no food or the food NONE", i + 1));
+        }
+        // The generator counts the tutorial orders in; beyond the counts they would be orders the counts never foresaw.
+        if (tutorialSingles > row.SingleOrders)
+            fail(fmt::format("{0} one-food tutorial orders exceed SingleOrders {1}", tutorialSingles, row.SingleOrders));
+        if (tutorialDoubles > row.DoubleOrders)
+            fail(fmt::format("{0} two-food tutorial orders exceed DoubleOrders {1}", tutorialDoubles, row.DoubleOrders));
         if (!defs) continue;
         std::set<Quarvel::Game::FoodType> foods;
         for (const auto& order : level.TutorialOrders) foods.insert(order.OrderItems.begin(), order.OrderItems.end());
@@ -271,6 +316,7 @@ void CheckTerms(Checker& check, const Quarvel::Core::DefsHolder* defs) {
         if (!terms.contains(term)) check.Fail(EnglishAsset, fmt::format("term \"{0}\" is missing", term));
     };
     for (const char* unit : {"Timer/D", "Timer/H", "Timer/M"}) need(unit);
+    for (const auto& member : EnumTraits<State::RewardType>::Members()) need(Quarvel::Core::State::RewardsController::GetTooltipTerm(member.Value));
     for (const auto& member : EnumTraits<Defs::ObjectiveType>::Members()) need("Goals/" + std::string(member.Name));
     if (!defs) return;
     for (const auto& booster : defs->BoostersDefs.Boosteres()) {
@@ -296,6 +342,7 @@ std::vector<std::string> CheckContent(const std::filesystem::path& assetsRoot) {
     if (defs) {
         CheckDefs(check, *defs);
         CheckChests(check, *defs, levelsCount);
+        CheckRewards(check, *defs);
     }
     if (levels) CheckLevels(check, *levels, defs.get());
     if (locks) CheckLocks(check, *locks->GetConfigData());
