@@ -21,15 +21,6 @@ using Attribute = UpgradeAttribute;
 const std::set<StationsController::UpgradeType> StationsController::StationAppearingUpgradeTypes = {
     UpgradeType::SodaStation, UpgradeType::HotdogStation, UpgradeType::Recycling};
 
-namespace {
-
-bool BoosterActive(BoosterName booster) {
-    const auto* boosters = StationsSeams::Boosters();
-    return boosters && boosters->IsBoosterActive(booster);
-}
-
-} // namespace
-
 StationsController& StationsController::Current() {
     auto* controller = Instance();
     if (!controller) throw Core::Utils::InvalidOperationException("StationsController. Instance is not created");
@@ -157,9 +148,9 @@ std::optional<StationsController::UpgradeType> StationsController::GetUpgradeTyp
     return std::nullopt;
 }
 
-float StationsController::SuperStationMul() { return BoosterActive(BoosterName::SuperStation) ? 0.5F : 1.0F; }
+float StationsController::SuperStationMul() { return StationsSeams::IsBoosterActive(BoosterName::SuperStation) ? 0.5F : 1.0F; }
 
-float StationsController::SuperStaffMul() { return BoosterActive(BoosterName::SuperStaff) ? 0.75F : 1.0F; }
+float StationsController::SuperStaffMul() { return StationsSeams::IsBoosterActive(BoosterName::SuperStaff) ? 0.75F : 1.0F; }
 
 float StationsController::GetCurrentCookTimeForFood(FoodType food) const {
     const auto upgrade = GetUpgradeTypeForCookSec(food);

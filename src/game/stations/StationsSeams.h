@@ -43,13 +43,6 @@ public:
     virtual bool TryAnimateScooterUpgrade(Engine::Routine& routine) = 0;
 };
 
-// Which boosters run (the boosters controller).
-class IStationsBoosters {
-public:
-    virtual ~IStationsBoosters() = default;
-    virtual bool IsBoosterActive(Core::State::BoosterName booster) const = 0;
-};
-
 // The level's score (the level score controller).
 class IStationsScore {
 public:
@@ -57,21 +50,21 @@ public:
     virtual void AddScore(std::int32_t score) = 0;
 };
 
-// Where the stations find their neighbours. Each accessor is the one place where the
-// controller named above takes over once it exists; until then a test installs its own, and a
-// missing one answers as an empty level would (no orders, no boosters, no couriers: taps do
-// nothing, score is not counted). Installed objects are dropped when the application shuts down.
+// Where the stations find their neighbours: an installed stand-in (tests), else the controller
+// named above when it exists. The orders and couriers accessors are the one place where those
+// controllers take over once they are written. A missing neighbour answers as an empty level
+// would (no orders, no couriers: taps do nothing, score is not counted). Installed objects are
+// dropped when the application shuts down. Boosters are read from the level services.
 struct StationsSeams {
     static const IStationsLevel* Level();
     static const IStationsOrders* Orders();
     static IStationsCouriers* Couriers();
-    static const IStationsBoosters* Boosters();
     static IStationsScore* Score();
+    static bool IsBoosterActive(Core::State::BoosterName booster);
 
     static void SetLevel(std::shared_ptr<IStationsLevel> level);
     static void SetOrders(std::shared_ptr<IStationsOrders> orders);
     static void SetCouriers(std::shared_ptr<IStationsCouriers> couriers);
-    static void SetBoosters(std::shared_ptr<IStationsBoosters> boosters);
     static void SetScore(std::shared_ptr<IStationsScore> score);
 };
 

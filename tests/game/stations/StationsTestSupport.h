@@ -5,6 +5,7 @@
 #include "engine/iso/IsoClickable.h"
 #include "events/EventManager.h"
 #include "events/LevelEvents.h"
+#include "game/level/LevelServices.h"
 #include "game/stations/CargoStation.h"
 #include "game/stations/FoodStation.h"
 #include "game/stations/GarbageStation.h"
@@ -92,7 +93,7 @@ public:
     bool BringQueued = false;
 };
 
-class FakeLevel final : public G::IStationsLevel, public G::IStationsOrders, public G::IStationsBoosters, public G::IStationsScore {
+class FakeLevel final : public G::IStationsLevel, public G::IStationsOrders, public G::IBoosterState, public G::IStationsScore {
 public:
     bool HasAnyOrderWithFood(G::FoodType food) const override { return Foods.contains(food); }
     bool HasAnyOrderWithDirtyDishes() const override { return Dishes; }
@@ -116,7 +117,7 @@ protected:
         G::UpgradeSeams::SetRecords(Records);
         G::StationsSeams::SetLevel(Level);
         G::StationsSeams::SetOrders(Level);
-        G::StationsSeams::SetBoosters(Level);
+        G::LevelServices::Current().Boosters = Level;
         G::StationsSeams::SetScore(Level);
         G::StationsSeams::SetCouriers(Couriers);
         Shop = std::make_shared<G::UpgradeShop>("Test/Shop");

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         UpgradeSeams::SetRecords(Records);
-        UpgradeSeams::SetProgress(Progress);
+        Quarvel::Game::LevelServices::Current().Progress = Progress;
     }
 
     std::shared_ptr<FakeUpgradeRecords> Records = std::make_shared<FakeUpgradeRecords>();

@@ -2,6 +2,7 @@
 
 #include "core/config/UpgradeableAssets.h"
 #include "core/persistence/MonetizationStates.h"
+#include "game/level/LevelServices.h"
 #include "game/upgrades/UpgradeSeams.h"
 #include "game/upgrades/UpgradeShop.h"
 
