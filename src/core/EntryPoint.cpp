@@ -5,6 +5,7 @@
 #include "core/SaveWarningNotice.h"
 #include "engine/Application.h"
 #include "ui/WindowManager.h"
+#include "services/SocialSdkInitializer.h"
 
 #include <exception>
 #include <filesystem>
@@ -22,7 +23,8 @@ void EntryPoint::Start() {
         Utils::ApplicationDisabler::Quit(1, "EntryPoint.Start() no assets folder at '" + app.AssetsPath.string() + "'");
         return;
     }
-    // SDK SEAM: VorskInitializer.Initialize, then SocialSdkInitializer.Initialize.
+    // SDK SEAM: VorskInitializer.Initialize comes first, with the publisher SDK.
+    if (socialSdkInitializer) socialSdkInitializer->Initialize();
     UI::WindowManager::TryInitialize();
     try {
         Core::GameState::TryCreate();

@@ -9,6 +9,8 @@
 #include "engine/di/ProjectContext.h"
 #include "meta/BalanceController.h"
 #include "meta/ProgressController.h"
+#include "services/crash/CloudInitializer.h"
+#include "services/crash/CrashReportLoggerFactory.h"
 
 namespace Quarvel::Core {
 
@@ -23,9 +25,9 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     container.Bind<Quarvel::Configs::IConfigDataProvider<Quarvel::Configs::PushNotificationsDataSet>>()
         .FromMethod([] { return std::static_pointer_cast<Quarvel::Configs::IConfigDataProvider<Quarvel::Configs::PushNotificationsDataSet>>(Quarvel::Configs::NotificationsListAsset::LoadDefault()); })
         .AsSingle();
-    // AnalyticsSdkInitializer
+    container.Bind<Services::CloudInitializer>().AsSingle();
     // AnalyticsServices
-    // ICrashReportLogger from CrashReportLoggerFactory, non-lazy
+    container.Bind<Services::ICrashReportLogger>().FromFactory<Services::CrashReportLoggerFactory>().AsSingle().NonLazy();
     container.Bind<MusicController>().AsSingle();
     // AnalyticsController
     container.Bind<State::BalanceController>().AsSingle();
