@@ -170,6 +170,26 @@ TEST_F(SpreadsheetImport, JsonExportTabsAreMatchedExactly) {
     EXPECT_THROW(LevelsListFromSheetsProvider("{not json"), std::invalid_argument);
 }
 
+// A number too large to read once escaped the sheet readers as the parser's own exception.
+TEST_F(SpreadsheetImport, ANumberTooLargeToReadIsTheExportsOwnError) {
+    const struct {
+        std::string Export;
+        const char* Message;
+    } cases[] = {
+        {R"({"name": "levels", "version": 1e400, "sheets": []})", "Spreadsheet export is not JSON: [json.exception.out_of_range.406]"},
+        {R"({"sheets": [{"sheetName": "LevelsList", "items": "{\"list\": [{\"Id\": 1e400}]}"}]})", "Tab `LevelsList`: items are not JSON: [json.exception.out_of_range.406]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Export);
+        try {
+            LevelsListFromSheetsProvider(c.Export).GetConfigData();
+            ADD_FAILURE() << "no error";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.Message, 0), 0u) << e.what();
+        }
+    }
+}
+
 TEST(OrdersListTabItem, SelectsTheNonBlankFoodsInAnyCase) {
     OrdersListTabItem item;
     item.OrderItem_1 = "hotdog";

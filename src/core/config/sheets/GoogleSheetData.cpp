@@ -28,7 +28,7 @@ std::shared_ptr<GoogleSheetData> GoogleSheetData::FromJsonText(std::string_view 
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) { // also a number too large to read
         throw std::invalid_argument(std::string("Spreadsheet export is not JSON: ") + e.what());
     }
     if (!document.is_object()) throw std::invalid_argument("Spreadsheet export: expected an object");
