@@ -214,6 +214,24 @@ TEST(CsvExport, QuotesLineEndsAndByteOrderMark) {
     EXPECT_THROW(CsvToTabItems("a\n1,2\n", "T"), std::invalid_argument);
 }
 
+// A cell in another encoding once failed as the JSON writer's own error, naming no place.
+TEST(CsvExport, ACellThatIsNotUtf8IsNamedByTabLineAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Id,Title\na,Gro\x8b\x8f\n", "CSV tab `PushNotifications` line 2: field `Title` is not UTF-8 text"},
+        {"Id,Title\na,ok\nb,Schlie\xdf" "en\n", "CSV tab `PushNotifications` line 3: field `Title` is not UTF-8 text"},
+        {"Id,T\xe4tel\na,ok\n", "CSV tab `PushNotifications` line 1: field `T\xe4tel` is not UTF-8 text"},
+    };
+    for (const auto& [csv, message] : cases) {
+        try {
+            (void)CsvToTabItems(csv, "PushNotifications");
+            ADD_FAILURE() << message;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+    }
+    EXPECT_EQ(CsvToTabItems("Id,Title\na,Schlie\xc3\x9f" "en\n", "T"), "{\"list\":[{\"Id\":\"a\",\"Title\":\"Schlie\xc3\x9f" "en\"}]}");
+}
+
 TEST(ImporterCommandLine, RefusesBadArguments) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--levels-csv"}, {"--frobnicate"}, {"--levels-csv", "a", "--levels-json", "b"}, {"--timeout", "0"}}) {
