@@ -2,7 +2,9 @@
 
 #include "core/ApplicationDisabler.h"
 #include "core/GameState.h"
+#include "core/SaveWarningNotice.h"
 #include "engine/Application.h"
+#include "ui/WindowManager.h"
 
 #include <exception>
 #include <string>
@@ -12,7 +14,7 @@ namespace Quarvel {
 void EntryPoint::Start() {
     Engine::Application::Instance().TargetFrameRate = 60;
     // SDK SEAM: VorskInitializer.Initialize, then SocialSdkInitializer.Initialize.
-    // WINDOW MANAGER SEAM: WindowManager::TryInitialize().
+    UI::WindowManager::TryInitialize();
     try {
         Core::GameState::TryCreate();
     } catch (const std::exception& e) {
@@ -20,6 +22,8 @@ void EntryPoint::Start() {
         Utils::ApplicationDisabler::Quit(1, std::string("EntryPoint.Start() the game state failed to load: ") + e.what());
         return;
     }
+    // Over every screen while progress is not being saved.
+    Core::SaveWarningNotice::Create();
     if (startMenu) startMenu->SetActive(true);
 }
 

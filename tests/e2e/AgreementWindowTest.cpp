@@ -1,7 +1,7 @@
-#include "core/PreferencesConsentService.h"
 #include "engine/ui/UITestDriver.h"
 #include "scenes/DesktopAgreementWindow.h"
 #include "scenes/Scenes.h"
+#include "services/gdpr/GDPR.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -28,16 +28,16 @@ protected:
 
 TEST_F(AgreementWindowTest, AcceptingTheQuestionLeadsToTheStartMenuAndIsRemembered) {
     _driver.StepFrames(3);
-    EXPECT_NE(_driver.Find("AgreementCanvas"), nullptr);
+    EXPECT_NE(_driver.Find("UICanvas/AgreementWindow"), nullptr);
     EXPECT_FALSE(StartMenuShown());
     EXPECT_FALSE(App().QuitRequested());
-    const std::string accept = "AgreementCanvas/Panel/AcceptButton";
+    const std::string accept = "UICanvas/AgreementWindow/Panel/AcceptButton";
     EXPECT_EQ(_driver.LabelText(accept), std::optional<std::string>("Accept"));
     ASSERT_TRUE(_driver.Tap(accept)) << _driver.LastError();
-    _driver.StepFrames(3);
+    _driver.StepSeconds(1.0); // the question fades out
     EXPECT_TRUE(StartMenuShown());
-    EXPECT_EQ(_driver.Find("AgreementCanvas"), nullptr);
-    EXPECT_EQ(Quarvel::PreferencesConsentService().PolicyState(), Quarvel::IConsentService::PolicyStateType::Accepted);
+    EXPECT_EQ(_driver.Find("UICanvas/AgreementWindow"), nullptr);
+    EXPECT_EQ(com::brasmo::gdpr::GDPR::Instance().PolicyState(), Quarvel::IConsentService::PolicyStateType::Accepted);
 }
 
 } // namespace
