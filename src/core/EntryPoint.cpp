@@ -2,6 +2,7 @@
 
 #include "core/ApplicationDisabler.h"
 #include "core/GameState.h"
+#include "core/SaveWarningNotice.h"
 #include "engine/Application.h"
 #include "ui/WindowManager.h"
 
@@ -21,6 +22,8 @@ void EntryPoint::Start() {
         Utils::ApplicationDisabler::Quit(1, std::string("EntryPoint.Start() the game state failed to load: ") + e.what());
         return;
     }
+    // Over every screen while progress is not being saved.
+    Core::SaveWarningNotice::Create();
     if (startMenu) startMenu->SetActive(true);
 }
 

@@ -4,6 +4,8 @@
 #include "core/GameState.h"
 #include "core/MusicController.h"
 #include "engine/di/ProjectContext.h"
+#include "meta/BalanceController.h"
+#include "meta/ProgressController.h"
 
 namespace Quarvel::Core {
 
@@ -21,9 +23,9 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     // ICrashReportLogger from CrashReportLoggerFactory, non-lazy
     container.Bind<MusicController>().AsSingle();
     // AnalyticsController
-    // BalanceController
+    container.Bind<State::BalanceController>().AsSingle();
     // BoostersController
-    // ProgressController
+    container.Bind<State::ProgressController>().AsSingle();
     // UpgradesController
     // AdsController
     // DailyBonusController (never requested: GameState builds its own)

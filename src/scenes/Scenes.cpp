@@ -3,13 +3,13 @@
 #include "core/EntryPoint.h"
 #include "core/GdprSceneController.h"
 #include "core/LevelSceneInstaller.h"
-#include "core/PreferencesConsentService.h"
 #include "core/ProjectInstaller.h"
 #include "engine/Application.h"
 #include "engine/di/SceneContext.h"
 #include "scenes/HeadlessAgreementWindow.h"
 #include "scenes/LevelMapView.h"
 #include "scenes/StartMenuScreen.h"
+#include "services/gdpr/GDPR.h"
 
 namespace Quarvel::Scenes {
 
@@ -33,7 +33,7 @@ void BuildStartupScene(const StartupServices& services) {
     startMenu->AddComponent<StartMenuScreen>();
     entryObject->AddComponent<EntryPoint>()->startMenu = startMenu;
 
-    gdpr->consent = services.Consent ? services.Consent : std::make_shared<PreferencesConsentService>();
+    gdpr->consent = services.Consent ? services.Consent : com::brasmo::gdpr::GDPR::Shared();
     gdpr->agreement = services.Agreement ? services.Agreement : std::make_shared<HeadlessAgreementWindow>();
     gdpr->entryPoint = entryObject;
     gdprObject->SetActive(true);

@@ -5,7 +5,7 @@
 #include "core/PauseController.h"
 #include "engine/Application.h"
 #include "engine/blueprints/Blueprint.h"
-#include "engine/blueprints/EngineBlueprints.h"
+#include "engine/EngineBlueprints.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

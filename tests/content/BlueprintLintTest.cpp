@@ -3,7 +3,7 @@
 #include "core/CoreBlueprints.h"
 #include "engine/Log.h"
 #include "engine/blueprints/Blueprint.h"
-#include "engine/blueprints/EngineBlueprints.h"
+#include "engine/EngineBlueprints.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/localization/Localize.h"
 #include "engine/ui/Canvas.h"

@@ -1,7 +1,7 @@
-#include "core/PreferencesConsentService.h"
 #include "engine/ui/UITestDriver.h"
 #include "scenes/DesktopAgreementWindow.h"
 #include "scenes/Scenes.h"
+#include "services/gdpr/GDPR.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -37,7 +37,7 @@ TEST_F(AgreementWindowTest, AcceptingTheQuestionLeadsToTheStartMenuAndIsRemember
     _driver.StepSeconds(1.0); // the question fades out
     EXPECT_TRUE(StartMenuShown());
     EXPECT_EQ(_driver.Find("UICanvas/AgreementWindow"), nullptr);
-    EXPECT_EQ(Quarvel::PreferencesConsentService().PolicyState(), Quarvel::IConsentService::PolicyStateType::Accepted);
+    EXPECT_EQ(com::brasmo::gdpr::GDPR::Instance().PolicyState(), Quarvel::IConsentService::PolicyStateType::Accepted);
 }
 
 } // namespace

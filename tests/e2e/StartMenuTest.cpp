@@ -1,8 +1,8 @@
-#include "core/PreferencesConsentService.h"
 #include "engine/iso/IsoGround.h"
 #include "engine/ui/UITestDriver.h"
 #include "scenes/LevelMapView.h"
 #include "scenes/Scenes.h"
+#include "services/gdpr/GDPR.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         App().DataPath = _data.Path();
-        Quarvel::PreferencesConsentService().AcceptPolicy();
+        com::brasmo::gdpr::GDPR::Instance().AcceptPolicy();
         Quarvel::Scenes::RegisterScenes();
         App().Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
     }

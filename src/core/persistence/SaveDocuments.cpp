@@ -33,34 +33,36 @@ bool SaveXmlDocument(const pugi::xml_document* xmldoc, const std::string& name, 
     }
 }
 
-XmlDocumentPtr LoadXmlDocumentFromSave(const std::string& name) {
-    const auto read = Engine::FileSystem::ReadAll(XmlDocumentPathFromName(name));
+XmlDocumentPtr LoadXmlDocumentFromSave(const std::string& name, Engine::IFileWriteSteps* steps, const BeforeRestore& beforeRestore) {
+    const auto read = Engine::FileSystem::ReadAll(XmlDocumentPathFromName(name), steps);
     if (!read) {
         Engine::Log::Warning("LoadXmlDocumentFromSave backup file used: Name (" + name + "), Exception (" + read.Error + ")");
-        return LoadXmlDocumentFromBackupSave(name);
+        return LoadXmlDocumentFromBackupSave(name, steps, beforeRestore);
     }
     if (auto document = LoadXmlDocumentFromText(read.Bytes)) return document;
     Engine::Log::Info("LoadXmlDocumentFromSave backup file used: Name (" + name + ")");
-    return LoadXmlDocumentFromBackupSave(name);
+    return LoadXmlDocumentFromBackupSave(name, steps, beforeRestore);
 }
 
-XmlDocumentPtr LoadXmlDocumentFromBackupSave(const std::string& name) {
-    const auto read = Engine::FileSystem::ReadAll(WithSuffix(name, ".bac"));
+XmlDocumentPtr LoadXmlDocumentFromBackupSave(const std::string& name, Engine::IFileWriteSteps* steps, const BeforeRestore& beforeRestore) {
+    const auto read = Engine::FileSystem::ReadAll(WithSuffix(name, ".bac"), steps);
     if (!read) {
         Engine::Log::Warning("LoadXmlDocumentFromBackupSave exception: Name (" + name + "), Exception (" + read.Error + ")");
         return nullptr;
     }
     auto document = LoadXmlDocumentFromText(read.Bytes);
-    if (document) RestoreSaveFromBackup(name);
+    if (document && (!beforeRestore || beforeRestore())) RestoreSaveFromBackup(name, steps);
     return document;
 }
 
-void RestoreSaveFromBackup(const std::string& name) {
+void RestoreSaveFromBackup(const std::string& name, Engine::IFileWriteSteps* steps) {
     try {
-        const auto read = Engine::FileSystem::ReadAll(WithSuffix(name, ".bac"));
+        const auto read = Engine::FileSystem::ReadAll(WithSuffix(name, ".bac"), steps);
         if (!read) throw std::runtime_error(read.Error);
         // Through the atomic replace: a crash while restoring leaves the broken save or the copy.
-        const auto result = Engine::FileSystem::ReplaceAtomically(XmlDocumentPathFromName(name), read.Bytes);
+        Engine::ReplaceOptions options;
+        options.Steps = steps;
+        const auto result = Engine::FileSystem::ReplaceAtomically(XmlDocumentPathFromName(name), read.Bytes, options);
         if (!result) throw std::runtime_error(result.Error);
     } catch (const std::exception& e) {
         Engine::Log::Error("RestoreSaveFromBackup exception: Name (" + name + "), Exception (" + e.what() + ")");

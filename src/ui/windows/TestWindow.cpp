@@ -1,6 +1,6 @@
 #include "ui/windows/TestWindow.h"
 
-#include "core/utils/LocaleUtils.h"
+#include "core/components/LocaleUtils.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
