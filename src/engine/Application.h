@@ -106,7 +106,8 @@ private:
 
     struct System {
         SystemId Id;
-        std::function<void()> Step;
+        std::unique_ptr<std::function<void()>> Step;
+        bool Removed;
     };
 
     TimeState _time;
@@ -123,6 +124,8 @@ private:
     int _exitCode = 0;
     std::array<std::vector<System>, static_cast<std::size_t>(FramePhase::Count)> _systems;
     SystemId _nextSystem = 1;
+    int _phaseWalks = 0;
+    bool _systemsRemoved = false;
     std::vector<std::shared_ptr<Component>> _components;
     std::vector<std::shared_ptr<Object>> _pendingDestroy;
 };

@@ -28,6 +28,29 @@ TEST_F(FrameTest, PhasesRunInTheDocumentedOrder) {
                                                "destroy", "scene", "render"}));
 }
 
+// Steps change the phase they run in: one removes itself and a later one, one adds a step
+// (enough to make the list grow and move). Removed steps stop at once; added ones start next frame.
+TEST_F(FrameTest, StepsAddedOrRemovedDuringAPhaseTakeEffectInOrder) {
+    std::vector<std::string> order;
+    Application::SystemId later = 0;
+    Application::SystemId self = 0;
+    self = App().AddSystem(FramePhase::Update, [&] {
+        order.push_back("self");
+        App().RemoveSystem(self);
+        App().RemoveSystem(later);
+    });
+    App().AddSystem(FramePhase::Update, [&] {
+        order.push_back("adder");
+        if (order.size() < 3)
+            for (int i = 0; i < 64; ++i) App().AddSystem(FramePhase::Update, [&order, i] {
+                    if (i == 0) order.push_back("added");
+                });
+    });
+    later = App().AddSystem(FramePhase::Update, [&] { order.push_back("later"); });
+    Frames(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"self", "adder", "adder", "added"}));
+}
+
 TEST_F(FrameTest, ScaledAndUnscaledTime) {
     Frames(60);
     EXPECT_NEAR(Time::TimeSinceStart(), 1.0, 1e-4);
