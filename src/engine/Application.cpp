@@ -109,6 +109,9 @@ void Application::Frame() {
     } else {
         const double now = SteadySeconds();
         delta = _lastFrameTime ? static_cast<float>(now - *_lastFrameTime) : 0.0f;
+        // A stalled window (dragged, suspended, stopped in a debugger) must not hand one huge
+        // step to every timer and routine.
+        delta = std::clamp(delta, 0.0f, MaximumDeltaTime);
         _lastFrameTime = now;
     }
     _time.Advance(delta);

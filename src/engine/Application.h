@@ -77,6 +77,8 @@ public:
     bool HasFocus() const { return _hasFocus; }
     Signal<bool> FocusChanged;
 
+    // The longest measured frame time handed on, in seconds (fixed and given deltas pass as set).
+    float MaximumDeltaTime = 1.0f / 3.0f;
     int TargetFrameRate = -1;
     bool Headless = true;
     std::filesystem::path DataPath;

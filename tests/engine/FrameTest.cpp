@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "support/TestWorld.h"
 
+#include <chrono>
 #include <thread>
 
 using namespace Engine;
@@ -49,6 +50,15 @@ TEST_F(FrameTest, StepsAddedOrRemovedDuringAPhaseTakeEffectInOrder) {
     later = App().AddSystem(FramePhase::Update, [&] { order.push_back("later"); });
     Frames(2);
     EXPECT_EQ(order, (std::vector<std::string>{"self", "adder", "adder", "added"}));
+}
+
+TEST_F(FrameTest, AMeasuredFrameTimeIsClampedAfterAStall) {
+    App().SetFixedDeltaTime(std::nullopt);
+    App().MaximumDeltaTime = 0.1f;
+    Frames(1); // the first measured frame has no predecessor
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    Frames(1);
+    EXPECT_FLOAT_EQ(App().TimeValues().UnscaledDeltaTime, 0.1f);
 }
 
 TEST_F(FrameTest, ScaledAndUnscaledTime) {
