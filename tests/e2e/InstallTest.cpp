@@ -1,26 +1,15 @@
+#include "support/Shell.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <utility>
 
 namespace {
 
-// Runs a shell command; its standard output (and error, when asked) and exit status.
-std::pair<std::string, int> Shell(const std::string& command) {
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {"", -1};
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    const int status = ::pclose(pipe);
-    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
+using QuarvelTest::RunShell;
 
 std::string Quoted(const std::filesystem::path& path) {
     std::string quoted = "'";
@@ -36,13 +25,13 @@ protected:
     void SetUp() override {
         prefix = folder.Path() / "prefix";
         const auto [output, status] =
-            Shell(std::string(QUARVEL_CMAKE) + " --install " + Quoted(QUARVEL_BUILD_DIR) + " --prefix " + Quoted(prefix) + " 2>&1");
+            RunShell(std::string(QUARVEL_CMAKE) + " --install " + Quoted(QUARVEL_BUILD_DIR) + " --prefix " + Quoted(prefix) + " 2>&1");
         ASSERT_EQ(status, 0) << output;
         std::filesystem::create_directories(folder.Path() / "elsewhere");
     }
 
     std::pair<std::string, int> Game(const std::string& environment) {
-        return Shell("cd " + Quoted(folder.Path() / "elsewhere") + " && env -u QUARVEL_ASSETS_DIR " + environment + " " +
+        return RunShell("cd " + Quoted(folder.Path() / "elsewhere") + " && env -u QUARVEL_ASSETS_DIR " + environment + " " +
                    Quoted(prefix / "bin" / "quarvel") + " --headless --accept-consent --data-dir " + Quoted(folder.Path() / "data") +
                    " 2>&1");
     }
@@ -72,10 +61,10 @@ TEST(HeadlessNotice, NoDisplayIsALogLine) {
     QuarvelTest::TempDir data;
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + Quoted(QUARVEL_BINARY) + " --accept-consent --data-dir " +
                                 Quoted(data.Path());
-    const auto [log, status] = Shell(command + " 2>&1 >/dev/null");
+    const auto [log, status] = RunShell(command + " 2>&1 >/dev/null");
     EXPECT_EQ(status, 0);
     EXPECT_NE(log.find("warning quarvel: no display found; running headless"), std::string::npos) << log;
-    const auto [output, again] = Shell(command + " 2>/dev/null");
+    const auto [output, again] = RunShell(command + " 2>/dev/null");
     EXPECT_EQ(output.find("no display found"), std::string::npos) << output;
     EXPECT_NE(output.find("start-up complete"), std::string::npos) << output;
 }
