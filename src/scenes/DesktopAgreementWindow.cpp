@@ -3,14 +3,14 @@
 #include "core/ApplicationDisabler.h"
 #include "engine/Log.h"
 #include "engine/blueprints/Blueprint.h"
-#include "engine/EngineBlueprints.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "scenes/Scenes.h"
 
 namespace Quarvel::Scenes {
 
 void DesktopAgreementWindow::Show(std::function<void()> onAccepted) {
-    Engine::RegisterEngineBlueprintComponents();
+    RegisterBlueprintComponents();
     auto blueprint = Engine::Blueprint::Load(BlueprintPath);
     std::shared_ptr<Engine::GameObject> view = blueprint ? blueprint->Instantiate(nullptr) : nullptr;
     auto buttonObject = view ? view->Find("Panel/AcceptButton") : nullptr;

@@ -3,7 +3,6 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/blueprints/Blueprint.h"
-#include "engine/EngineBlueprints.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "scenes/Scenes.h"
@@ -11,7 +10,7 @@
 namespace Quarvel::Scenes {
 
 void StartMenuScreen::Awake() {
-    Engine::RegisterEngineBlueprintComponents();
+    RegisterBlueprintComponents();
     auto blueprint = Engine::Blueprint::Load(BlueprintPath);
     if (!blueprint) {
         Engine::Log::Error("StartMenuScreen.Awake() no blueprint at '{}'", BlueprintPath);
