@@ -1,10 +1,12 @@
 #include "scenes/Scenes.h"
 
+#include "core/CoreBlueprints.h"
 #include "core/EntryPoint.h"
 #include "core/GdprSceneController.h"
 #include "core/LevelSceneInstaller.h"
 #include "core/ProjectInstaller.h"
 #include "engine/Application.h"
+#include "engine/EngineBlueprints.h"
 #include "engine/di/SceneContext.h"
 #include "scenes/HeadlessAgreementWindow.h"
 #include "scenes/LevelMapView.h"
@@ -52,8 +54,14 @@ void BuildLevelScene() {
 
 } // namespace
 
+void RegisterBlueprintComponents() {
+    Engine::RegisterEngineBlueprintComponents();
+    RegisterCoreBlueprintComponents();
+}
+
 void RegisterScenes(StartupServices services) {
     Core::ProjectInstaller::Configure();
+    RegisterBlueprintComponents();
     auto& scenes = Engine::Application::Instance().Scenes();
     scenes.RegisterScene(StartupSceneIndex, "EntryPoint", [services](Engine::Scene&) { BuildStartupScene(services); });
     scenes.RegisterScene(LevelSceneIndex, "Level", [](Engine::Scene&) { BuildLevelScene(); });
