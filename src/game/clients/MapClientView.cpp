@@ -8,6 +8,7 @@
 #include "game/clients/ClientsController.h"
 #include "game/clients/MapClient.h"
 #include "game/orders/OrdersController.h"
+#include "game/stations/CourierTarget.h"
 
 #include <fmt/format.h>
 
@@ -28,7 +29,10 @@ MapClientView::~MapClientView() = default;
 void MapClientView::Init(const Core::Defs::OrderInfo& info, std::shared_ptr<ClientOrderPlace> place) {
     orderInfo = info;
     orderPlace = std::move(place);
-    client = std::make_shared<MapClient>(orderInfo);
+    std::shared_ptr<ICourierTarget> target;
+    if (orderPlace)
+        target = std::make_shared<CourierTarget>(orderPlace->CourierPositions(), orderPlace->MarkerPosition(), orderPlace->CourierDirection());
+    client = std::make_shared<MapClient>(orderInfo, std::move(target));
     queue = StartRoutine(StagesQueue());
 }
 

@@ -12,6 +12,7 @@
 #include "game/clients/MapClient.h"
 #include "game/clients/MapClientView.h"
 #include "game/clients/SceneOrderClients.h"
+#include "game/stations/CourierTarget.h"
 #include "game/orders/OrdersManager.h"
 #include "game/level/LevelScoreController.h"
 #include "game/orders/OrdersController.h"
@@ -127,7 +128,7 @@ TEST_F(MapClientViewTest, ADoubleOrderWithDishesRunsEveryStage) {
     App().RunSeconds(2.2);
     ASSERT_TRUE(Client().CanGiveDishes());
     Tap();
-    EXPECT_EQ(Client().TryTakeGargabe(), Game::TimerType::FAST);
+    EXPECT_EQ(Client().TryTakeGargabe()->TimerType, Game::TimerType::FAST);
     App().RunSeconds(3.5);
     Tap();
     Frames(2);
@@ -254,6 +255,31 @@ TEST_F(MapClientViewTest, TheOrdersManagerBringsClientsThroughTheScenesPlaces) {
     App().RunSeconds(1.0);
     EXPECT_EQ(manager->ClientsOnMap(), 1U);
     EXPECT_EQ(place->GetGameObject()->GetComponentsInChildren<MapClientView>(true).size(), 2U);
+}
+
+} // namespace
+} // namespace QuarvelTest
+
+namespace QuarvelTest {
+namespace {
+
+TEST_F(MapClientViewTest, CouriersServeTheClientAtItsPlaceWithBagItems) {
+    place->courierPositions = {{1.0F, 2.0F}, {3.0F, 4.0F}};
+    place->courierDirection = 90.0F;
+    Visit({FoodType::SODA, FoodType::HOTDOG}, 1.0F, true);
+    const auto target = Client().CourierTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->PositionVariants().size(), 2U);
+    EXPECT_EQ(target->Direction(), 90.0F);
+    App().RunSeconds(1.2);
+    const Game::Food soda(FoodType::SODA), fries(FoodType::FRIES), hotdog(FoodType::HOTDOG);
+    EXPECT_EQ(Client().PutFoods(std::vector<const Game::BagItem*>{&fries, &soda, &hotdog}),
+              (std::vector<FoodType>{FoodType::SODA, FoodType::HOTDOG}));
+    App().RunSeconds(1.5);
+    const auto dishes = Client().TryTakeGargabe();
+    ASSERT_TRUE(dishes.has_value());
+    EXPECT_EQ(dishes->Food, FoodType::RECYCLE);
+    EXPECT_FALSE(dishes->CanThrow());
 }
 
 } // namespace
