@@ -2,6 +2,7 @@
 #include "core/GameState.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/services/CrashReporter.h"
 #include "scenes/DesktopAgreementWindow.h"
 #include "scenes/Scenes.h"
 #include "services/gdpr/GDPR.h"
@@ -150,6 +151,7 @@ int Run(const Options& options) {
         return UsageExitCode;
     }
     app.DataPath = *folder;
+    Engine::CrashReporter::Install(*folder / std::string(Engine::CrashReporter::FileName));
 
     if (options.AcceptConsent) com::brasmo::gdpr::GDPR::Instance().AcceptPolicy();
 

@@ -9,6 +9,7 @@
 #include "scenes/HeadlessAgreementWindow.h"
 #include "scenes/LevelMapView.h"
 #include "scenes/StartMenuScreen.h"
+#include "services/SocialSdkInitializer.h"
 #include "services/gdpr/GDPR.h"
 
 namespace Quarvel::Scenes {
@@ -31,7 +32,9 @@ void BuildStartupScene(const StartupServices& services) {
     startMenu->SetActive(false);
     // Opens the start menu window, whose play button loads LevelSceneIndex.
     startMenu->AddComponent<StartMenuScreen>();
-    entryObject->AddComponent<EntryPoint>()->startMenu = startMenu;
+    auto entry = entryObject->AddComponent<EntryPoint>();
+    entry->startMenu = startMenu;
+    entry->socialSdkInitializer = entryObject->AddComponent<Services::SocialSdkInitializer>();
 
     gdpr->consent = services.Consent ? services.Consent : com::brasmo::gdpr::GDPR::Shared();
     gdpr->agreement = services.Agreement ? services.Agreement : std::make_shared<HeadlessAgreementWindow>();

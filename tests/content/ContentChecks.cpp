@@ -4,6 +4,7 @@
 #include "core/config/LevelsListAsset.h"
 #include "core/config/LocksDefsAsset.h"
 #include "core/config/RegionsConfigAsset.h"
+#include "core/config/ServicesConfigAsset.h"
 #include "core/config/defs/DefsHolder.h"
 #include "core/config/defs/LevelsDefs.h"
 #include "game/upgrades/UpgradeShop.h"
@@ -14,6 +15,7 @@
 #include "meta/BoosterName.h"
 #include "meta/LockId.h"
 #include "meta/RewardsController.h"
+#include "services/gdpr/BackendConfig.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -337,6 +339,30 @@ void CheckTerms(Checker& check, const Quarvel::Core::DefsHolder* defs) {
     }
 }
 
+// The services' settings: the consent backend's entry exists; every address given is usable.
+void CheckServices(Checker& check) {
+    using com::brasmo::backend::BackendConfig;
+    auto backend = check.Load<BackendConfig>(BackendConfig::ResourcePath, [] { return Engine::Resources::Load<BackendConfig>(BackendConfig::ResourcePath); });
+    if (backend) {
+        const auto* release = backend->GetServerConfig("Release");
+        if (!release) check.Fail(BackendConfig::ResourcePath, "no \"Release\" server config");
+        for (const auto& server : backend->_serverConfigs) {
+            if (!server.URL().empty() && server.URL().rfind("https://", 0) != 0) {
+                check.Fail(BackendConfig::ResourcePath, fmt::format("the {0} backend is not an https address", server.BuildType()));
+            }
+        }
+        if (!backend->SiteUrl().empty() && backend->SiteUrl().rfind("https://", 0) != 0) check.Fail(BackendConfig::ResourcePath, "the site is not an https address");
+    }
+    auto services = check.Load<Configs::ServicesConfigAsset>(Configs::ServicesConfigAsset::DefaultResourcePath,
+                                                             [] { return Configs::ServicesConfigAsset::LoadDefault(); });
+    if (services) {
+        const auto& test = services->GetConfigData()->connectionTestUrl;
+        if (!test.empty() && test.rfind("http://", 0) != 0 && test.rfind("https://", 0) != 0) {
+            check.Fail(Configs::ServicesConfigAsset::DefaultResourcePath, "the connection test address is not an http address");
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> CheckContent(const std::filesystem::path& assetsRoot) {
@@ -362,6 +388,7 @@ std::vector<std::string> CheckContent(const std::filesystem::path& assetsRoot) {
     CheckTerms(check, defs.get());
     if (auto shop = check.Load<Quarvel::Game::UpgradeShop>(UpgradeShopAsset, [] { return Quarvel::Game::UpgradeShop::LoadDefault(); }))
         CheckUpgradeShop(check, *shop);
+    CheckServices(check);
     return check.Problems;
 }
 

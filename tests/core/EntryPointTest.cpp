@@ -96,6 +96,31 @@ TEST_F(EntryPointTest, ASaveThatCannotBeWrittenShowsAWarningOverEveryScreen) {
     EXPECT_FALSE(notice->Showing());
 }
 
+// A start-up that cannot show its menu fails, naming what it looked for.
+TEST_F(EntryPointTest, AMissingAssetsFolderOrStartMenuEndsTheStartUpNamingIt) {
+    struct Case {
+        const char* Name;
+        std::filesystem::path Assets;
+        std::string Reason;
+    };
+    const std::filesystem::path none = Folder.Path() / "no-assets";
+    const Case cases[] = {
+        {"no assets folder", none, "EntryPoint.Start() no assets folder at '" + none.string() + "'"},
+        {"no start-menu blueprint", Folder.Path(), "StartMenuScreen.Awake() no start-menu blueprint at 'UserInterface/Blueprints/WindowsBlueprints/StartMenuWindow'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::Application::Shutdown();
+        SetUp();
+        App().AssetsPath = c.Assets;
+        OpenStartup();
+        Frames(1);
+        EXPECT_TRUE(App().QuitRequested());
+        EXPECT_NE(App().ExitCode(), 0);
+        EXPECT_EQ(Quarvel::Utils::ApplicationDisabler::QuitReason(), c.Reason);
+    }
+}
+
 TEST_F(EntryPointTest, TheConsentIsStoredUnderTheConsentKeys) {
     auto& consent = com::brasmo::gdpr::GDPR::Instance();
     EXPECT_EQ(consent.PolicyState(), Quarvel::IConsentService::PolicyStateType::None);
