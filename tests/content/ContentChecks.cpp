@@ -187,6 +187,7 @@ void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::
             tutorialSingles += order.OrderItems.size() == 1 ? 1 : 0;
             tutorialDoubles += order.OrderItems.size() == 2 ? 1 : 0;
             if (order.ClientId.empty() || order.PreferredPlaceId.empty()) fail(fmt::format("tutorial order {0} has no client or no place", i + 1));
+            if (order.OrderItems.size() > 3) fail(fmt::format("tutorial order {0} has {1} foods; a plate holds 1 to 3", i + 1, order.OrderItems.size()));
             if (order.OrderItems.empty() ||
                 std::find(order.OrderItems.begin(), order.OrderItems.end(), Quarvel::Game::FoodType::NONE) != order.OrderItems.end())
                 fail(fmt::format("tutorial order {0} has no food or the food NONE", i + 1));
@@ -273,6 +274,17 @@ void CheckUpgradeShop(Checker& check, const Quarvel::Game::UpgradeShop& shop) {
         else if (!value.Fits(**asset))
             check.Fail(UpgradeShopAsset, fmt::format("item {0}, {1}: value asset '{2}' must be an {3}", Name(value.Type), Name(value.Attribute),
                                                      (*asset)->ResourcePath(), value.Kind));
+    }
+
+    // The clients' patience: a band may last 0 s (it passes at once), never less.
+    if (const auto* item = shop.GetItem(Name(UpgradeType::CallCenter))) {
+        const auto* asset = item->upgrades.Find(UpgradeAttribute::PatienceBonus);
+        const auto* patience = asset && *asset ? dynamic_cast<const Configs::UpgradeableTimeConfigAsset*>(asset->get()) : nullptr;
+        for (std::size_t tier = 0; patience && tier < patience->tiers.size(); ++tier) {
+            const auto& bands = patience->tiers[tier];
+            if (bands.fast < 0.0F || bands.medium < 0.0F || bands.slow < 0.0F)
+                check.Fail(UpgradeShopAsset, fmt::format("item CallCenter, tier {0}: a patience band is negative ({1})", tier, bands.ToString()));
+        }
     }
 
     // A tier the player pays for must change what the player sees.

@@ -117,6 +117,8 @@ const BrokenCase BrokenCases[] = {
     {"NoneInOrderDeck", "Configs/Decks/SodaDeck.json", Swap("\"SODA\"", "\"NONE\""), "the order deck 'Configs/Decks/SodaDeck' deals the food NONE"},
     {"TutorialOrdersBeyondCounts", "Configs/LevelsListAsset.json", Swap("\"SingleOrders\": 4", "\"SingleOrders\": 1"),
      "level 1: 2 one-food tutorial orders exceed SingleOrders 1"},
+    {"NegativePatience", "Configs/Upgrades/CallCenterPatienceBonus.json", Swap("\"medium\": 5.5", "\"medium\": -1"),
+     "item CallCenter, tier 1: a patience band is negative"},
     {"MissingTerm", "Localization/English.json", Swap("\"Boosters/Sale/Name\"", "\"Boosters/Sale/Title\""),
      "Localization/English: term \"Boosters/Sale/Name\" is missing"},
     {"MissingUpgradeShop", "Configs/UpgradeShop.json", [](std::string) { return std::string(); },
