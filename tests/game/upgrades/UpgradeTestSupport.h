@@ -35,7 +35,7 @@ public:
     int Saves = 0;
 };
 
-class FakeProgress final : public Quarvel::Game::ILevelProgress {
+class FakeProgress final : public Quarvel::Game::IProgressState {
 public:
     std::int32_t GetCurrentLevelIndex() const override { return Level; }
     std::int32_t Level = 0;
