@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Application.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "services/gdpr/GDPR.h"
 #include "ui/WindowManager.h"

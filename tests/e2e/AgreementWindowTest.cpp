@@ -48,9 +48,9 @@ TEST_F(AgreementWindowTest, TheLinksOpenTheMakersPagesAndTheBackKeyLeaves) {
     config->_siteUrl = "https://maker.example";
     com::brasmo::gdpr::GDPR::Instance().SetConfig(config);
     _driver.StepFrames(3);
-    EXPECT_EQ(_driver.LabelTerm("AgreementCanvas/Panel/TermsButton"), std::optional<std::string>("Consent/Terms"));
-    ASSERT_TRUE(_driver.Tap("AgreementCanvas/Panel/TermsButton")) << _driver.LastError();
-    ASSERT_TRUE(_driver.Tap("AgreementCanvas/Panel/PrivacyButton")) << _driver.LastError();
+    EXPECT_EQ(_driver.LabelTerm("UICanvas/AgreementWindow/Panel/TermsButton"), std::optional<std::string>("Consent/Terms"));
+    ASSERT_TRUE(_driver.Tap("UICanvas/AgreementWindow/Panel/TermsButton")) << _driver.LastError();
+    ASSERT_TRUE(_driver.Tap("UICanvas/AgreementWindow/Panel/PrivacyButton")) << _driver.LastError();
     EXPECT_EQ(device->Opened, (std::vector<std::string>{"https://maker.example/terms", "https://maker.example/privacy"}));
     EXPECT_FALSE(StartMenuShown());
     EXPECT_FALSE(App().QuitRequested());

@@ -2,6 +2,7 @@
 #include "WindowTestSupport.h"
 
 #include "engine/ui/EventSystem.h"
+#include "game/level/LevelController.h"
 #include "ui/BackButtonController.h"
 
 using namespace QuarvelTest;
@@ -114,6 +115,20 @@ TEST_F(BackButtonControllerTest, AWindowWithoutACommandLetsTheKeyPassToTheLevel)
     Driver.PressBack();
     EXPECT_EQ(PauseWindowsOpened, 1);
     Pause->PauseBy(this);
+    Driver.PressBack();
+    EXPECT_EQ(PauseWindowsOpened, 1);
+}
+
+TEST_F(BackButtonControllerTest, WithoutALevelQueryTheLevelControllerSaysWhetherALevelIsPlayed) {
+    Back.reset();
+    Back = std::make_unique<BackButtonController>(BackButtonController::Hooks{{}, {}, [this] { ++PauseWindowsOpened; }});
+    App().Scenes().FindGameObject("BackKey")->GetComponent<BackKeyStepper>()->Controller = Back.get();
+    Driver.PressBack();
+    EXPECT_EQ(PauseWindowsOpened, 0) << "no level controller";
+    Quarvel::Game::LevelController level(*State);
+    Driver.PressBack();
+    EXPECT_EQ(PauseWindowsOpened, 0) << "the lobby";
+    level.SetIsPlayingLevel(true);
     Driver.PressBack();
     EXPECT_EQ(PauseWindowsOpened, 1);
 }

@@ -1,5 +1,5 @@
 // The start menu at start-up is a window of the window system, drawn over its background.
-#include "core/PreferencesConsentService.h"
+#include "services/gdpr/GDPR.h"
 #include "engine/FrameDrawList.h"
 #include "engine/ui/UITestDriver.h"
 #include "scenes/Scenes.h"
@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         App().DataPath = _data.Path();
-        Quarvel::PreferencesConsentService().AcceptPolicy();
+        com::brasmo::gdpr::GDPR::Instance().AcceptPolicy();
         Quarvel::Scenes::RegisterScenes();
         App().Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
     }

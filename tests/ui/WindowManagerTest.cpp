@@ -305,6 +305,23 @@ TEST_F(WindowManagerTest, TheBackgroundSortsOneBelowTheWindowAndATapOnItHidesAWi
     EXPECT_EQ(window->controller()->State(), WindowState::Disapper);
 }
 
+TEST_F(WindowManagerTest, HidingAllWindowsStopsAtTheFirstThatTheBackgroundDoesNotHide) {
+    auto bottom = Open<TestWindow>([](TestWindow& w) {
+        w.GetGameObject()->SetName("Bottom");
+        w.controller()->BackgroundHide = false;
+        w.Show();
+    });
+    auto middle = OpenNamed("Middle");
+    auto top = OpenNamed("Top");
+    ASSERT_TRUE(bottom && middle && top);
+    bool called = false;
+    Manager().TryToHideAllWindows([&] { called = true; });
+    EXPECT_TRUE(called);
+    EXPECT_EQ(Stack(), (Names{"Bottom"}));
+    Manager().TryToHideByBackButton();
+    EXPECT_EQ(Stack(), (Names{"Bottom"}));
+}
+
 TEST_F(WindowManagerTest, TheFirstUseCreatesTheManagerAndTheCanvasWindowsLiveUnder) {
     Engine::Application::Shutdown();
     EXPECT_FALSE(WindowManager::IsInitialized());
