@@ -5,6 +5,7 @@
 #include "core/MusicController.h"
 #include "engine/di/ProjectContext.h"
 #include "meta/BalanceController.h"
+#include "meta/BoostersController.h"
 #include "meta/ProgressController.h"
 
 namespace Quarvel::Core {
@@ -24,7 +25,7 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     container.Bind<MusicController>().AsSingle();
     // AnalyticsController
     container.Bind<State::BalanceController>().AsSingle();
-    // BoostersController
+    container.Bind<State::BoostersController>().AsSingle();
     container.Bind<State::ProgressController>().AsSingle();
     // UpgradesController
     // AdsController

@@ -10,6 +10,7 @@
 #include "scenes/LevelMapView.h"
 #include "scenes/StartMenuScreen.h"
 #include "services/gdpr/GDPR.h"
+#include "ui/widgets/LobbyCounters.h"
 
 namespace Quarvel::Scenes {
 
@@ -45,6 +46,8 @@ void BuildLevelScene() {
         std::vector<Engine::DI::InstallerFactory>{Engine::DI::MakeInstaller<Core::LevelSceneInstaller>()});
     // LEVEL STARTER SEAM: the lobby/level scene's starter (an AStarter) goes here.
     Engine::GameObject::Create("Map")->AddComponent<LevelMapView>();
+    // The lobby's lives and balance counters, until the lobby has a screen of its own.
+    UI::LobbyCounters::Create();
 }
 
 } // namespace
