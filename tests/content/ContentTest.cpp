@@ -77,6 +77,15 @@ const BrokenCase BrokenCases[] = {
     {"NoScoreMultiplier", "Configs/Defs.xml", Swap("<score id=\"EMOJI\" value=\"10\"/>", ""), "objective EMOJI has no score multiplier"},
     {"NoBooster", "Configs/Defs.xml", Swap("<booster name=\"Drone\"", "<booster name=\"Helicopter\""), "booster Drone has no definition"},
     {"NoLock", "Configs/LocksDefsAsset.json", Swap("\"Emoji\"", "\"Emoji_off\""), "Configs/LocksDefsAsset"},
+    {"LockLeftOut", "Configs/LocksDefsAsset.json",
+     [](std::string text) {
+         auto json = nlohmann::json::parse(text);
+         json["locks"].erase("DailyBonus");
+         return json.dump();
+     },
+     "lock DailyBonus has no level"},
+    {"LockBeyondLevels", "Configs/LocksDefsAsset.json", Swap("\"level\": 30", "\"level\": 300"),
+     "lock Emoji opens at 0-0-300, which is no level of a configured location"},
     {"NoFoodStation", "Configs/Defs.xml", Swap("food_type=\"HOTDOG\"", "food_type=\"NONE\""), "food HOTDOG has no food station"},
     {"NoCargoForService", "Configs/Defs.xml", Swap("cargo_type=\"BOX\"", "cargo_type=\"NONE\""),
      "food station FRIES is serviced with BOX but the cargo station supplies NONE"},
