@@ -17,6 +17,9 @@
 #include "events/StateEvents.h"
 #include "game/level/LevelController.h"
 #include "meta/BalanceController.h"
+#include "meta/BoostersController.h"
+#include "meta/LivesController.h"
+#include "meta/LocksController.h"
 #include "meta/ProgressController.h"
 #include "meta/RewardsController.h"
 #include "services/NetworkController.h"
@@ -38,10 +41,10 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         Constructed<DefsController>("defs"),
         Constructed<TimeController>("time"),
         Constructed<PauseController>("pause"),
-        {"locks", nullptr},                    // LocksController
+        Constructed<State::LocksController>("locks"),
         Constructed<SettingsController>("settings"),
         Constructed<Game::LevelController>("level"),
-        {"lives", nullptr},                    // LivesController
+        Constructed<State::LivesController>("lives"),
         {"rate_us", nullptr},                  // RateUsController
         {"tutorials", nullptr},                // TutorialsController
         Constructed<State::RewardsController>("rewards"),
@@ -53,7 +56,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         FromContainer<MusicController>("music"),
         {"analytics", nullptr},                // AnalyticsController (container)
         FromContainer<State::BalanceController>("balance"),
-        {"boosters", nullptr},                 // BoostersController (container)
+        FromContainer<State::BoostersController>("boosters"),
         FromContainer<State::ProgressController>("progress"),
         {"upgrades", nullptr},                 // UpgradesController (container)
         {"ads_controller", nullptr},           // AdsController (container)

@@ -8,6 +8,7 @@
 #include "core/persistence/PersistentDataInstaller.h"
 #include "engine/di/ProjectContext.h"
 #include "meta/BalanceController.h"
+#include "meta/BoostersController.h"
 #include "meta/ProgressController.h"
 #include "services/crash/CloudInitializer.h"
 #include "services/crash/CrashReportLoggerFactory.h"
@@ -31,7 +32,7 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     container.Bind<MusicController>().AsSingle();
     // AnalyticsController
     container.Bind<State::BalanceController>().AsSingle();
-    // BoostersController
+    container.Bind<State::BoostersController>().AsSingle();
     container.Bind<State::ProgressController>().AsSingle();
     // UpgradesController
     // AdsController

@@ -13,6 +13,7 @@
 #include "scenes/StartMenuScreen.h"
 #include "services/SocialSdkInitializer.h"
 #include "services/gdpr/GDPR.h"
+#include "ui/widgets/LobbyCounters.h"
 
 namespace Quarvel::Scenes {
 
@@ -50,6 +51,8 @@ void BuildLevelScene() {
         std::vector<Engine::DI::InstallerFactory>{Engine::DI::MakeInstaller<Core::LevelSceneInstaller>()});
     // LEVEL STARTER SEAM: the lobby/level scene's starter (an AStarter) goes here.
     Engine::GameObject::Create("Map")->AddComponent<LevelMapView>();
+    // The lobby's lives and balance counters, until the lobby has a screen of its own.
+    UI::LobbyCounters::Create();
 }
 
 } // namespace

@@ -206,10 +206,21 @@ void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::
     }
 }
 
-void CheckLocks(Checker& check, const Configs::LocksConfigData& locks) {
+void CheckLocks(Checker& check, const Configs::LocksConfigData& locks, const Configs::RegionsConfigData* regions) {
     for (const auto& member : EnumTraits<State::LockId>::Members()) {
         if (member.Value == State::LockId::Invalid) continue;
         if (!locks.Locks.Contains(member.Value)) check.Fail(LocksAsset, fmt::format("lock {0} has no level", member.Name));
+    }
+    if (!regions) return;
+    // Every opening level is a level of a configured location.
+    for (const auto& [lock, level] : locks.Locks) {
+        const auto& all = regions->Regions();
+        const bool known = level.Region >= 0 && static_cast<std::size_t>(level.Region) < all.size() && level.Location >= 0 &&
+                           static_cast<std::size_t>(level.Location) < all[static_cast<std::size_t>(level.Region)].Locations().size() && level.Level >= 0 &&
+                           level.Level < all[static_cast<std::size_t>(level.Region)].Locations()[static_cast<std::size_t>(level.Location)].LevelsCount();
+        if (!known)
+            check.Fail(LocksAsset, fmt::format("lock {0} opens at {1}-{2}-{3}, which is no level of a configured location", EnumTraits<State::LockId>::ToString(lock),
+                                               level.Region, level.Location, level.Level));
     }
 }
 
@@ -383,7 +394,7 @@ std::vector<std::string> CheckContent(const std::filesystem::path& assetsRoot) {
         CheckRewards(check, *defs);
     }
     if (levels) CheckLevels(check, *levels, defs.get());
-    if (locks) CheckLocks(check, *locks->GetConfigData());
+    if (locks) CheckLocks(check, *locks->GetConfigData(), regions ? regions->GetConfigData().get() : nullptr);
     if (regions) CheckRegions(check, *regions->GetConfigData(), levelsCount);
     CheckTerms(check, defs.get());
     if (auto shop = check.Load<Quarvel::Game::UpgradeShop>(UpgradeShopAsset, [] { return Quarvel::Game::UpgradeShop::LoadDefault(); }))

@@ -80,6 +80,15 @@ const BrokenCase BrokenCases[] = {
     {"PlainHttpBackend", "Configs/BackendConfig.json", Swap("\"_url\": \"\"", "\"_url\": \"http://backend.example\""),
      "the Release backend is not an https address"},
     {"NoLock", "Configs/LocksDefsAsset.json", Swap("\"Emoji\"", "\"Emoji_off\""), "Configs/LocksDefsAsset"},
+    {"LockLeftOut", "Configs/LocksDefsAsset.json",
+     [](std::string text) {
+         auto json = nlohmann::json::parse(text);
+         json["locks"].erase("DailyBonus");
+         return json.dump();
+     },
+     "lock DailyBonus has no level"},
+    {"LockBeyondLevels", "Configs/LocksDefsAsset.json", Swap("\"level\": 30", "\"level\": 300"),
+     "lock Emoji opens at 0-0-300, which is no level of a configured location"},
     {"NoFoodStation", "Configs/Defs.xml", Swap("food_type=\"HOTDOG\"", "food_type=\"NONE\""), "food HOTDOG has no food station"},
     {"NoCargoForService", "Configs/Defs.xml", Swap("cargo_type=\"BOX\"", "cargo_type=\"NONE\""),
      "food station FRIES is serviced with BOX but the cargo station supplies NONE"},

@@ -91,4 +91,17 @@ TEST_F(StartMenuTest, TheCityBlockFitsWindowsOfEveryShape) {
     }
 }
 
+// The lobby's counters over a fresh save, once the play button has loaded the level scene.
+TEST_F(StartMenuTest, PlayShowsTheLivesAndTheBalance) {
+    for (int i = 0; i < 30 && !StartMenuShown(); ++i) Frames(1);
+    ASSERT_TRUE(_driver.Tap("UICanvas/StartMenuWindow/PlayButton")) << _driver.LastError();
+    _driver.StepFrames(3);
+    ASSERT_EQ(App().Scenes().ActiveScene().BuildIndex(), Quarvel::Scenes::LevelSceneIndex);
+    const std::string counters = "LobbyCanvas/LobbyCounters/";
+    EXPECT_EQ(_driver.LabelText(counters + "Coins/Amount"), std::optional<std::string>("500"));
+    EXPECT_EQ(_driver.LabelText(counters + "Crystals/Amount"), std::optional<std::string>("20"));
+    EXPECT_EQ(_driver.LabelText(counters + "Lives/Heart/Count"), std::optional<std::string>("5"));
+    EXPECT_EQ(_driver.LabelText(counters + "Lives/Timer"), std::optional<std::string>("Full"));
+}
+
 } // namespace

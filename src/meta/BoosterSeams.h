@@ -1,0 +1,21 @@
+#pragma once
+
+#include "meta/BoosterName.h"
+
+namespace Quarvel::Core::State {
+
+// Lets the level and the stations ask the live boosters controller which boosters run. The two
+// seams are bound apart: each of their headers declares its own booster interface.
+void BindLevelBoosterSeams();
+void BindStationsBoosterSeam();
+
+bool IsLiveBoosterActive(BoosterName booster);
+
+// Whichever boosters controller is live answers; none runs no booster.
+template <typename Interface>
+class LiveBoosterState final : public Interface {
+public:
+    bool IsBoosterActive(BoosterName booster) const override { return IsLiveBoosterActive(booster); }
+};
+
+} // namespace Quarvel::Core::State
