@@ -14,7 +14,6 @@ bool IsLiveBoosterActive(BoosterName booster) {
 
 void BindLevelBoosterSeams() {
     Game::LevelServices::Current().Boosters = std::make_shared<LiveBoosterState<Game::IBoosterState>>();
-    BindStationsBoosterSeam();
 }
 
 } // namespace Quarvel::Core::State

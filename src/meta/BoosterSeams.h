@@ -4,10 +4,9 @@
 
 namespace Quarvel::Core::State {
 
-// Lets the level and the stations ask the live boosters controller which boosters run. The two
-// seams are bound apart: each of their headers declares its own booster interface.
+// Lets the level (and the stations, which read the level services) ask the live boosters
+// controller which boosters run.
 void BindLevelBoosterSeams();
-void BindStationsBoosterSeam();
 
 bool IsLiveBoosterActive(BoosterName booster);
 
