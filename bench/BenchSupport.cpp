@@ -1,6 +1,6 @@
 #include "BenchSupport.h"
 
-#include "core/PreferencesConsentService.h"
+#include "services/gdpr/GDPR.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "scenes/Scenes.h"
@@ -71,7 +71,7 @@ int StartUp(const std::filesystem::path& data) {
     auto& app = Engine::Application::Instance();
     app.AssetsPath = QUARVEL_ASSETS_DIR;
     app.DataPath = data;
-    Quarvel::PreferencesConsentService().AcceptPolicy();
+    com::brasmo::gdpr::GDPR::Instance().AcceptPolicy();
     Quarvel::Scenes::RegisterScenes();
     app.Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
     int frames = 0;

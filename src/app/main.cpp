@@ -1,9 +1,11 @@
 #include "core/ApplicationDisabler.h"
-#include "core/PreferencesConsentService.h"
+#include "core/GameState.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/services/CrashReporter.h"
 #include "scenes/DesktopAgreementWindow.h"
 #include "scenes/Scenes.h"
+#include "services/gdpr/GDPR.h"
 
 #ifdef QUARVEL_HAVE_SDL
 #include "app/DesktopFrontend.h"
@@ -26,6 +28,8 @@ namespace {
 
 constexpr int DefaultFrameBound = 600;
 constexpr int UsageExitCode = 64;
+// The run went on, but the player's progress is not on disk.
+constexpr int SaveFailedExitCode = 3;
 
 struct Options {
     bool Headless = false;
@@ -184,8 +188,9 @@ int Run(const Options& options, const char* argv0) {
         return UsageExitCode;
     }
     app.DataPath = *folder;
+    Engine::CrashReporter::Install(*folder / std::string(Engine::CrashReporter::FileName));
 
-    if (options.AcceptConsent) Quarvel::PreferencesConsentService().AcceptPolicy();
+    if (options.AcceptConsent) com::brasmo::gdpr::GDPR::Instance().AcceptPolicy();
 
     Quarvel::Scenes::StartupServices services;
     // A person at a window answers the consent question; headless runs need --accept-consent.
@@ -226,6 +231,10 @@ int Run(const Options& options, const char* argv0) {
     if (startMenuShown()) {
         std::printf("quarvel: start-up complete after %d frames: the start menu is shown; the lobby/level scene (build index %d) would load next\n",
                     frames, Quarvel::Scenes::LevelSceneIndex);
+        if (const auto* state = Quarvel::Core::GameState::Instance(); state && state->HasSaveProblem()) {
+            std::printf("quarvel: progress is not being saved: %s\n", state->SaveProblem().c_str());
+            return SaveFailedExitCode;
+        }
         return 0;
     }
     if (app.QuitRequested()) {

@@ -1,10 +1,10 @@
-#include "core/PreferencesConsentService.h"
 #include "core/SoundController.h"
 #include "engine/iso/IsoGround.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UITestDriver.h"
 #include "scenes/LevelMapView.h"
 #include "scenes/Scenes.h"
+#include "services/gdpr/GDPR.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         App().DataPath = _data.Path();
-        Quarvel::PreferencesConsentService().AcceptPolicy();
+        com::brasmo::gdpr::GDPR::Instance().AcceptPolicy();
         Quarvel::Scenes::RegisterScenes();
         App().Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
     }
@@ -35,7 +35,7 @@ protected:
 TEST_F(StartMenuTest, PlayLoadsTheLevelSceneWithItsCityBlock) {
     for (int i = 0; i < 30 && !StartMenuShown(); ++i) Frames(1);
     ASSERT_TRUE(StartMenuShown());
-    const std::string play = "EntryPoint/StartMenu/StartMenuCanvas/PlayButton";
+    const std::string play = "UICanvas/StartMenuWindow/PlayButton";
     EXPECT_EQ(_driver.LabelText(play), std::optional<std::string>("Play"));
     EXPECT_EQ(_driver.LabelTerm(play + "/Label"), std::optional<std::string>("Common/Play"));
     ASSERT_TRUE(_driver.Tap(play)) << _driver.LastError();
@@ -57,14 +57,14 @@ TEST_F(StartMenuTest, ThePlayButtonPlaysTheTapSound) {
     auto* sounds = Quarvel::Core::SoundController::Instance();
     ASSERT_NE(sounds, nullptr);
     EXPECT_EQ(sounds->PoolSize(), 0u);
-    ASSERT_TRUE(_driver.Tap("EntryPoint/StartMenu/StartMenuCanvas/PlayButton")) << _driver.LastError();
+    ASSERT_TRUE(_driver.Tap("UICanvas/StartMenuWindow/PlayButton")) << _driver.LastError();
     EXPECT_EQ(sounds->PoolSize(), 1u);
 }
 
 // Whatever the window's shape, the whole block is on screen after the frame that sees it.
 TEST_F(StartMenuTest, TheCityBlockFitsWindowsOfEveryShape) {
     for (int i = 0; i < 30 && !StartMenuShown(); ++i) Frames(1);
-    ASSERT_TRUE(_driver.Tap("EntryPoint/StartMenu/StartMenuCanvas/PlayButton")) << _driver.LastError();
+    ASSERT_TRUE(_driver.Tap("UICanvas/StartMenuWindow/PlayButton")) << _driver.LastError();
     _driver.StepFrames(3);
     auto map = App().Scenes().FindObjectOfType<Quarvel::Scenes::LevelMapView>();
     ASSERT_TRUE(map && map->World());

@@ -77,7 +77,7 @@ TEST_F(SaveMigrationTest, AVersionOneDocumentReachesVersionFourWithTheStepsValue
     // Step 2 builds the progress record; step 3 leaves one region alone.
     Quarvel::Core::State::Progress::LevelProgressState progress;
     progress.Load(root.child("progress"));
-    EXPECT_EQ(progress.levelId, LevelId(0, 0, 7));
+    EXPECT_EQ(progress.GetLevelId(), LevelId(0, 0, 7));
     ASSERT_EQ(progress.Regions.size(), 1u);
     EXPECT_EQ(progress.Regions[0].Name, "0");
     EXPECT_EQ(progress.Regions[0].CurrentLevel, LevelId(0, 0, 7));
@@ -110,7 +110,7 @@ TEST_F(SaveMigrationTest, AVersionThreeProgressKeepsOnlyTheFirstRegionAtTheHighe
     ASSERT_NE(doc, nullptr);
     Quarvel::Core::State::Progress::LevelProgressState progress;
     progress.Load(Root(doc).child("progress"));
-    EXPECT_EQ(progress.levelId, LevelId(0, 0, 9));
+    EXPECT_EQ(progress.GetLevelId(), LevelId(0, 0, 9));
     ASSERT_EQ(progress.Regions.size(), 1u);
     EXPECT_EQ(progress.Regions[0].Name, "A");
     EXPECT_EQ(progress.Regions[0].CurrentLevel, LevelId(0, 0, 9));
