@@ -100,3 +100,26 @@ TEST_F(SettingsControllerTest, TheSwitchesSurviveASaveAndALoadOfTheWholeGame) {
 
 } // namespace
 } // namespace QuarvelTest
+
+namespace QuarvelTest {
+namespace {
+
+// The whole game state left to the static destructors at exit, without Application::Shutdown:
+// the order they run in must not matter.
+TEST(GameLibraryStaticState, ExitingWithoutShutdownIsClean) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TempDir data;
+            auto& app = Engine::Application::Instance();
+            app.AssetsPath = QUARVEL_ASSETS_DIR;
+            app.DataPath = data.Path();
+            Quarvel::Core::GameState::TryCreate();
+            Engine::LocalizationManager::Instance().SetCurrentLanguage("German");
+            std::exit(Quarvel::Core::GameState::Instance() && SettingsController::Instance() ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace QuarvelTest
