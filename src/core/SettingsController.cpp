@@ -11,6 +11,26 @@ namespace Quarvel::Core {
 
 using Ostrel::Events::EventManager;
 
+namespace {
+
+// True once the process's static objects are being destroyed (the game state left to the exit
+// without Application::Shutdown). The localization manager may be gone by then, so nothing may
+// reach it.
+bool& Exiting() {
+    static bool exiting = false; // trivially destructible: readable to the very end
+    return exiting;
+}
+
+// Made just after the localization manager's storage, so it is destroyed before that storage.
+void WatchExit() {
+    struct Watch {
+        ~Watch() { Exiting() = true; }
+    };
+    static Watch watch;
+}
+
+} // namespace
+
 SettingsController::~SettingsController() { Unsubscribe(); }
 
 void SettingsController::SetMusicOn(bool value) {
@@ -29,7 +49,9 @@ void SettingsController::SetSoundsOn(bool value) {
 
 void SettingsController::Init() {
     StateController::Init();
-    Engine::LocalizationManager::Instance().OnLocalizeEvent.Add({this, &SettingsController::LangChanged});
+    auto& localization = Engine::LocalizationManager::Instance();
+    WatchExit();
+    localization.OnLocalizeEvent.Add({this, &SettingsController::LangChanged});
     _subscribed = true;
 }
 
@@ -39,7 +61,7 @@ void SettingsController::Reset() {
 }
 
 void SettingsController::Unsubscribe() {
-    if (!std::exchange(_subscribed, false)) return;
+    if (!std::exchange(_subscribed, false) || Exiting()) return;
     Engine::LocalizationManager::Instance().OnLocalizeEvent.Remove({this, &SettingsController::LangChanged});
 }
 
