@@ -1,6 +1,7 @@
 #include "core/SettingsController.h"
 
 #include "core/GameState.h"
+#include "core/ProcessExit.h"
 #include "engine/localization/LocalizationManager.h"
 #include "events/EventManager.h"
 #include "events/SettingsEvents.h"
@@ -11,25 +12,6 @@ namespace Quarvel::Core {
 
 using Ostrel::Events::EventManager;
 
-namespace {
-
-// True once the process's static objects are being destroyed (the game state left to the exit
-// without Application::Shutdown). The localization manager may be gone by then, so nothing may
-// reach it.
-bool& Exiting() {
-    static bool exiting = false; // trivially destructible: readable to the very end
-    return exiting;
-}
-
-// Made just after the localization manager's storage, so it is destroyed before that storage.
-void WatchExit() {
-    struct Watch {
-        ~Watch() { Exiting() = true; }
-    };
-    static Watch watch;
-}
-
-} // namespace
 
 SettingsController::~SettingsController() { Unsubscribe(); }
 
@@ -49,9 +31,7 @@ void SettingsController::SetSoundsOn(bool value) {
 
 void SettingsController::Init() {
     StateController::Init();
-    auto& localization = Engine::LocalizationManager::Instance();
-    WatchExit();
-    localization.OnLocalizeEvent.Add({this, &SettingsController::LangChanged});
+    Engine::LocalizationManager::Instance().OnLocalizeEvent.Add({this, &SettingsController::LangChanged});
     _subscribed = true;
 }
 
@@ -61,7 +41,7 @@ void SettingsController::Reset() {
 }
 
 void SettingsController::Unsubscribe() {
-    if (!std::exchange(_subscribed, false) || Exiting()) return;
+    if (!std::exchange(_subscribed, false) || ProcessExit::Exiting()) return;
     Engine::LocalizationManager::Instance().OnLocalizeEvent.Remove({this, &SettingsController::LangChanged});
 }
 

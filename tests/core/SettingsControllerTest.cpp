@@ -1,5 +1,6 @@
 #include "TimeControllerTestSupport.h"
 
+#include "core/ProjectInstaller.h"
 #include "engine/localization/LocalizationManager.h"
 #include "events/SettingsEvents.h"
 
@@ -108,17 +109,21 @@ namespace {
 // the order they run in must not matter.
 TEST(GameLibraryStaticState, ExitingWithoutShutdownIsClean) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            TempDir data;
-            auto& app = Engine::Application::Instance();
-            app.AssetsPath = QUARVEL_ASSETS_DIR;
-            app.DataPath = data.Path();
-            Quarvel::Core::GameState::TryCreate();
-            Engine::LocalizationManager::Instance().SetCurrentLanguage("German");
-            std::exit(Quarvel::Core::GameState::Instance() && SettingsController::Instance() ? 0 : 2);
-        },
-        ::testing::ExitedWithCode(0), "");
+    for (const bool containerFirst : {false, true}) {
+        SCOPED_TRACE(containerFirst ? "the container's state made first" : "the application made first");
+        EXPECT_EXIT(
+            {
+                TempDir data;
+                if (containerFirst) Quarvel::Core::ProjectInstaller::Configure();
+                auto& app = Engine::Application::Instance();
+                app.AssetsPath = QUARVEL_ASSETS_DIR;
+                app.DataPath = data.Path();
+                Quarvel::Core::GameState::TryCreate();
+                Engine::LocalizationManager::Instance().SetCurrentLanguage("German");
+                std::exit(Quarvel::Core::GameState::Instance() && SettingsController::Instance() ? 0 : 2);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 } // namespace
