@@ -2,7 +2,7 @@
 // temporary file, rename it over the target, flush the folder), measured in the same run. The
 // counter "ratio" is the save's time over the bare replace's.
 #include "core/GameState.h"
-#include "core/PreferencesConsentService.h"
+#include "services/gdpr/GDPR.h"
 #include "core/persistence/SaveDocuments.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -43,7 +43,7 @@ void BM_SaveWriteAgainstBareReplace(benchmark::State& state) {
     auto& app = Engine::Application::Instance();
     app.AssetsPath = QUARVEL_ASSETS_DIR;
     app.DataPath = folder;
-    Quarvel::PreferencesConsentService().AcceptPolicy();
+    com::brasmo::gdpr::GDPR::Instance().AcceptPolicy();
     Quarvel::Scenes::RegisterScenes();
     app.Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
     for (int frame = 0; frame < 600 && !Quarvel::Core::GameState::Instance(); ++frame) app.Frame();

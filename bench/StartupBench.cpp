@@ -1,12 +1,12 @@
 // Start-up to the start menu (definitions, the game state's first load and save), loading the
 // definitions alone, and writing and reading the save file. Times are wall-clock per run.
 #include "core/GameState.h"
-#include "core/PreferencesConsentService.h"
 #include "core/config/defs/DefsHolder.h"
 #include "core/persistence/SaveDocuments.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "scenes/Scenes.h"
+#include "services/gdpr/GDPR.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,7 +43,7 @@ int StartUp(const std::filesystem::path& data) {
     auto& app = Engine::Application::Instance();
     app.AssetsPath = QUARVEL_ASSETS_DIR;
     app.DataPath = data;
-    Quarvel::PreferencesConsentService().AcceptPolicy();
+    com::brasmo::gdpr::GDPR::Instance().AcceptPolicy();
     Quarvel::Scenes::RegisterScenes();
     app.Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
     int frames = 0;

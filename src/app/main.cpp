@@ -1,10 +1,11 @@
 #include "core/ApplicationDisabler.h"
 #include "core/GameState.h"
-#include "core/PreferencesConsentService.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/services/CrashReporter.h"
 #include "scenes/DesktopAgreementWindow.h"
 #include "scenes/Scenes.h"
+#include "services/gdpr/GDPR.h"
 
 #ifdef QUARVEL_HAVE_SDL
 #include "app/DesktopFrontend.h"
@@ -150,8 +151,9 @@ int Run(const Options& options) {
         return UsageExitCode;
     }
     app.DataPath = *folder;
+    Engine::CrashReporter::Install(*folder / std::string(Engine::CrashReporter::FileName));
 
-    if (options.AcceptConsent) Quarvel::PreferencesConsentService().AcceptPolicy();
+    if (options.AcceptConsent) com::brasmo::gdpr::GDPR::Instance().AcceptPolicy();
 
     Quarvel::Scenes::StartupServices services;
     // A person at a window answers the consent question; headless runs need --accept-consent.

@@ -1,9 +1,9 @@
 #include "core/CoreBlueprints.h"
 
 #include "core/StateAnimator.h"
-#include "core/utils/AnimatorParamRandomiser.h"
-#include "core/utils/ParticlesSystemsActivator.h"
-#include "core/utils/WarningMessage.h"
+#include "core/components/AnimatorParamRandomiser.h"
+#include "core/components/ParticlesSystemsActivator.h"
+#include "core/components/WarningMessage.h"
 #include "engine/blueprints/BlueprintFields.h"
 
 namespace Quarvel {

@@ -4,6 +4,8 @@
 #include "core/GameState.h"
 #include "core/SaveWarningNotice.h"
 #include "engine/Application.h"
+#include "ui/WindowManager.h"
+#include "services/SocialSdkInitializer.h"
 
 #include <exception>
 #include <filesystem>
@@ -21,8 +23,9 @@ void EntryPoint::Start() {
         Utils::ApplicationDisabler::Quit(1, "EntryPoint.Start() no assets folder at '" + app.AssetsPath.string() + "'");
         return;
     }
-    // SDK SEAM: VorskInitializer.Initialize, then SocialSdkInitializer.Initialize.
-    // WINDOW MANAGER SEAM: WindowManager::TryInitialize().
+    // SDK SEAM: VorskInitializer.Initialize comes first, with the publisher SDK.
+    if (socialSdkInitializer) socialSdkInitializer->Initialize();
+    UI::WindowManager::TryInitialize();
     try {
         Core::GameState::TryCreate();
     } catch (const std::exception& e) {

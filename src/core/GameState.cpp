@@ -16,6 +16,11 @@
 #include "engine/Log.h"
 #include "events/EventManager.h"
 #include "events/StateEvents.h"
+#include "game/level/LevelController.h"
+#include "meta/BalanceController.h"
+#include "meta/ProgressController.h"
+#include "meta/RewardsController.h"
+#include "services/NetworkController.h"
 
 #include <fmt/format.h>
 
@@ -36,21 +41,21 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         Constructed<PauseController>("pause"),
         {"locks", nullptr},                    // LocksController
         Constructed<SettingsController>("settings"),
-        {"level", nullptr},                    // LevelController
+        Constructed<Game::LevelController>("level"),
         {"lives", nullptr},                    // LivesController
         {"rate_us", nullptr},                  // RateUsController
         {"tutorials", nullptr},                // TutorialsController
-        {"rewards", nullptr},                  // RewardsController
+        Constructed<State::RewardsController>("rewards"),
         {"player_return", nullptr},            // PlayerReturnController
         {"daily_bonus", nullptr},              // DailyBonusController
         {"chapter_chest_controller", nullptr}, // ChapterChestController
         Constructed<SoundController>("sounds"),
-        {"network", nullptr},                  // NetworkController
+        Constructed<Quarvel::State::NetworkController>("network"),
         FromContainer<MusicController>("music"),
         {"analytics", nullptr},                // AnalyticsController (container)
-        {"balance", nullptr},                  // BalanceController (container)
+        FromContainer<State::BalanceController>("balance"),
         {"boosters", nullptr},                 // BoostersController (container)
-        {"progress", nullptr},                 // ProgressController (container)
+        FromContainer<State::ProgressController>("progress"),
         {"upgrades", nullptr},                 // UpgradesController (container)
         {"ads_controller", nullptr},           // AdsController (container)
         {"notifications", nullptr},            // NotificationController (container)

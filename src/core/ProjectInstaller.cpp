@@ -7,6 +7,10 @@
 #include "core/persistence/FileStreamProviderInstaller.h"
 #include "core/persistence/PersistentDataInstaller.h"
 #include "engine/di/ProjectContext.h"
+#include "meta/BalanceController.h"
+#include "meta/ProgressController.h"
+#include "services/crash/CloudInitializer.h"
+#include "services/crash/CrashReportLoggerFactory.h"
 
 namespace Quarvel::Core {
 
@@ -21,14 +25,14 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     container.Bind<Quarvel::Configs::IConfigDataProvider<Quarvel::Configs::PushNotificationsDataSet>>()
         .FromMethod([] { return std::static_pointer_cast<Quarvel::Configs::IConfigDataProvider<Quarvel::Configs::PushNotificationsDataSet>>(Quarvel::Configs::NotificationsListAsset::LoadDefault()); })
         .AsSingle();
-    // AnalyticsSdkInitializer
+    container.Bind<Services::CloudInitializer>().AsSingle();
     // AnalyticsServices
-    // ICrashReportLogger from CrashReportLoggerFactory, non-lazy
+    container.Bind<Services::ICrashReportLogger>().FromFactory<Services::CrashReportLoggerFactory>().AsSingle().NonLazy();
     container.Bind<MusicController>().AsSingle();
     // AnalyticsController
-    // BalanceController
+    container.Bind<State::BalanceController>().AsSingle();
     // BoostersController
-    // ProgressController
+    container.Bind<State::ProgressController>().AsSingle();
     // UpgradesController
     // AdsController
     // DailyBonusController (never requested: GameState builds its own)

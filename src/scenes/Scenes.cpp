@@ -3,13 +3,14 @@
 #include "core/EntryPoint.h"
 #include "core/GdprSceneController.h"
 #include "core/LevelSceneInstaller.h"
-#include "core/PreferencesConsentService.h"
 #include "core/ProjectInstaller.h"
 #include "engine/Application.h"
 #include "engine/di/SceneContext.h"
 #include "scenes/HeadlessAgreementWindow.h"
 #include "scenes/LevelMapView.h"
 #include "scenes/StartMenuScreen.h"
+#include "services/SocialSdkInitializer.h"
+#include "services/gdpr/GDPR.h"
 
 namespace Quarvel::Scenes {
 
@@ -29,12 +30,13 @@ void BuildStartupScene(const StartupServices& services) {
     entryObject->SetActive(false);
     auto startMenu = Engine::GameObject::Create(StartMenuName, entryObject.get());
     startMenu->SetActive(false);
-    // The start menu's window (the window manager and its loading screen come later) loads
-    // LevelSceneIndex from its play button.
+    // Opens the start menu window, whose play button loads LevelSceneIndex.
     startMenu->AddComponent<StartMenuScreen>();
-    entryObject->AddComponent<EntryPoint>()->startMenu = startMenu;
+    auto entry = entryObject->AddComponent<EntryPoint>();
+    entry->startMenu = startMenu;
+    entry->socialSdkInitializer = entryObject->AddComponent<Services::SocialSdkInitializer>();
 
-    gdpr->consent = services.Consent ? services.Consent : std::make_shared<PreferencesConsentService>();
+    gdpr->consent = services.Consent ? services.Consent : com::brasmo::gdpr::GDPR::Shared();
     gdpr->agreement = services.Agreement ? services.Agreement : std::make_shared<HeadlessAgreementWindow>();
     gdpr->entryPoint = entryObject;
     gdprObject->SetActive(true);

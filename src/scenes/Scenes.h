@@ -10,8 +10,8 @@ namespace Quarvel::Scenes {
 constexpr int StartupSceneIndex = 0;
 constexpr int LevelSceneIndex = 1;
 
-// What the start-up scene is composed with; empty members take the defaults (the consent kept in
-// the preferences, and a window that cannot be shown headless).
+// What the start-up scene is composed with; empty members take the defaults (the consent service
+// with its backend, and a window that cannot be shown headless).
 struct StartupServices {
     std::shared_ptr<IConsentService> Consent;
     std::shared_ptr<IAgreementWindow> Agreement;

@@ -4,12 +4,13 @@
 #include "core/config/LevelsListAsset.h"
 #include "core/config/LocksDefsAsset.h"
 #include "core/config/RegionsConfigAsset.h"
+#include "core/config/ServicesConfigAsset.h"
 #include "core/config/defs/DefsHolder.h"
 #include "core/config/defs/LevelsDefs.h"
 #include "core/config/sheets/GoogleSheetData.h"
 #include "core/config/sheets/SheetParsers.h"
-#include "core/persistence/UpgradeShopTiers.h"
-#include "engine/Log.h"
+#include "game/upgrades/UpgradeShop.h"
+#include "meta/upgrades/UpgradeType.h"
 #include "engine/iso/IsoMapLoader.h"
 #include "engine/resources/SpriteLibrary.h"
 #include "core/utils/EnumTraits.h"
@@ -17,6 +18,8 @@
 #include "engine/resources/Resources.h"
 #include "meta/BoosterName.h"
 #include "meta/LockId.h"
+#include "meta/RewardsController.h"
+#include "services/gdpr/BackendConfig.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -27,6 +30,7 @@
 #include <regex>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace QuarvelTest {
 
@@ -133,6 +137,25 @@ void CheckChests(Checker& check, const Quarvel::Core::DefsHolder& defs, std::siz
     }
 }
 
+// Every authored reward must pay something; its kind was checked when it was read (an unknown
+// kind stops the load), so each one reaches a controller at play.
+void CheckRewards(Checker& check, const Quarvel::Core::DefsHolder& defs) {
+    if (defs.StartBalance.SoftCurrency < 0 || defs.StartBalance.HardCurrency < 0)
+        check.Fail(DefsAsset, fmt::format("start balance {0} is below 0", defs.StartBalance.ToString()));
+    const auto checkList = [&](const std::string& where, const std::vector<State::RewardInfo>& rewards) {
+        for (const auto& reward : rewards)
+            if (reward.RewardCount <= 0)
+                check.Fail(DefsAsset, fmt::format("{0}: reward {1} has the count {2}", where, Name(reward.RewardType), reward.RewardCount));
+    };
+    for (const auto& [id, chest] : defs.ProgressRewardInfo.RewardsDict()) checkList("chapter chest " + id, chest.Rewards());
+    for (const auto& tier : defs.DailyBonusDefs.Tiers()) checkList("daily bonus " + Name(tier.BonusTierName), tier.BaseReward.Rewards());
+    for (const auto& player : defs.PlayerReturn.Players()) {
+        checkList("returning player " + Name(player.PlayerType) + " base reward", player.BaseReward.Rewards());
+        checkList("returning player " + Name(player.PlayerType) + " main reward", player.MainReward.Rewards());
+    }
+    checkList("returning player reward replacement", {defs.PlayerReturn.RewardReplacement});
+}
+
 void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::Core::DefsHolder* defs) {
     std::shared_ptr<Defs::LevelsDefs> levels;
     try {
@@ -145,6 +168,11 @@ void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::
     if (levels->RepeatableLevels().empty()) check.Fail(LevelsAsset, "no repeatable level: players past the last level have nothing to play");
     if (!list.ClientsDeck || list.ClientsDeck->ids.empty()) check.Fail(LevelsAsset, "the clients deck is missing or empty");
     if (!list.PlacementDeck || list.PlacementDeck->ids.empty()) check.Fail(LevelsAsset, "the placement deck is missing or empty");
+    for (const auto& [deck, name] : {std::pair{list.ClientsDeck, "clients"}, std::pair{list.PlacementDeck, "placement"}}) {
+        if (!deck) continue;
+        if (std::find(deck->ids.begin(), deck->ids.end(), std::string()) != deck->ids.end())
+            check.Fail(LevelsAsset, fmt::format("the {0} deck deals an empty id", name));
+    }
 
     for (const auto& level : levels->Levels()) {
         const auto& row = level.LevelConfigData();
@@ -156,6 +184,24 @@ void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::
         if (level.Goals.ClientsCount > orders) fail(fmt::format("CallsCount {0} exceeds its orders {1}", level.Goals.ClientsCount, orders));
         if (level.Goals.LikesCount > orders) fail(fmt::format("LikesCount {0} exceeds its orders {1}", level.Goals.LikesCount, orders));
         if (level.Goals.EmojiCount > orders) fail(fmt::format("SmilesCount {0} exceeds its orders {1}", level.Goals.EmojiCount, orders));
+        if (row.OrdersDeck && std::find(row.OrdersDeck->foods.begin(), row.OrdersDeck->foods.end(), Quarvel::Game::FoodType::NONE) != row.OrdersDeck->foods.end())
+            fail(fmt::format("the order deck '{0}' deals the food NONE", row.OrdersDeck->ResourcePath()));
+        std::int32_t tutorialSingles = 0;
+        std::int32_t tutorialDoubles = 0;
+        for (std::size_t i = 0; i < level.TutorialOrders.size(); ++i) {
+            const auto& order = level.TutorialOrders[i];
+            tutorialSingles += order.OrderItems.size() == 1 ? 1 : 0;
+            tutorialDoubles += order.OrderItems.size() == 2 ? 1 : 0;
+            if (order.ClientId.empty() || order.PreferredPlaceId.empty()) fail(fmt::format("tutorial order {0} has no client or no place", i + 1));
+            if (order.OrderItems.empty() ||
+                std::find(order.OrderItems.begin(), order.OrderItems.end(), Quarvel::Game::FoodType::NONE) != order.OrderItems.end())
+                fail(fmt::format("tutorial order {0} has no food or the food NONE", i + 1));
+        }
+        // The generator counts the tutorial orders in; beyond the counts they would be orders the counts never foresaw.
+        if (tutorialSingles > row.SingleOrders)
+            fail(fmt::format("{0} one-food tutorial orders exceed SingleOrders {1}", tutorialSingles, row.SingleOrders));
+        if (tutorialDoubles > row.DoubleOrders)
+            fail(fmt::format("{0} two-food tutorial orders exceed DoubleOrders {1}", tutorialDoubles, row.DoubleOrders));
         if (!defs) continue;
         std::set<Quarvel::Game::FoodType> foods;
         for (const auto& order : level.TutorialOrders) foods.insert(order.OrderItems.begin(), order.OrderItems.end());
@@ -359,21 +405,69 @@ void CheckTermTables(Checker& check) {
     compare(GermanAsset, *german, EnglishAsset, *english);
 }
 
-void CheckUpgradeShop(Checker& check) {
-    Engine::ScopedLogCapture quiet;
-    const auto shop = Quarvel::Utils::UpgradeShopAssetTiers::Load();
-    if (!shop) {
-        check.Fail(UpgradeShopAsset, quiet->Entries().empty() ? std::string("missing") : quiet->Entries().back().Message);
-        return;
+// Every value gameplay reads, with the class of value asset it needs.
+template <typename Asset>
+bool Is(const Configs::AUpgradeableAsset& asset) {
+    return dynamic_cast<const Asset*>(&asset) != nullptr;
+}
+
+struct RequiredValue {
+    Quarvel::Meta::UpgradeType Type;
+    Quarvel::Game::UpgradeAttribute Attribute;
+    bool (*Fits)(const Configs::AUpgradeableAsset&);
+    const char* Kind;
+};
+
+void CheckUpgradeShop(Checker& check, const Quarvel::Game::UpgradeShop& shop) {
+    using Quarvel::Game::UpgradeAttribute;
+    using Quarvel::Meta::UpgradeType;
+    for (const auto& problem : shop.FindProblems()) check.Fail(UpgradeShopAsset, problem);
+
+    for (const auto& member : EnumTraits<UpgradeType>::Members())
+        if (!shop.GetItem(std::string(member.Name))) check.Fail(UpgradeShopAsset, fmt::format("upgrade {0} has no item", member.Name));
+
+    static const RequiredValue required[] = {
+        {UpgradeType::SodaStation, UpgradeAttribute::Slots, &Is<Configs::UpgradeableSlotsAsset>, "UpgradeableSlotsAsset"},
+        {UpgradeType::SodaStation, UpgradeAttribute::ProductionTime, &Is<Configs::UpgradeableTimeSecAsset>, "UpgradeableTimeSecAsset"},
+        {UpgradeType::HotdogStation, UpgradeAttribute::ProductionTime, &Is<Configs::UpgradeableTimeSecAsset>, "UpgradeableTimeSecAsset"},
+        {UpgradeType::Recycling, UpgradeAttribute::OperationTime, &Is<Configs::UpgradeableTimeSecAsset>, "UpgradeableTimeSecAsset"},
+        {UpgradeType::Recycling, UpgradeAttribute::CoinsIncome, &Is<Configs::UpgradeableRewardAsset>, "UpgradeableRewardAsset"},
+        {UpgradeType::SodaReward, UpgradeAttribute::CoinsIncome, &Is<Configs::UpgradeableRewardAsset>, "UpgradeableRewardAsset"},
+        {UpgradeType::HotdogReward, UpgradeAttribute::CoinsIncome, &Is<Configs::UpgradeableRewardAsset>, "UpgradeableRewardAsset"},
+        {UpgradeType::FriesReward, UpgradeAttribute::CoinsIncome, &Is<Configs::UpgradeableRewardAsset>, "UpgradeableRewardAsset"},
+        {UpgradeType::ScooterImprovement, UpgradeAttribute::MaxSpeed, &Is<Configs::UpgradeableIsoVelocityAsset>, "UpgradeableIsoVelocityAsset"},
+        {UpgradeType::CallCenter, UpgradeAttribute::CoinsIncome, &Is<Configs::UpgradeableRewardAsset>, "UpgradeableRewardAsset"},
+        {UpgradeType::CallCenter, UpgradeAttribute::PatienceBonus, &Is<Configs::UpgradeableTimeConfigAsset>, "UpgradeableTimeConfigAsset"},
+    };
+    for (const auto& value : required) {
+        const auto* item = shop.GetItem(Name(value.Type));
+        if (!item) continue;
+        const auto* asset = item->upgrades.Find(value.Attribute);
+        if (!asset || !*asset)
+            check.Fail(UpgradeShopAsset, fmt::format("item {0} has no {1} value", Name(value.Type), Name(value.Attribute)));
+        else if (!value.Fits(**asset))
+            check.Fail(UpgradeShopAsset, fmt::format("item {0}, {1}: value asset '{2}' must be an {3}", Name(value.Type), Name(value.Attribute),
+                                                     (*asset)->ResourcePath(), value.Kind));
     }
-    const auto json = Engine::Resources::LoadJson(UpgradeShopAsset);
-    for (const auto& [id, item] : json->at("items").items()) {
-        if (item.at("tiers").empty()) check.Fail(UpgradeShopAsset, fmt::format("item '{0}' has no tier", id));
-        for (const auto& tier : item.at("tiers")) {
-            for (const char* field : {"PriceCoins", "PriceCryst", "DeliveryTime", "RecommendLevel", "UnlocksAtLevel"})
-                if (!tier.contains(field) || !tier.at(field).is_number_integer() || tier.at(field).get<std::int64_t>() < 0)
-                    check.Fail(UpgradeShopAsset, fmt::format("item '{0}': a tier's {1} is not a whole number of 0 or more", id, field));
+
+    // A tier the player pays for must change what the player sees.
+    for (const auto& item : shop.Items()) {
+        for (std::int32_t tier = 1; tier < item->TiersCount(); ++tier) {
+            bool changes = false;
+            for (const auto& [attribute, asset] : item->upgrades)
+                changes = changes || (asset && asset->GetShopItemValue(tier) != asset->GetShopItemValue(tier - 1));
+            if (!changes) check.Fail(UpgradeShopAsset, fmt::format("item {0}: tier {1} changes no value", item->Name, tier));
         }
+    }
+
+    const auto& steps = shop.recommendations.values;
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        const auto* item = shop.GetItem(steps[step]);
+        const std::int32_t tier = shop.recommendations.GetTier(static_cast<std::int32_t>(step));
+        if (!item) check.Fail(UpgradeShopAsset, fmt::format("recommendation {0} names no item: '{1}'", step, steps[step]));
+        else if (tier >= item->TiersCount())
+            check.Fail(UpgradeShopAsset, fmt::format("recommendation {0} asks for tier {1} of {2}, which has {3}", step, tier, steps[step],
+                                                     item->TiersCount()));
     }
 }
 
@@ -399,11 +493,36 @@ void CheckTerms(Checker& check, const Quarvel::Core::DefsHolder* defs) {
         if (!terms.contains(term)) check.Fail(EnglishAsset, fmt::format("term \"{0}\" is missing", term));
     };
     for (const char* unit : {"Timer/D", "Timer/H", "Timer/M"}) need(unit);
+    for (const auto& member : EnumTraits<State::RewardType>::Members()) need(Quarvel::Core::State::RewardsController::GetTooltipTerm(member.Value));
     for (const auto& member : EnumTraits<Defs::ObjectiveType>::Members()) need("Goals/" + std::string(member.Name));
     if (!defs) return;
     for (const auto& booster : defs->BoostersDefs.Boosteres()) {
         need("Boosters/" + Name(booster.Name) + "/Name");
         need("Boosters/" + Name(booster.Name) + "/Description");
+    }
+}
+
+// The services' settings: the consent backend's entry exists; every address given is usable.
+void CheckServices(Checker& check) {
+    using com::brasmo::backend::BackendConfig;
+    auto backend = check.Load<BackendConfig>(BackendConfig::ResourcePath, [] { return Engine::Resources::Load<BackendConfig>(BackendConfig::ResourcePath); });
+    if (backend) {
+        const auto* release = backend->GetServerConfig("Release");
+        if (!release) check.Fail(BackendConfig::ResourcePath, "no \"Release\" server config");
+        for (const auto& server : backend->_serverConfigs) {
+            if (!server.URL().empty() && server.URL().rfind("https://", 0) != 0) {
+                check.Fail(BackendConfig::ResourcePath, fmt::format("the {0} backend is not an https address", server.BuildType()));
+            }
+        }
+        if (!backend->SiteUrl().empty() && backend->SiteUrl().rfind("https://", 0) != 0) check.Fail(BackendConfig::ResourcePath, "the site is not an https address");
+    }
+    auto services = check.Load<Configs::ServicesConfigAsset>(Configs::ServicesConfigAsset::DefaultResourcePath,
+                                                             [] { return Configs::ServicesConfigAsset::LoadDefault(); });
+    if (services) {
+        const auto& test = services->GetConfigData()->connectionTestUrl;
+        if (!test.empty() && test.rfind("http://", 0) != 0 && test.rfind("https://", 0) != 0) {
+            check.Fail(Configs::ServicesConfigAsset::DefaultResourcePath, "the connection test address is not an http address");
+        }
     }
 }
 
@@ -424,6 +543,7 @@ std::vector<std::string> CheckContent(const std::filesystem::path& assetsRoot) {
     if (defs) {
         CheckDefs(check, *defs);
         CheckChests(check, *defs, levelsCount);
+        CheckRewards(check, *defs);
     }
     if (levels) {
         CheckLevels(check, *levels, defs.get());
@@ -439,7 +559,9 @@ std::vector<std::string> CheckContent(const std::filesystem::path& assetsRoot) {
     }
     CheckTerms(check, defs.get());
     CheckTermTables(check);
-    CheckUpgradeShop(check);
+    if (auto shop = check.Load<Quarvel::Game::UpgradeShop>(UpgradeShopAsset, [] { return Quarvel::Game::UpgradeShop::LoadDefault(); }))
+        CheckUpgradeShop(check, *shop);
+    CheckServices(check);
     return check.Problems;
 }
 

@@ -2,11 +2,11 @@
 
 #include "core/ApplicationDisabler.h"
 #include "core/EntryPoint.h"
-#include "core/PreferencesConsentService.h"
 #include "core/SaveWarningNotice.h"
 #include "engine/ui/Text.h"
 #include "engine/Preferences.h"
 #include "scenes/Scenes.h"
+#include "services/gdpr/GDPR.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ TEST_F(EntryPointTest, AMissingAssetsFolderOrStartMenuEndsTheStartUpNamingIt) {
     const std::filesystem::path none = Folder.Path() / "no-assets";
     const Case cases[] = {
         {"no assets folder", none, "EntryPoint.Start() no assets folder at '" + none.string() + "'"},
-        {"no start-menu blueprint", Folder.Path(), "StartMenuScreen.Awake() no start-menu blueprint at 'UserInterface/Blueprints/StartMenu'"},
+        {"no start-menu blueprint", Folder.Path(), "StartMenuScreen.Awake() no start-menu blueprint at 'UserInterface/Blueprints/WindowsBlueprints/StartMenuWindow'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -121,8 +121,8 @@ TEST_F(EntryPointTest, AMissingAssetsFolderOrStartMenuEndsTheStartUpNamingIt) {
     }
 }
 
-TEST_F(EntryPointTest, ThePreferencesConsentIsStoredUnderTheConsentKeys) {
-    Quarvel::PreferencesConsentService consent;
+TEST_F(EntryPointTest, TheConsentIsStoredUnderTheConsentKeys) {
+    auto& consent = com::brasmo::gdpr::GDPR::Instance();
     EXPECT_EQ(consent.PolicyState(), Quarvel::IConsentService::PolicyStateType::None);
     consent.AcceptPolicy();
     Engine::Application::Shutdown(); // read back from the file
@@ -131,7 +131,7 @@ TEST_F(EntryPointTest, ThePreferencesConsentIsStoredUnderTheConsentKeys) {
     EXPECT_EQ(preferences.GetInt("com.brasmo.gdpr.state"), 1);
     EXPECT_EQ(preferences.GetInt("com.brasmo.gdpr.backend_up_to_date", 7), 0);
     EXPECT_EQ(preferences.GetString("com.brasmo.gdpr.update_time"), "1767225600");
-    EXPECT_EQ(Quarvel::PreferencesConsentService().PolicyState(), Quarvel::IConsentService::PolicyStateType::Accepted);
+    EXPECT_EQ(com::brasmo::gdpr::GDPR::Instance().PolicyState(), Quarvel::IConsentService::PolicyStateType::Accepted);
 }
 
 // Runs the built game; its standard output and exit status.

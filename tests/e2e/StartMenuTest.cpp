@@ -1,8 +1,8 @@
-#include "core/PreferencesConsentService.h"
 #include "engine/iso/IsoGround.h"
 #include "engine/ui/UITestDriver.h"
 #include "scenes/LevelMapView.h"
 #include "scenes/Scenes.h"
+#include "services/gdpr/GDPR.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         App().DataPath = _data.Path();
-        Quarvel::PreferencesConsentService().AcceptPolicy();
+        com::brasmo::gdpr::GDPR::Instance().AcceptPolicy();
         Quarvel::Scenes::RegisterScenes();
         App().Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
     }
@@ -31,7 +31,7 @@ protected:
 TEST_F(StartMenuTest, PlayLoadsTheLevelSceneWithItsCityBlock) {
     for (int i = 0; i < 30 && !StartMenuShown(); ++i) Frames(1);
     ASSERT_TRUE(StartMenuShown());
-    const std::string play = "EntryPoint/StartMenu/StartMenuCanvas/PlayButton";
+    const std::string play = "UICanvas/StartMenuWindow/PlayButton";
     EXPECT_EQ(_driver.LabelText(play), std::optional<std::string>("Play"));
     EXPECT_EQ(_driver.LabelTerm(play + "/Label"), std::optional<std::string>("Common/Play"));
     ASSERT_TRUE(_driver.Tap(play)) << _driver.LastError();

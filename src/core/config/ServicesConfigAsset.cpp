@@ -24,6 +24,7 @@ void ServicesConfigData::ReadFields(const Json::FieldReader& reader) {
     reader.Optional("appsFlyerDevKey", appsFlyerDevKey);
     reader.Optional("appsFlyerAppID", appsFlyerAppID);
     reader.Optional("adNetworkAppKey", adNetworkAppKey);
+    reader.Optional("connectionTestUrl", connectionTestUrl);
 }
 
 std::shared_ptr<ServicesConfigAsset> ServicesConfigAsset::LoadDefault() {

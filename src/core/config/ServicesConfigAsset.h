@@ -39,6 +39,8 @@ public:
     std::string appsFlyerDevKey;
     std::string appsFlyerAppID;
     std::string adNetworkAppKey;
+    // The network check's address (plain http, its status alone is read); empty: no check.
+    std::string connectionTestUrl;
 };
 
 class ServicesConfigAsset : public ConfigAsset, public IConfigDataProvider<ServicesConfigData> {

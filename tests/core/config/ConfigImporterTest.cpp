@@ -188,6 +188,26 @@ TEST_F(SpreadsheetImport, JsonExportTabsAreMatchedExactly) {
     EXPECT_THROW(LevelsListFromSheetsProvider("{not json"), std::invalid_argument);
 }
 
+// A number too large to read once escaped the sheet readers as the parser's own exception.
+TEST_F(SpreadsheetImport, ANumberTooLargeToReadIsTheExportsOwnError) {
+    const struct {
+        std::string Export;
+        const char* Message;
+    } cases[] = {
+        {R"({"name": "levels", "version": 1e400, "sheets": []})", "Spreadsheet export is not JSON: [json.exception.out_of_range.406]"},
+        {R"({"sheets": [{"sheetName": "LevelsList", "items": "{\"list\": [{\"Id\": 1e400}]}"}]})", "Tab `LevelsList`: items are not JSON: [json.exception.out_of_range.406]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Export);
+        try {
+            LevelsListFromSheetsProvider(c.Export).GetConfigData();
+            ADD_FAILURE() << "no error";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.Message, 0), 0u) << e.what();
+        }
+    }
+}
+
 TEST(OrdersListTabItem, SelectsTheNonBlankFoodsInAnyCase) {
     OrdersListTabItem item;
     item.OrderItem_1 = "hotdog";
@@ -210,6 +230,24 @@ TEST(CsvExport, QuotesLineEndsAndByteOrderMark) {
     EXPECT_EQ(rows[1], (std::vector<std::string>{"multi\nline", "", ""}));
     EXPECT_THROW(ParseCsv("a,\"open\n"), std::invalid_argument);
     EXPECT_THROW(CsvToTabItems("a\n1,2\n", "T"), std::invalid_argument);
+}
+
+// A cell in another encoding once failed as the JSON writer's own error, naming no place.
+TEST(CsvExport, ACellThatIsNotUtf8IsNamedByTabLineAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Id,Title\na,Gro\x8b\x8f\n", "CSV tab `PushNotifications` line 2: field `Title` is not UTF-8 text"},
+        {"Id,Title\na,ok\nb,Schlie\xdf" "en\n", "CSV tab `PushNotifications` line 3: field `Title` is not UTF-8 text"},
+        {"Id,T\xe4tel\na,ok\n", "CSV tab `PushNotifications` line 1: field `T\xe4tel` is not UTF-8 text"},
+    };
+    for (const auto& [csv, message] : cases) {
+        try {
+            (void)CsvToTabItems(csv, "PushNotifications");
+            ADD_FAILURE() << message;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+    }
+    EXPECT_EQ(CsvToTabItems("Id,Title\na,Schlie\xc3\x9f" "en\n", "T"), "{\"list\":[{\"Id\":\"a\",\"Title\":\"Schlie\xc3\x9f" "en\"}]}");
 }
 
 TEST(ImporterCommandLine, RefusesBadArguments) {

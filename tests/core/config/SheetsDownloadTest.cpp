@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include "support/LoopbackServer.h"
+#include "support/RouteServer.h"
 
 #include <atomic>
 #include <chrono>
@@ -86,7 +86,7 @@ protected:
         {"sheetName": "LevelsList", "items": "{\"list\": [{\"Id\": 1, \"SingleOrders\": \"2\"}]}"},
         {"sheetName": "GoalsList", "items": "{\"list\": [{\"Id\": 1, \"CallsCount\": 5}]}"},
         {"sheetName": "1", "items": "{\"list\": [{\"ClientId\": \"cat\", \"OrderItem_1\": \"fries\"}]}"}]})";
-    QuarvelTest::LoopbackServer Loopback;
+    QuarvelTest::RouteServer Loopback;
     httplib::Server& Server = Loopback.Server;
     int Port = 0;
     std::string ReceivedKey;

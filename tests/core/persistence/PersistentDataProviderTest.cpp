@@ -327,6 +327,38 @@ TEST(PersistentDataJson, WritesCompactOrderedJsonAndReadsOnlyWhatItKnows) {
     EXPECT_FALSE(json.CheckFormat(" {}"));
 }
 
+// A number out of its field's range once reached an undefined conversion; it is now an error that
+// names the member and leaves the record as it was.
+TEST(PersistentDataJson, ANumberItsFieldCannotHoldIsAnErrorAndChangesNothing) {
+    JsonSerializationProvider json;
+    const struct {
+        const char* Content;
+        const char* Member;
+    } cases[] = {
+        {R"({"PersistVersion":1e300})", "'PersistVersion': 1e+300"},
+        {R"({"PersistVersion":3000000000})", "'PersistVersion': 3000000000"},
+        {R"({"Name":"x","Values":[1,1e20]})", "'Values': 1e+20"},
+        {R"({"Values":[-2147483649]})", "'Values'"},
+        {R"({"Values":[18446744073709551615]})", "'Values'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Content);
+        TestRecord<1> record;
+        try {
+            json.DeserializeToObject(c.Content, record);
+            ADD_FAILURE() << "no error";
+        } catch (const std::out_of_range& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("PersistentDataBase.ReadJson() member ") + c.Member), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(json.Serialize(record), R"({"PersistVersion":0,"Name":"fresh","Values":[]})");
+    }
+    // The edges of the range still read; a fraction still truncates.
+    TestRecord<1> record;
+    json.DeserializeToObject(R"({"PersistVersion":2147483647,"Values":[-2147483648,2.5,-2147483648.0]})", record);
+    EXPECT_EQ(record.PersistVersion, 2147483647);
+    EXPECT_EQ(record.Values, (std::vector<int>{-2147483648, 2, -2147483648}));
+}
+
 // Real worker threads, for the thread sanitizer: two files written many times while the focus
 // comes and goes; each file ends with its last snapshot.
 TEST(PersistentDataThreads, ConcurrentSavesOfTwoFilesEndWithTheirLastSnapshots) {

@@ -1,5 +1,5 @@
 #include "core/persistence/SaveDocuments.h"
-#include "support/LoopbackServer.h"
+#include "support/RouteServer.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -32,7 +32,7 @@ protected:
     }
     std::string Url(const std::string& path) const { return Loopback.Url(path); }
 
-    QuarvelTest::LoopbackServer Loopback;
+    QuarvelTest::RouteServer Loopback;
     httplib::Server& Server = Loopback.Server;
 };
 
