@@ -352,23 +352,20 @@ void CheckImportedFromSource(Checker& check, const Configs::LevelsListAsset& lis
 // The English and German tables hold the same terms, each with the same parameters, and every
 // parameter is written {[NAME]}, the form the parameter filling replaces.
 void CheckTermTables(Checker& check) {
-    const auto load = [&](const char* asset) -> const nlohmann::json* {
+    // The table's "terms", or null (reported).
+    const auto load = [&](const char* asset) -> std::shared_ptr<const nlohmann::json> {
         try {
-            static thread_local std::shared_ptr<const nlohmann::json> keep[2];
             auto json = Engine::Resources::LoadJson(asset);
-            if (!json || !json->contains("terms") || !json->at("terms").is_object()) {
-                check.Fail(asset, "no \"terms\" object");
-                return nullptr;
-            }
-            keep[asset == EnglishAsset ? 0 : 1] = json;
-            return &json->at("terms");
+            if (json && json->contains("terms") && json->at("terms").is_object())
+                return std::shared_ptr<const nlohmann::json>(json, &json->at("terms"));
+            check.Fail(asset, "no \"terms\" object");
         } catch (const std::exception& e) {
             check.Fail(asset, e.what());
-            return nullptr;
         }
+        return nullptr;
     };
-    const auto* english = load(EnglishAsset);
-    const auto* german = load(GermanAsset);
+    const auto english = load(EnglishAsset);
+    const auto german = load(GermanAsset);
     if (!english || !german) return;
     static const std::regex braces(R"(\{[^{}]*\}?)");
     static const std::regex parameter(R"(\{\[[A-Z0-9 _]+\]\})");
