@@ -3,6 +3,7 @@
 #include "core/Configs.h"
 #include "core/MusicController.h"
 #include "core/PauseController.h"
+#include "core/ProcessExit.h"
 #include "core/ProjectInstaller.h"
 #include "core/SettingsController.h"
 #include "core/SoundController.h"
@@ -81,6 +82,12 @@ GameState::GameState()
 
 GameState::~GameState() {
     _anchor.reset(); // open tokens close without effect from now on
+    // Left to the process's exit: the controllers' other static objects may be gone already,
+    // and there is nothing to tidy for a process that ends.
+    if (ProcessExit::Exiting()) {
+        if (_instance == this) _instance = nullptr;
+        return;
+    }
     for (auto& [key, controller] : controllers) {
         try {
             controller->Reset();
@@ -112,6 +119,7 @@ std::vector<std::string> GameState::Keys() const {
 }
 
 GameState& GameState::Reload(bool deleteOld) {
+    ProcessExit::Watch();
     Engine::Log::Info("GameState.Reload() deleteOld: '{0}'", deleteOld ? "True" : "False");
     if (deleteOld) DeleteSaveFiles();
     for (auto& entry : controllers) entry.second->Reset();
