@@ -5,15 +5,26 @@
 #include "core/SaveWarningNotice.h"
 #include "engine/Application.h"
 #include "ui/WindowManager.h"
+#include "services/SocialSdkInitializer.h"
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <string>
 
 namespace Quarvel {
 
 void EntryPoint::Start() {
-    Engine::Application::Instance().TargetFrameRate = 60;
-    // SDK SEAM: VorskInitializer.Initialize, then SocialSdkInitializer.Initialize.
+    auto& app = Engine::Application::Instance();
+    app.TargetFrameRate = 60;
+    // Without the assets nothing below can work; say where they were looked for.
+    std::error_code error;
+    if (!std::filesystem::is_directory(app.AssetsPath, error)) {
+        Utils::ApplicationDisabler::Quit(1, "EntryPoint.Start() no assets folder at '" + app.AssetsPath.string() + "'");
+        return;
+    }
+    // SDK SEAM: VorskInitializer.Initialize comes first, with the publisher SDK.
+    if (socialSdkInitializer) socialSdkInitializer->Initialize();
     UI::WindowManager::TryInitialize();
     try {
         Core::GameState::TryCreate();

@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace Quarvel::Services {
+class SocialSdkInitializer;
+}
+
 namespace Quarvel {
 
 // The start-up scene's entry point, woken once consent is settled: it starts the outside
@@ -13,8 +17,9 @@ class EntryPoint final : public Engine::Component {
 public:
     // Inactive until shown.
     std::shared_ptr<Engine::GameObject> startMenu;
-    // SDK SEAM: the publisher-SDK and social-SDK start-up components join here as the next two
-    // fields (VorskInitializer, SocialSdkInitializer) and are started in Start.
+    // SDK SEAM: the publisher SDK's start-up component (VorskInitializer) joins here, before the
+    // social SDK's, and is started first in Start.
+    std::shared_ptr<Services::SocialSdkInitializer> socialSdkInitializer;
 
 protected:
     void Start() override;

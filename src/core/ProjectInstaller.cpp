@@ -3,10 +3,15 @@
 #include "core/CoroutineRunner.h"
 #include "core/GameState.h"
 #include "core/MusicController.h"
+#include "core/config/NotificationsListAsset.h"
+#include "core/persistence/FileStreamProviderInstaller.h"
+#include "core/persistence/PersistentDataInstaller.h"
 #include "engine/di/ProjectContext.h"
 #include "meta/BalanceController.h"
 #include "meta/BoostersController.h"
 #include "meta/ProgressController.h"
+#include "services/crash/CloudInitializer.h"
+#include "services/crash/CrashReportLoggerFactory.h"
 
 namespace Quarvel::Core {
 
@@ -18,10 +23,12 @@ void ProjectInstaller::Configure() {
 void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     container.Bind<GameState>().AsSingle();
     container.Bind<ICoroutineRunner>().FromMethod([] { return CoroutineRunner::CreateCoroutineRunner(); }).AsSingle();
-    // IConfigDataProvider<PushNotificationsDataSet> from NotificationsListAsset::LoadDefault()
-    // AnalyticsSdkInitializer
+    container.Bind<Quarvel::Configs::IConfigDataProvider<Quarvel::Configs::PushNotificationsDataSet>>()
+        .FromMethod([] { return std::static_pointer_cast<Quarvel::Configs::IConfigDataProvider<Quarvel::Configs::PushNotificationsDataSet>>(Quarvel::Configs::NotificationsListAsset::LoadDefault()); })
+        .AsSingle();
+    container.Bind<Services::CloudInitializer>().AsSingle();
     // AnalyticsServices
-    // ICrashReportLogger from CrashReportLoggerFactory, non-lazy
+    container.Bind<Services::ICrashReportLogger>().FromFactory<Services::CrashReportLoggerFactory>().AsSingle().NonLazy();
     container.Bind<MusicController>().AsSingle();
     // AnalyticsController
     container.Bind<State::BalanceController>().AsSingle();
@@ -33,8 +40,8 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     BindMonetization(container);
     // INotificationsPlatform from a factory function
     // NotificationController
-    // the file-stream bindings (FileStreamProviderInstaller)
-    // the persistent-data bindings (PersistentDataInstaller)
+    FileStreamProviderInstaller().InstallBindings(container);
+    PersistentDataInstaller().InstallBindings(container);
 }
 
 void ProjectInstaller::BindMonetization(Engine::DI::Container& /*container*/) {

@@ -71,8 +71,9 @@ std::string DiskFileWriteSteps::Read(const fs::path& file) {
     return bytes;
 }
 
-void DiskFileWriteSteps::Write(const fs::path& file, std::string_view bytes) {
-    Descriptor fd(file, O_WRONLY | O_CREAT | O_TRUNC, "open");
+namespace {
+
+void WriteAll(const Descriptor& fd, const fs::path& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd.Get(), bytes.data(), bytes.size());
         if (written < 0) {
@@ -81,6 +82,20 @@ void DiskFileWriteSteps::Write(const fs::path& file, std::string_view bytes) {
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+}
+
+} // namespace
+
+void DiskFileWriteSteps::Write(const fs::path& file, std::string_view bytes) {
+    Descriptor fd(file, O_WRONLY | O_CREAT | O_TRUNC, "open");
+    WriteAll(fd, file, bytes);
+    fd.Close();
+}
+
+void DiskFileWriteSteps::WriteSynced(const fs::path& file, std::string_view bytes) {
+    Descriptor fd(file, O_WRONLY | O_CREAT | O_TRUNC, "open");
+    WriteAll(fd, file, bytes);
+    SyncDescriptor(fd, file);
     fd.Close();
 }
 
@@ -125,8 +140,7 @@ FileResult FileSystem::ReplaceAtomically(const fs::path& target, std::string_vie
     fs::path backupTemporary;
     FileResult result;
     try {
-        steps.Write(temporary, bytes);
-        steps.Sync(temporary);
+        steps.WriteSynced(temporary, bytes);
         if (!options.BackupSuffix.empty() && fs::exists(target)) {
             fs::path backup = target;
             backup += options.BackupSuffix;

@@ -15,6 +15,8 @@ public:
     virtual std::string Read(const std::filesystem::path& file) = 0;
     // Creates or truncates the file and writes all the bytes into it.
     virtual void Write(const std::filesystem::path& file, std::string_view bytes) = 0;
+    // Write, then forces the content to the storage device, on the one descriptor it opened.
+    virtual void WriteSynced(const std::filesystem::path& file, std::string_view bytes) = 0;
     // Forces the file's content to the storage device.
     virtual void Sync(const std::filesystem::path& file) = 0;
     // Makes `to` name the same content as `from` (a hard link, or a synced copy where links fail).
@@ -30,6 +32,7 @@ class DiskFileWriteSteps : public IFileWriteSteps {
 public:
     std::string Read(const std::filesystem::path& file) override;
     void Write(const std::filesystem::path& file, std::string_view bytes) override;
+    void WriteSynced(const std::filesystem::path& file, std::string_view bytes) override;
     void Sync(const std::filesystem::path& file) override;
     void Link(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
@@ -61,7 +64,7 @@ class FileSystem {
 public:
     // Replaces the file's content so that, whatever step fails or is interrupted, the target
     // holds either its whole previous content or the whole new one: the bytes go to
-    // target + ".tmp", are synced, the previous file is linked to the backup name when asked,
+    // target + ".tmp" and are synced (one open of it), the previous file is linked to the backup name when asked,
     // the temporary is renamed over the target and the folder is synced. The target's folder must
     // exist. Never throws; a failure leaves no temporary behind.
     static FileResult ReplaceAtomically(const std::filesystem::path& target, std::string_view bytes, const ReplaceOptions& options = {});

@@ -1,14 +1,17 @@
 #include "scenes/Scenes.h"
 
+#include "core/CoreBlueprints.h"
 #include "core/EntryPoint.h"
 #include "core/GdprSceneController.h"
 #include "core/LevelSceneInstaller.h"
 #include "core/ProjectInstaller.h"
 #include "engine/Application.h"
+#include "engine/EngineBlueprints.h"
 #include "engine/di/SceneContext.h"
 #include "scenes/HeadlessAgreementWindow.h"
 #include "scenes/LevelMapView.h"
 #include "scenes/StartMenuScreen.h"
+#include "services/SocialSdkInitializer.h"
 #include "services/gdpr/GDPR.h"
 #include "ui/widgets/LobbyCounters.h"
 
@@ -32,7 +35,9 @@ void BuildStartupScene(const StartupServices& services) {
     startMenu->SetActive(false);
     // Opens the start menu window, whose play button loads LevelSceneIndex.
     startMenu->AddComponent<StartMenuScreen>();
-    entryObject->AddComponent<EntryPoint>()->startMenu = startMenu;
+    auto entry = entryObject->AddComponent<EntryPoint>();
+    entry->startMenu = startMenu;
+    entry->socialSdkInitializer = entryObject->AddComponent<Services::SocialSdkInitializer>();
 
     gdpr->consent = services.Consent ? services.Consent : com::brasmo::gdpr::GDPR::Shared();
     gdpr->agreement = services.Agreement ? services.Agreement : std::make_shared<HeadlessAgreementWindow>();
@@ -52,8 +57,14 @@ void BuildLevelScene() {
 
 } // namespace
 
+void RegisterBlueprintComponents() {
+    Engine::RegisterEngineBlueprintComponents();
+    RegisterCoreBlueprintComponents();
+}
+
 void RegisterScenes(StartupServices services) {
     Core::ProjectInstaller::Configure();
+    RegisterBlueprintComponents();
     auto& scenes = Engine::Application::Instance().Scenes();
     scenes.RegisterScene(StartupSceneIndex, "EntryPoint", [services](Engine::Scene&) { BuildStartupScene(services); });
     scenes.RegisterScene(LevelSceneIndex, "Level", [](Engine::Scene&) { BuildLevelScene(); });

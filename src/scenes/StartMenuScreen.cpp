@@ -1,5 +1,6 @@
 #include "scenes/StartMenuScreen.h"
 
+#include "core/ApplicationDisabler.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "scenes/Scenes.h"
@@ -17,7 +18,8 @@ void StartMenuScreen::Awake() {
             });
         });
     if (!window) {
-        Engine::Log::Error("StartMenuScreen.Awake() no start menu at '{}'", UI::StartMenuWindow::BlueprintPath);
+        // A start-up without its menu is a failed start-up, not a menu shown.
+        Utils::ApplicationDisabler::Quit(1, std::string("StartMenuScreen.Awake() no start-menu blueprint at '") + UI::StartMenuWindow::BlueprintPath + "'");
         return;
     }
     _view = window->GameObjectPtr();

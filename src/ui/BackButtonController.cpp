@@ -2,6 +2,7 @@
 
 #include "core/PauseController.h"
 #include "engine/ui/EventSystem.h"
+#include "game/level/LevelController.h"
 #include "ui/WindowManager.h"
 
 namespace Quarvel::UI {
@@ -27,7 +28,13 @@ ICommandCreator::Command WindowsHandler::GetCommand() {
 }
 
 ICommandCreator::Command GameHandler::GetCommand() {
-    if (!_isPlayingLevel || !_isPlayingLevel() || !_openPauseWindow) return {};
+    if (!_openPauseWindow) return {};
+    if (_isPlayingLevel) {
+        if (!_isPlayingLevel()) return {};
+    } else {
+        const auto* level = Core::AController<Game::LevelController>::Instance();
+        if (!level || !level->IsPlayingLevel()) return {};
+    }
     const auto* pause = Core::AController<Core::PauseController>::Instance();
     if (pause && pause->IsPaused()) return {};
     return _openPauseWindow;

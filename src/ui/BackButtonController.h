@@ -51,7 +51,9 @@ private:
 // gives a command runs it.
 class BackButtonController final : public Core::AController<BackButtonController> {
 public:
-    // What the chain asks of the tutorials and the level; an empty query answers no.
+    // What the chain asks of the tutorials and the level: no tutorial runs without a query, the
+    // level controller says whether a level is played unless a query is given, and without an
+    // opener there is no pause window to open.
     struct Hooks {
         std::function<bool()> IsTutorialActive;
         std::function<bool()> IsPlayingLevel;

@@ -55,6 +55,9 @@ std::string NameOf(const WindowController* window) { return window ? window->Get
 
 int OrderOf(const std::shared_ptr<Engine::UI::Canvas>& canvas) { return canvas ? canvas->SortingOrder() : 0; }
 
+// The content class of a window.
+std::type_index ClassOf(const AWindow& content) { return typeid(content); }
+
 } // namespace
 
 // ----- the registry -----------------------------------------------------------------------------
@@ -323,7 +326,7 @@ bool WindowManager::ContainWindow(WindowType type) const {
 }
 
 bool WindowManager::IsTypeEnqueued(std::type_index windowClass) const {
-    if (auto current = CurrentWindow(); current && current->LinkedComponent && std::type_index(typeid(*current->LinkedComponent)) == windowClass) {
+    if (auto current = CurrentWindow(); current && current->LinkedComponent && ClassOf(*current->LinkedComponent) == windowClass) {
         return true;
     }
     return std::any_of(queue.begin(), queue.end(), [windowClass](const WindowAction& action) { return action.WindowType == windowClass; });
@@ -445,7 +448,7 @@ void WindowManager::OnHide(WindowController& window, bool handToCache) {
     const auto hidden = *found;
     windows.erase(found);
     if (handToCache && cache && !hidden->IsDestroyed() && hidden->HideAction != WindowController::HideActionType::Destroy && hidden->LinkedComponent) {
-        cache->Push(typeid(*hidden->LinkedComponent), hidden);
+        cache->Push(ClassOf(*hidden->LinkedComponent), hidden);
     }
     // Only a change of the top moves the layers.
     if (!wasTop) return;

@@ -79,12 +79,12 @@ public:
 
     template <typename T>
     static void ShowWindow(Initializer<T> init = {}) {
-        Engine::Log::Info("Show<Window>: {0} {1}", Engine::SimpleTypeName<T>(), IsClosing());
+        Engine::Log::Info("Show<Window>: {0} {1}", Engine::SimpleTypeName<T>(), IsClosing() ? "True" : "False");
         if (!IsClosing()) Instance().Open(MakeRequest<T>(std::move(init)));
     }
     template <typename T>
     static void TryShowWindow(Initializer<T> init = {}) {
-        Engine::Log::Info("TryShow<Window>: {0} {1}", Engine::SimpleTypeName<T>(), IsClosing());
+        Engine::Log::Info("TryShow<Window>: {0} {1}", Engine::SimpleTypeName<T>(), IsClosing() ? "True" : "False");
         if (!IsClosing()) Instance().Open(MakeRequest<T>(std::move(init)));
     }
     template <typename T>
@@ -260,7 +260,7 @@ Engine::Routine WindowManager::ShowWindowCoroutine(Initializer<T> init) {
         const WindowController* Address = nullptr;
     };
     auto watch = std::make_shared<Watch>();
-    Engine::Log::Info("Show<Window>: {0} {1}", Engine::SimpleTypeName<T>(), IsClosing());
+    Engine::Log::Info("Show<Window>: {0} {1}", Engine::SimpleTypeName<T>(), IsClosing() ? "True" : "False");
     if (IsClosing()) co_return;
     auto request = MakeRequest<T>({});
     request.Init = [watch, init = std::move(init)](AWindow& content, WindowController& controller) {

@@ -4,6 +4,7 @@
 #include "core/config/LevelsListAsset.h"
 #include "core/config/LocksDefsAsset.h"
 #include "core/config/RegionsConfigAsset.h"
+#include "core/config/ServicesConfigAsset.h"
 #include "core/config/defs/DefsHolder.h"
 #include "core/config/defs/LevelsDefs.h"
 #include "game/upgrades/UpgradeShop.h"
@@ -14,6 +15,7 @@
 #include "meta/BoosterName.h"
 #include "meta/LockId.h"
 #include "meta/RewardsController.h"
+#include "services/gdpr/BackendConfig.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -185,6 +187,7 @@ void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::
             tutorialSingles += order.OrderItems.size() == 1 ? 1 : 0;
             tutorialDoubles += order.OrderItems.size() == 2 ? 1 : 0;
             if (order.ClientId.empty() || order.PreferredPlaceId.empty()) fail(fmt::format("tutorial order {0} has no client or no place", i + 1));
+            if (order.OrderItems.size() > 3) fail(fmt::format("tutorial order {0} has {1} foods; a plate holds 1 to 3", i + 1, order.OrderItems.size()));
             if (order.OrderItems.empty() ||
                 std::find(order.OrderItems.begin(), order.OrderItems.end(), Quarvel::Game::FoodType::NONE) != order.OrderItems.end())
                 fail(fmt::format("tutorial order {0} has no food or the food NONE", i + 1));
@@ -284,6 +287,17 @@ void CheckUpgradeShop(Checker& check, const Quarvel::Game::UpgradeShop& shop) {
                                                      (*asset)->ResourcePath(), value.Kind));
     }
 
+    // The clients' patience: a band may last 0 s (it passes at once), never less.
+    if (const auto* item = shop.GetItem(Name(UpgradeType::CallCenter))) {
+        const auto* asset = item->upgrades.Find(UpgradeAttribute::PatienceBonus);
+        const auto* patience = asset && *asset ? dynamic_cast<const Configs::UpgradeableTimeConfigAsset*>(asset->get()) : nullptr;
+        for (std::size_t tier = 0; patience && tier < patience->tiers.size(); ++tier) {
+            const auto& bands = patience->tiers[tier];
+            if (bands.fast < 0.0F || bands.medium < 0.0F || bands.slow < 0.0F)
+                check.Fail(UpgradeShopAsset, fmt::format("item CallCenter, tier {0}: a patience band is negative ({1})", tier, bands.ToString()));
+        }
+    }
+
     // A tier the player pays for must change what the player sees.
     for (const auto& item : shop.Items()) {
         for (std::int32_t tier = 1; tier < item->TiersCount(); ++tier) {
@@ -336,6 +350,30 @@ void CheckTerms(Checker& check, const Quarvel::Core::DefsHolder* defs) {
     }
 }
 
+// The services' settings: the consent backend's entry exists; every address given is usable.
+void CheckServices(Checker& check) {
+    using com::brasmo::backend::BackendConfig;
+    auto backend = check.Load<BackendConfig>(BackendConfig::ResourcePath, [] { return Engine::Resources::Load<BackendConfig>(BackendConfig::ResourcePath); });
+    if (backend) {
+        const auto* release = backend->GetServerConfig("Release");
+        if (!release) check.Fail(BackendConfig::ResourcePath, "no \"Release\" server config");
+        for (const auto& server : backend->_serverConfigs) {
+            if (!server.URL().empty() && server.URL().rfind("https://", 0) != 0) {
+                check.Fail(BackendConfig::ResourcePath, fmt::format("the {0} backend is not an https address", server.BuildType()));
+            }
+        }
+        if (!backend->SiteUrl().empty() && backend->SiteUrl().rfind("https://", 0) != 0) check.Fail(BackendConfig::ResourcePath, "the site is not an https address");
+    }
+    auto services = check.Load<Configs::ServicesConfigAsset>(Configs::ServicesConfigAsset::DefaultResourcePath,
+                                                             [] { return Configs::ServicesConfigAsset::LoadDefault(); });
+    if (services) {
+        const auto& test = services->GetConfigData()->connectionTestUrl;
+        if (!test.empty() && test.rfind("http://", 0) != 0 && test.rfind("https://", 0) != 0) {
+            check.Fail(Configs::ServicesConfigAsset::DefaultResourcePath, "the connection test address is not an http address");
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> CheckContent(const std::filesystem::path& assetsRoot) {
@@ -361,6 +399,7 @@ std::vector<std::string> CheckContent(const std::filesystem::path& assetsRoot) {
     CheckTerms(check, defs.get());
     if (auto shop = check.Load<Quarvel::Game::UpgradeShop>(UpgradeShopAsset, [] { return Quarvel::Game::UpgradeShop::LoadDefault(); }))
         CheckUpgradeShop(check, *shop);
+    CheckServices(check);
     return check.Problems;
 }
 

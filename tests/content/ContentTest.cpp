@@ -76,6 +76,9 @@ const BrokenCase BrokenCases[] = {
      "section \"couriers\" is missing"},
     {"NoScoreMultiplier", "Configs/Defs.xml", Swap("<score id=\"EMOJI\" value=\"10\"/>", ""), "objective EMOJI has no score multiplier"},
     {"NoBooster", "Configs/Defs.xml", Swap("<booster name=\"Drone\"", "<booster name=\"Helicopter\""), "booster Drone has no definition"},
+    {"NoReleaseBackend", "Configs/BackendConfig.json", Swap("\"Release\"", "\"QA\""), "Configs/BackendConfig: no \"Release\" server config"},
+    {"PlainHttpBackend", "Configs/BackendConfig.json", Swap("\"_url\": \"\"", "\"_url\": \"http://backend.example\""),
+     "the Release backend is not an https address"},
     {"NoLock", "Configs/LocksDefsAsset.json", Swap("\"Emoji\"", "\"Emoji_off\""), "Configs/LocksDefsAsset"},
     {"LockLeftOut", "Configs/LocksDefsAsset.json",
      [](std::string text) {
@@ -123,6 +126,8 @@ const BrokenCase BrokenCases[] = {
     {"NoneInOrderDeck", "Configs/Decks/SodaDeck.json", Swap("\"SODA\"", "\"NONE\""), "the order deck 'Configs/Decks/SodaDeck' deals the food NONE"},
     {"TutorialOrdersBeyondCounts", "Configs/LevelsListAsset.json", Swap("\"SingleOrders\": 4", "\"SingleOrders\": 1"),
      "level 1: 2 one-food tutorial orders exceed SingleOrders 1"},
+    {"NegativePatience", "Configs/Upgrades/CallCenterPatienceBonus.json", Swap("\"medium\": 5.5", "\"medium\": -1"),
+     "item CallCenter, tier 1: a patience band is negative"},
     {"MissingTerm", "Localization/English.json", Swap("\"Boosters/Sale/Name\"", "\"Boosters/Sale/Title\""),
      "Localization/English: term \"Boosters/Sale/Name\" is missing"},
     {"MissingUpgradeShop", "Configs/UpgradeShop.json", [](std::string) { return std::string(); },

@@ -7,12 +7,11 @@
 #include "engine/Preferences.h"
 #include "scenes/Scenes.h"
 #include "services/gdpr/GDPR.h"
+#include "support/Shell.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
-#include <sys/wait.h>
 
 namespace QuarvelTest {
 namespace {
@@ -96,6 +95,31 @@ TEST_F(EntryPointTest, ASaveThatCannotBeWrittenShowsAWarningOverEveryScreen) {
     EXPECT_FALSE(notice->Showing());
 }
 
+// A start-up that cannot show its menu fails, naming what it looked for.
+TEST_F(EntryPointTest, AMissingAssetsFolderOrStartMenuEndsTheStartUpNamingIt) {
+    struct Case {
+        const char* Name;
+        std::filesystem::path Assets;
+        std::string Reason;
+    };
+    const std::filesystem::path none = Folder.Path() / "no-assets";
+    const Case cases[] = {
+        {"no assets folder", none, "EntryPoint.Start() no assets folder at '" + none.string() + "'"},
+        {"no start-menu blueprint", Folder.Path(), "StartMenuScreen.Awake() no start-menu blueprint at 'UserInterface/Blueprints/WindowsBlueprints/StartMenuWindow'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::Application::Shutdown();
+        SetUp();
+        App().AssetsPath = c.Assets;
+        OpenStartup();
+        Frames(1);
+        EXPECT_TRUE(App().QuitRequested());
+        EXPECT_NE(App().ExitCode(), 0);
+        EXPECT_EQ(Quarvel::Utils::ApplicationDisabler::QuitReason(), c.Reason);
+    }
+}
+
 TEST_F(EntryPointTest, TheConsentIsStoredUnderTheConsentKeys) {
     auto& consent = com::brasmo::gdpr::GDPR::Instance();
     EXPECT_EQ(consent.PolicyState(), Quarvel::IConsentService::PolicyStateType::None);
@@ -111,14 +135,7 @@ TEST_F(EntryPointTest, TheConsentIsStoredUnderTheConsentKeys) {
 
 // Runs the built game; its standard output and exit status.
 std::pair<std::string, int> RunGame(const std::string& arguments) {
-    const std::string command = std::string(QUARVEL_BINARY) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {"", -1};
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    const int status = ::pclose(pipe);
-    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    return QuarvelTest::RunShell(std::string(QUARVEL_BINARY) + " " + arguments + " 2>/dev/null");
 }
 
 TEST(QuarvelBinary, AHeadlessRunWithConsentReachesTheStartMenu) {

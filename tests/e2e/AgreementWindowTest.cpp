@@ -1,4 +1,5 @@
 #include "engine/ui/UITestDriver.h"
+#include "services/FakeDevice.h"
 #include "scenes/DesktopAgreementWindow.h"
 #include "scenes/Scenes.h"
 #include "services/gdpr/GDPR.h"
@@ -38,6 +39,26 @@ TEST_F(AgreementWindowTest, AcceptingTheQuestionLeadsToTheStartMenuAndIsRemember
     EXPECT_TRUE(StartMenuShown());
     EXPECT_EQ(_driver.Find("UICanvas/AgreementWindow"), nullptr);
     EXPECT_EQ(com::brasmo::gdpr::GDPR::Instance().PolicyState(), Quarvel::IConsentService::PolicyStateType::Accepted);
+}
+
+TEST_F(AgreementWindowTest, TheLinksOpenTheMakersPagesAndTheBackKeyLeaves) {
+    auto device = std::make_shared<QuarvelTest::FakeDevice>();
+    Engine::Device::SetServices(device);
+    auto config = std::make_shared<com::brasmo::backend::BackendConfig>();
+    config->_siteUrl = "https://maker.example";
+    com::brasmo::gdpr::GDPR::Instance().SetConfig(config);
+    _driver.StepFrames(3);
+    EXPECT_EQ(_driver.LabelTerm("UICanvas/AgreementWindow/Panel/TermsButton"), std::optional<std::string>("Consent/Terms"));
+    ASSERT_TRUE(_driver.Tap("UICanvas/AgreementWindow/Panel/TermsButton")) << _driver.LastError();
+    ASSERT_TRUE(_driver.Tap("UICanvas/AgreementWindow/Panel/PrivacyButton")) << _driver.LastError();
+    EXPECT_EQ(device->Opened, (std::vector<std::string>{"https://maker.example/terms", "https://maker.example/privacy"}));
+    EXPECT_FALSE(StartMenuShown());
+    EXPECT_FALSE(App().QuitRequested());
+    _driver.PressBack();
+    _driver.StepFrames(1);
+    EXPECT_TRUE(App().QuitRequested());
+    EXPECT_EQ(App().ExitCode(), 0);
+    EXPECT_EQ(com::brasmo::gdpr::GDPR::Instance().PolicyState(), Quarvel::IConsentService::PolicyStateType::None);
 }
 
 } // namespace

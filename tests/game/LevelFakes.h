@@ -4,6 +4,7 @@
 #include "core/config/LevelConfigData.h"
 #include "core/config/defs/LevelsDefs.h"
 #include "engine/Time.h"
+#include "events/EventManager.h"
 #include "game/level/LevelServices.h"
 #include "support/TestWorld.h"
 
@@ -13,9 +14,12 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace QuarvelTest {
+// Inline: the names stay short in the tests and cannot collide with other folders' fakes.
+inline namespace LevelFakes {
 
 namespace Game = Quarvel::Game;
 namespace Defs = Quarvel::Core::Defs;
@@ -24,7 +28,7 @@ using Quarvel::Core::State::BoosterName;
 using Quarvel::Core::State::LockId;
 using Quarvel::Game::FoodType;
 
-class FakeProgress final : public Game::ILevelProgress {
+class FakeProgress final : public Game::IProgressState {
 public:
     std::int32_t GetCurrentLevelIndex() const override { return Index; }
     std::int32_t Index = 0;
@@ -99,6 +103,36 @@ public:
     std::vector<std::shared_ptr<Visit>> Visits;
 };
 
+// Coins per food: SODA 10, HOTDOG 20, FRIES 30 in FAST; half of it in MEDIUM, a tenth in SLOW.
+class FakeFoodRewards final : public Game::IFoodRewards {
+public:
+    std::int32_t GetCurrentRewardForFood(FoodType food, Game::TimerType band) const override {
+        const std::int32_t base = food == FoodType::SODA ? 10 : food == FoodType::HOTDOG ? 20 : food == FoodType::FRIES ? 30 : 0;
+        return band == Game::TimerType::FAST ? base : band == Game::TimerType::MEDIUM ? base / 2 : base / 10;
+    }
+};
+
+class FakeCouriers final : public Game::ICourierTasks {
+public:
+    bool TryAddBringFoodTask(Game::IClient& client) override {
+        Tasks.push_back({"bring", &client});
+        return true;
+    }
+    bool TryAddCollectGarbageTask(Game::IClient& client) override {
+        Tasks.push_back({"garbage", &client});
+        return true;
+    }
+    std::vector<std::pair<std::string, Game::IClient*>> Tasks;
+};
+
+class FakeCallCenter final : public Game::ICallCenter {
+public:
+    Game::TimeConfig GetCallTimeConfig() const override { return Patience; }
+    Game::RewardConfig GetCoinsIncome() const override { return Coins; }
+    Game::TimeConfig Patience{10.0F, 5.0F, 3.0F, false};
+    Game::RewardConfig Coins{5, 3, 1};
+};
+
 // A test world whose level services are fakes.
 class LevelTestWorld : public TestWorld {
 protected:
@@ -111,6 +145,9 @@ protected:
         services.Tutorials = Tutorials;
         services.Orders = Orders;
         services.Clients = Clients;
+        services.FoodRewards = FoodRewards;
+        services.Couriers = Couriers;
+        services.CallCenter = CallCenter;
     }
 
     std::shared_ptr<FakeProgress> Progress = std::make_shared<FakeProgress>();
@@ -119,7 +156,16 @@ protected:
     std::shared_ptr<FakeTutorials> Tutorials = std::make_shared<FakeTutorials>();
     std::shared_ptr<FakeOrdersBook> Orders = std::make_shared<FakeOrdersBook>();
     std::shared_ptr<FakeOrderClients> Clients = std::make_shared<FakeOrderClients>();
+    std::shared_ptr<FakeFoodRewards> FoodRewards = std::make_shared<FakeFoodRewards>();
+    std::shared_ptr<FakeCouriers> Couriers = std::make_shared<FakeCouriers>();
+    std::shared_ptr<FakeCallCenter> CallCenter = std::make_shared<FakeCallCenter>();
 };
+
+// Calls f with every event of T until the bus goes away.
+template <typename T, typename F>
+void Listen(F f) {
+    Ostrel::Events::EventManager::Subscribe<T>(nullptr, Ostrel::Events::EventManager::Action<T>::FromCallable(std::move(f)));
+}
 
 inline std::shared_ptr<Configs::IDDeckAsset> IdDeck(const std::string& name, std::vector<std::string> ids) {
     auto deck = std::make_shared<Configs::IDDeckAsset>("Test/" + name);
@@ -143,4 +189,5 @@ inline Configs::OrderConfigData TutorialOrder(std::vector<FoodType> foods, float
     return order;
 }
 
+} // namespace LevelFakes
 } // namespace QuarvelTest

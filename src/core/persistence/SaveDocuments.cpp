@@ -1,6 +1,8 @@
 #include "core/persistence/SaveDocuments.h"
 
+#include "core/utils/LangUtils.h"
 #include "engine/FileSystem.h"
+#include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -73,6 +75,27 @@ XmlDocumentPtr LoadXmlDocumentFromAssets(const std::string& filename) {
     const auto text = Engine::Resources::LoadText(filename);
     if (!text || text->empty()) return nullptr;
     return LoadXmlDocumentFromText(*text);
+}
+
+namespace {
+
+XmlDocumentPtr Download(const std::string& url, const Engine::Http::GetOptions& options) {
+    const auto answer = Engine::Http::BlockingGet(url, options);
+    if (!answer) throw std::runtime_error("LoadXmlDocumentFromUrl(" + url + ") failed: " + answer.Error);
+    auto document = std::make_unique<pugi::xml_document>();
+    const auto parsed = document->load_buffer(answer.Body.data(), answer.Body.size(), pugi::parse_default | pugi::parse_comments);
+    if (!parsed) throw std::runtime_error("LoadXmlDocumentFromUrl(" + url + ") is not well-formed XML: " + parsed.description());
+    return document;
+}
+
+} // namespace
+
+XmlDocumentPtr LoadXmlDocumentFromUrl(const std::string& url) { return Download(url, {}); }
+
+XmlDocumentPtr LoadXmlDocumentFromUrl(const std::string& url, const std::string& username, const std::string& secret) {
+    Engine::Http::GetOptions options;
+    options.Headers.emplace_back("Authorization", "Basic " + Ostrel::Utils::LangUtils::StringToBase64(username + ":" + secret));
+    return Download(url, options);
 }
 
 } // namespace Ostrel::Utils::XmlUtils

@@ -36,4 +36,11 @@ void RestoreSaveFromBackup(const std::string& name, Engine::IFileWriteSteps* ste
 // well-formed.
 XmlDocumentPtr LoadXmlDocumentFromAssets(const std::string& filename);
 
+// The document at an address, downloaded with a blocking GET (certificates verified, https only
+// except to this machine, a time-out) and parsed with its comments kept. A download or parse
+// failure throws, naming the address (never the secret). The second form sends basic
+// authorization.
+XmlDocumentPtr LoadXmlDocumentFromUrl(const std::string& url);
+XmlDocumentPtr LoadXmlDocumentFromUrl(const std::string& url, const std::string& username, const std::string& secret);
+
 } // namespace Ostrel::Utils::XmlUtils

@@ -259,7 +259,9 @@ Routine SendAndWait(HttpRequest request, std::shared_ptr<std::optional<HttpRespo
     } scope;
     reply->reset();
     scope.Id = Http::Send(std::move(request), [reply](const HttpResponse& response) { *reply = response; });
-    co_await WaitUntil{[reply] { return reply->has_value(); }};
+    // Named: g++ 12 destroys a temporary holding a std::function twice inside co_await.
+    WaitUntil answered{[reply] { return reply->has_value(); }};
+    co_await answered;
     scope.Id = 0;
 }
 

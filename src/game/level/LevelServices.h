@@ -2,6 +2,8 @@
 
 #include "core/config/defs/OrderInfo.h"
 #include "game/FoodType.h"
+#include "game/TimeConfig.h"
+#include "game/TimerType.h"
 #include "meta/BoosterName.h"
 #include "meta/LockId.h"
 
@@ -16,16 +18,18 @@ class AsyncOperation;
 
 namespace Quarvel::Game {
 
+class IClient;
 class MapClientView;
 
 // The controllers the level reaches outside its own folder, each behind the few operations it
-// uses. LevelServices::Current() hands out the object that answers; until a controller exists a
-// stand-in answers (see LevelServices.cpp), and tests put their fakes in.
+// uses. LevelServices::Current() hands out the object that answers: an adapter to the
+// controller where it exists, a stand-in where it does not yet (see LevelServices.cpp); tests
+// put their fakes in.
 
 // The player's progress: which level index is current.
-class ILevelProgress {
+class IProgressState {
 public:
-    virtual ~ILevelProgress() = default;
+    virtual ~IProgressState() = default;
     virtual std::int32_t GetCurrentLevelIndex() const = 0;
 };
 
@@ -77,6 +81,30 @@ public:
     virtual std::shared_ptr<MapClientView> CreateClient(const Core::Defs::OrderInfo& order, const std::string& placeId) = 0;
 };
 
+// The stations' rewards per food and band.
+class IFoodRewards {
+public:
+    virtual ~IFoodRewards() = default;
+    // 0 for a food without a reward.
+    virtual std::int32_t GetCurrentRewardForFood(FoodType food, TimerType band) const = 0;
+};
+
+// The food courier's task queue.
+class ICourierTasks {
+public:
+    virtual ~ICourierTasks() = default;
+    virtual bool TryAddBringFoodTask(IClient& client) = 0;
+    virtual bool TryAddCollectGarbageTask(IClient& client) = 0;
+};
+
+// The call centre's upgrade values: the clients' patience and the coins of answers and reviews.
+class ICallCenter {
+public:
+    virtual ~ICallCenter() = default;
+    virtual TimeConfig GetCallTimeConfig() const = 0;
+    virtual RewardConfig GetCoinsIncome() const = 0;
+};
+
 // The loading screen that covers a scene load.
 class ILoadingScreen {
 public:
@@ -85,19 +113,22 @@ public:
 };
 
 struct LevelServices {
-    std::shared_ptr<ILevelProgress> Progress;
+    std::shared_ptr<IProgressState> Progress;
     std::shared_ptr<IFeatureLocks> Locks;
     std::shared_ptr<IBoosterState> Boosters;
     std::shared_ptr<ITutorialState> Tutorials;
-    // Null while no level scene has its orders.
+    // The scene's orders controller.
     std::shared_ptr<IOrdersBook> Orders;
     // Null while no level scene has its places.
     std::shared_ptr<IOrderClients> Clients;
     std::shared_ptr<ILoadingScreen> Loading;
+    std::shared_ptr<IFoodRewards> FoodRewards;
+    std::shared_ptr<ICourierTasks> Couriers;
+    std::shared_ptr<ICallCenter> CallCenter;
 
-    // The process's services; made with the stand-ins on first use and again after the engine's reset.
+    // The process's services; made from the defaults on first use and again after the engine's reset.
     static LevelServices& Current();
-    // The stand-ins for the controllers that do not exist yet.
+    // The adapters to the controllers, and stand-ins for those that do not exist yet.
     static LevelServices Defaults();
 };
 

@@ -7,6 +7,7 @@
 #include "events/LevelEvents.h"
 #include "game/stations/CourierTarget.h"
 #include "game/stations/StationVisuals.h"
+#include "game/stations/StationsController.h"
 
 namespace Quarvel::Game {
 
@@ -22,6 +23,7 @@ void AStation::Awake() {
 }
 
 void AStation::OnDestroy() {
+    if (auto* controller = StationsController::Instance()) controller->UnregisterStation(this);
     if (collider2d) collider2d->Clicked.Remove({this, &AStation::OnPointerClick});
     EventManager::Unsubscribe(this, &AStation::HandleLobbyWillStart);
     EventManager::Unsubscribe(this, &AStation::HandleLevelWillStart);
@@ -29,6 +31,7 @@ void AStation::OnDestroy() {
 }
 
 void AStation::Start() {
+    if (foodTargets.empty() && foodTarget) foodTargets.push_back(*foodTarget);
     _foodTarget = std::make_shared<CourierTarget>(foodTargets, MarkerPosition());
     SetVisible(IsActive());
 }

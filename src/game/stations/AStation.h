@@ -6,6 +6,7 @@
 #include "game/stations/IStation.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine::Iso {
@@ -36,6 +37,8 @@ public:
     std::shared_ptr<Engine::GameObject> replacement; // shown while the station is not active
     std::shared_ptr<IStationAppearAnimation> appearAnimation;
     std::shared_ptr<IValuesUpgradeAnimation> upgradeAnimation;
+    // The single stopping point of older scene data; used when foodTargets is empty.
+    std::optional<Engine::Vector2> foodTarget;
 
     float Timer = 0.0F; // seconds left of the running process
     Engine::Signal<> StatusChanged;

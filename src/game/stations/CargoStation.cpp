@@ -3,6 +3,8 @@
 #include "game/stations/ICourier.h"
 #include "game/stations/StationsController.h"
 
+#include <algorithm>
+
 namespace Quarvel::Game {
 
 const Core::Defs::CargoStationInfo& CargoStation::Info() const { return StationsController::Current().GetCargoStationInfo(); }
@@ -31,7 +33,13 @@ void CargoStation::Update() {
     }
 }
 
+void CargoStation::PruneTargets() {
+    const auto& registered = StationsController::Current().FoodStations();
+    std::erase_if(targets, [&](IFoodStation* target) { return std::find(registered.begin(), registered.end(), target) == registered.end(); });
+}
+
 void CargoStation::RefreshTargets() {
+    PruneTargets();
     bool added = false;
     for (auto* station : StationsController::Current().FoodStations()) {
         if (NeedsCargo(*station)) {
@@ -54,6 +62,7 @@ void CargoStation::OnPointerClick() {
 }
 
 void CargoStation::OnTargetSelected() {
+    PruneTargets();
     for (auto* target : targets) target->HideHint();
     targets.clear();
     SetStatus(StationStatus::WAIT_ARRIVE);

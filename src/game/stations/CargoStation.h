@@ -27,6 +27,8 @@ protected:
 private:
     bool NeedsCargo(const IFoodStation& station) const;
     void RefreshTargets();
+    // Drops targets whose station has gone.
+    void PruneTargets();
 
     Engine::Signal<ICargoStation&> _onClick;
     std::set<IFoodStation*> targets;

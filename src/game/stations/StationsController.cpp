@@ -21,15 +21,6 @@ using Attribute = UpgradeAttribute;
 const std::set<StationsController::UpgradeType> StationsController::StationAppearingUpgradeTypes = {
     UpgradeType::SodaStation, UpgradeType::HotdogStation, UpgradeType::Recycling};
 
-namespace {
-
-bool BoosterActive(BoosterName booster) {
-    const auto* boosters = StationsSeams::Boosters();
-    return boosters && boosters->IsBoosterActive(booster);
-}
-
-} // namespace
-
 StationsController& StationsController::Current() {
     auto* controller = Instance();
     if (!controller) throw Core::Utils::InvalidOperationException("StationsController. Instance is not created");
@@ -62,8 +53,29 @@ void StationsController::RegisterGarbageStation(IGarbageStation* station) {
     station->OnClick().Add({this, &StationsController::GarbageStation_OnClick});
 }
 
+void StationsController::UnregisterStation(IStation* station) {
+    if (auto* food = dynamic_cast<IFoodStation*>(station)) {
+        const auto found = std::find(foodStations.begin(), foodStations.end(), food);
+        if (found != foodStations.end()) {
+            food->OnClick().Remove({this, &StationsController::FoodStation_OnClick});
+            foodStations.erase(found);
+        }
+    }
+    if (_cargoStation && station == static_cast<IStation*>(_cargoStation)) {
+        _cargoStation->OnClick().Remove({this, &StationsController::CargoStation_OnClick});
+        _cargoStation = nullptr;
+    }
+    if (_garbageStation && station == static_cast<IStation*>(_garbageStation)) {
+        _garbageStation->OnClick().Remove({this, &StationsController::GarbageStation_OnClick});
+        _garbageStation = nullptr;
+    }
+}
+
 void StationsController::Reset() {
     AController::Reset();
+    for (auto* station : foodStations) station->OnClick().Remove({this, &StationsController::FoodStation_OnClick});
+    if (_cargoStation) _cargoStation->OnClick().Remove({this, &StationsController::CargoStation_OnClick});
+    if (_garbageStation) _garbageStation->OnClick().Remove({this, &StationsController::GarbageStation_OnClick});
     foodStations.clear();
     _cargoStation = nullptr;
     _garbageStation = nullptr;
@@ -136,9 +148,9 @@ std::optional<StationsController::UpgradeType> StationsController::GetUpgradeTyp
     return std::nullopt;
 }
 
-float StationsController::SuperStationMul() { return BoosterActive(BoosterName::SuperStation) ? 0.5F : 1.0F; }
+float StationsController::SuperStationMul() { return StationsSeams::IsBoosterActive(BoosterName::SuperStation) ? 0.5F : 1.0F; }
 
-float StationsController::SuperStaffMul() { return BoosterActive(BoosterName::SuperStaff) ? 0.75F : 1.0F; }
+float StationsController::SuperStaffMul() { return StationsSeams::IsBoosterActive(BoosterName::SuperStaff) ? 0.75F : 1.0F; }
 
 float StationsController::GetCurrentCookTimeForFood(FoodType food) const {
     const auto upgrade = GetUpgradeTypeForCookSec(food);

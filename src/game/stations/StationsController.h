@@ -45,10 +45,14 @@ public:
     void RegisterCargoStation(ICargoStation* station);
     void RegisterGarbageStation(IGarbageStation* station);
 
+    // A station whose object goes away leaves the registry (and its tap is unhooked).
+    void UnregisterStation(IStation* station);
+
     const std::vector<IFoodStation*>& FoodStations() const { return foodStations; }
     ICargoStation* CargoStation() const { return _cargoStation; }
     IGarbageStation* GarbageStation() const { return _garbageStation; }
 
+    // Unhooks the taps of every registered station and forgets them.
     void Reset() override;
 
     IFoodStation* FindStation(FoodType food) const;

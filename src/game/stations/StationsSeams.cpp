@@ -1,19 +1,50 @@
 #include "game/stations/StationsSeams.h"
 
+#include "game/level/LevelController.h"
+#include "game/level/LevelScoreController.h"
+#include "game/level/LevelServices.h"
 #include "game/upgrades/SeamSlot.h"
 
 namespace Quarvel::Game {
 
-const ILevelOrders* StationsSeams::Level() { return SeamSlot<ILevelOrders>::Get(); }
-const IOrdersProgress* StationsSeams::Orders() { return SeamSlot<IOrdersProgress>::Get(); }
-ICourierTasks* StationsSeams::Couriers() { return SeamSlot<ICourierTasks>::Get(); }
-const IBoosterState* StationsSeams::Boosters() { return SeamSlot<IBoosterState>::Get(); }
-ILevelScore* StationsSeams::Score() { return SeamSlot<ILevelScore>::Get(); }
+namespace {
 
-void StationsSeams::SetLevel(std::shared_ptr<ILevelOrders> level) { SeamSlot<ILevelOrders>::Set(std::move(level)); }
-void StationsSeams::SetOrders(std::shared_ptr<IOrdersProgress> orders) { SeamSlot<IOrdersProgress>::Set(std::move(orders)); }
-void StationsSeams::SetCouriers(std::shared_ptr<ICourierTasks> couriers) { SeamSlot<ICourierTasks>::Set(std::move(couriers)); }
-void StationsSeams::SetBoosters(std::shared_ptr<IBoosterState> boosters) { SeamSlot<IBoosterState>::Set(std::move(boosters)); }
-void StationsSeams::SetScore(std::shared_ptr<ILevelScore> score) { SeamSlot<ILevelScore>::Set(std::move(score)); }
+class LevelControllerOrders final : public IStationsLevel {
+public:
+    bool HasAnyOrderWithFood(FoodType food) const override { return LevelController::Instance()->HasAnyOrderWithFood(food); }
+    bool HasAnyOrderWithDirtyDishes() const override { return LevelController::Instance()->HasAnyOrderWithDirtyDishes(); }
+};
+
+class LevelScoreControllerScore final : public IStationsScore {
+public:
+    void AddScore(std::int32_t score) override { LevelScoreController::Instance()->AddScore(score); }
+};
+
+} // namespace
+
+const IStationsLevel* StationsSeams::Level() {
+    if (auto* installed = SeamSlot<IStationsLevel>::Get()) return installed;
+    static const LevelControllerOrders level;
+    return LevelController::Instance() ? &level : nullptr;
+}
+
+IStationsScore* StationsSeams::Score() {
+    if (auto* installed = SeamSlot<IStationsScore>::Get()) return installed;
+    static LevelScoreControllerScore score;
+    return LevelScoreController::Instance() ? &score : nullptr;
+}
+
+const IStationsOrders* StationsSeams::Orders() { return SeamSlot<IStationsOrders>::Get(); }
+IStationsCouriers* StationsSeams::Couriers() { return SeamSlot<IStationsCouriers>::Get(); }
+
+bool StationsSeams::IsBoosterActive(Core::State::BoosterName booster) {
+    const auto& boosters = LevelServices::Current().Boosters;
+    return boosters && boosters->IsBoosterActive(booster);
+}
+
+void StationsSeams::SetLevel(std::shared_ptr<IStationsLevel> level) { SeamSlot<IStationsLevel>::Set(std::move(level)); }
+void StationsSeams::SetOrders(std::shared_ptr<IStationsOrders> orders) { SeamSlot<IStationsOrders>::Set(std::move(orders)); }
+void StationsSeams::SetCouriers(std::shared_ptr<IStationsCouriers> couriers) { SeamSlot<IStationsCouriers>::Set(std::move(couriers)); }
+void StationsSeams::SetScore(std::shared_ptr<IStationsScore> score) { SeamSlot<IStationsScore>::Set(std::move(score)); }
 
 } // namespace Quarvel::Game

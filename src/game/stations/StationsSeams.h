@@ -15,24 +15,24 @@ class ICargoStation;
 class IGarbageStation;
 
 // What the stations ask of the level being played (the level controller).
-class ILevelOrders {
+class IStationsLevel {
 public:
-    virtual ~ILevelOrders() = default;
+    virtual ~IStationsLevel() = default;
     virtual bool HasAnyOrderWithFood(FoodType food) const = 0;
     virtual bool HasAnyOrderWithDirtyDishes() const = 0;
 };
 
 // The level's order counters (the orders controller).
-class IOrdersProgress {
+class IStationsOrders {
 public:
-    virtual ~IOrdersProgress() = default;
+    virtual ~IStationsOrders() = default;
     virtual std::int32_t RemainingOrdersCount() const = 0;
 };
 
 // The couriers' queues (the courier controller), which the station taps feed.
-class ICourierTasks {
+class IStationsCouriers {
 public:
-    virtual ~ICourierTasks() = default;
+    virtual ~IStationsCouriers() = default;
     virtual bool TryAddCollectFoodTask(IFoodStation& station) = 0;
     virtual void AddCargoCollectTask(ICargoStation& station) = 0;
     virtual void AddBringCargoTask(ICargoStation& source, IFoodStation& destination) = 0;
@@ -43,36 +43,29 @@ public:
     virtual bool TryAnimateScooterUpgrade(Engine::Routine& routine) = 0;
 };
 
-// Which boosters run (the boosters controller).
-class IBoosterState {
-public:
-    virtual ~IBoosterState() = default;
-    virtual bool IsBoosterActive(Core::State::BoosterName booster) const = 0;
-};
-
 // The level's score (the level score controller).
-class ILevelScore {
+class IStationsScore {
 public:
-    virtual ~ILevelScore() = default;
+    virtual ~IStationsScore() = default;
     virtual void AddScore(std::int32_t score) = 0;
 };
 
-// Where the stations find their neighbours. Each accessor is the one place where the
-// controller named above takes over once it exists; until then a test installs its own, and a
-// missing one answers as an empty level would (no orders, no boosters, no couriers: taps do
-// nothing, score is not counted). Installed objects are dropped when the application shuts down.
+// Where the stations find their neighbours: an installed stand-in (tests), else the controller
+// named above when it exists. The orders and couriers accessors are the one place where those
+// controllers take over once they are written. A missing neighbour answers as an empty level
+// would (no orders, no couriers: taps do nothing, score is not counted). Installed objects are
+// dropped when the application shuts down. Boosters are read from the level services.
 struct StationsSeams {
-    static const ILevelOrders* Level();
-    static const IOrdersProgress* Orders();
-    static ICourierTasks* Couriers();
-    static const IBoosterState* Boosters();
-    static ILevelScore* Score();
+    static const IStationsLevel* Level();
+    static const IStationsOrders* Orders();
+    static IStationsCouriers* Couriers();
+    static IStationsScore* Score();
+    static bool IsBoosterActive(Core::State::BoosterName booster);
 
-    static void SetLevel(std::shared_ptr<ILevelOrders> level);
-    static void SetOrders(std::shared_ptr<IOrdersProgress> orders);
-    static void SetCouriers(std::shared_ptr<ICourierTasks> couriers);
-    static void SetBoosters(std::shared_ptr<IBoosterState> boosters);
-    static void SetScore(std::shared_ptr<ILevelScore> score);
+    static void SetLevel(std::shared_ptr<IStationsLevel> level);
+    static void SetOrders(std::shared_ptr<IStationsOrders> orders);
+    static void SetCouriers(std::shared_ptr<IStationsCouriers> couriers);
+    static void SetScore(std::shared_ptr<IStationsScore> score);
 };
 
 } // namespace Quarvel::Game

@@ -1,6 +1,8 @@
 #include "game/upgrades/UpgradeSeams.h"
 
 #include "engine/resources/Resources.h"
+#include "game/level/CityConfig.h"
+#include "game/level/LevelServices.h"
 #include "game/upgrades/SeamSlot.h"
 #include "game/upgrades/UpgradeShop.h"
 
@@ -8,15 +10,16 @@ namespace Quarvel::Game {
 
 std::shared_ptr<UpgradeShop> UpgradeSeams::CityShop() {
     if (const auto& shop = SeamSlot<UpgradeShop>::Shared()) return shop;
+    if (const auto config = CityConfig::Instance()) {
+        if (auto shop = std::dynamic_pointer_cast<UpgradeShop>(config->upgradeShop)) return shop;
+    }
     return Engine::Resources::Load<UpgradeShop>(UpgradeShop::DefaultPath);
 }
 
 IUpgradeRecords* UpgradeSeams::Records() { return SeamSlot<IUpgradeRecords>::Get(); }
 
-const ILevelProgress* UpgradeSeams::Progress() { return SeamSlot<ILevelProgress>::Get(); }
-
 std::int32_t UpgradeSeams::CurrentLevelIndex() {
-    const auto* progress = Progress();
+    const auto& progress = LevelServices::Current().Progress;
     return progress ? progress->GetCurrentLevelIndex() : 0;
 }
 
@@ -30,7 +33,5 @@ void UpgradeSeams::SetRecords(std::shared_ptr<IUpgradeRecords> records) {
     // The items' cached records belong to the previous owner.
     if (auto shop = CityShop()) shop->Reset();
 }
-
-void UpgradeSeams::SetProgress(std::shared_ptr<ILevelProgress> progress) { SeamSlot<ILevelProgress>::Set(std::move(progress)); }
 
 } // namespace Quarvel::Game

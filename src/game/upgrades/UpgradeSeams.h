@@ -22,30 +22,20 @@ public:
     virtual void Save() = 0;
 };
 
-// The player's progress as the upgrades read it.
-class ILevelProgress {
-public:
-    virtual ~ILevelProgress() = default;
-    virtual std::int32_t GetCurrentLevelIndex() const = 0;
-};
-
-// Where the upgrade shop and the upgrade values find their neighbours. Each accessor is the one
-// place where the city configuration, the upgrades controller and the progress controller take
-// over once they exist; until then a test installs its own. Installed objects are dropped when
-// the application shuts down.
+// Where the upgrade shop and the upgrade values find their neighbours. Records() is the one place
+// where the upgrades controller takes over once it exists; until then a test installs its own.
+// Installed objects are dropped when the application shuts down.
 struct UpgradeSeams {
-    // The city's shop; without an installed one, the shipped "Configs/UpgradeShop" (null when
-    // there is none).
+    // An installed shop; else the shop of the scene's city configuration; else the shipped
+    // "Configs/UpgradeShop" (null when there is none).
     static std::shared_ptr<UpgradeShop> CityShop();
     // Null while no owner of the records exists: every upgrade then counts as not owned.
     static IUpgradeRecords* Records();
-    // Null while no progress exists: the level index then counts as 0.
-    static const ILevelProgress* Progress();
+    // The progress of the level services (0 without one).
     static std::int32_t CurrentLevelIndex();
 
     static void SetCityShop(std::shared_ptr<UpgradeShop> shop);
     static void SetRecords(std::shared_ptr<IUpgradeRecords> records);
-    static void SetProgress(std::shared_ptr<ILevelProgress> progress);
 };
 
 } // namespace Quarvel::Game

@@ -4,6 +4,7 @@
 #include "core/config/UpgradeableAssets.h"
 #include "core/utils/OrderedMap.h"
 #include "game/UpgradeAttribute.h"
+#include "game/level/CityConfig.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,7 +28,7 @@ namespace Quarvel::Game {
 // its tiers (price, delivery, unlock levels) and the value asset of every attribute it changes.
 // {"items": {"<id>": {"ShopOrder", "hidden", "shopPreview", "tiers": [...], "upgrades":
 // {"<Attribute>": "<value asset path>"}}}, "recommendations": {"values": ["<id>", ...]}}
-class UpgradeShop final : public Configs::ConfigAsset {
+class UpgradeShop final : public Configs::ConfigAsset, public IUpgradeShop {
 public:
     using Attribute = UpgradeAttribute;
     static constexpr const char* DefaultPath = "Configs/UpgradeShop";
@@ -104,7 +105,7 @@ public:
     // The item's effective tier; -1 when there is no such item.
     std::int32_t GetTier(const std::string& key) const;
     // Every item fetches its record again.
-    void Reset();
+    void Reset() override;
 
     // Authoring faults the run-time reads tolerate: value assets with fewer tiers than their
     // item, a mislabelled value asset, a speed of 0 or below. Each names the asset and the item.

@@ -34,6 +34,10 @@ public:
         if (_failAt == "Sync") Fail();
         Engine::DiskFileWriteSteps::Sync(file);
     }
+    void WriteSynced(const fs::path& file, std::string_view bytes) override {
+        Write(file, bytes);
+        Sync(file);
+    }
     void Link(const fs::path& from, const fs::path& to) override {
         if (_failAt == "Link") Fail();
         Engine::DiskFileWriteSteps::Link(from, to);

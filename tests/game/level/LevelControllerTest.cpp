@@ -5,6 +5,7 @@
 #include "core/config/defs/DefsException.h"
 #include "engine/AsyncOperation.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "events/EventManager.h"
 #include "events/LevelEvents.h"
 #include "game/level/CityConfig.h"
@@ -157,7 +158,7 @@ TEST_F(LevelControllerTest, OrderScansReadTheLevelsOrders) {
     Orders->Orders.push_back(dishes);
     EXPECT_TRUE(level->HasAnyOrderWithDirtyDishes());
     EXPECT_TRUE(level->HasAnyOrderWithFood(FoodType::HOTDOG));
-    Game::LevelServices::Current().Orders = nullptr; // no level scene
+    Game::LevelServices::Current().Orders = Game::LevelServices::Defaults().Orders; // no orders controller: no orders
     EXPECT_FALSE(level->HasAnyOrderWithFood(FoodType::HOTDOG));
 }
 
@@ -172,6 +173,27 @@ TEST_F(LevelControllerTest, TheGameStateRegistersItUnderLevel) {
     auto made = row->Create(state);
     EXPECT_NE(dynamic_cast<LevelController*>(made.get()), nullptr);
     made->Reset();
+}
+
+TEST_F(LevelControllerTest, ANewGameStateDealsFromTheAuthoredDecksAgain) {
+    // The shipped level list and decks.
+    defs = std::make_unique<DefsController>(state);
+    defs->Init();
+    const auto& first = defs->LevelsDefs().Levels()[0];
+    const auto& second = defs->LevelsDefs().Levels()[1];
+    const auto deal = [&] {
+        level = std::make_unique<LevelController>(state);
+        level->Init();
+        Engine::Random::Seed(77);
+        std::vector<std::string> ids;
+        for (const auto* info : {&first, &second, &first})
+            for (const auto& order : level->GenerateOrders(*info)) ids.push_back(order.ClientId + "@" + order.PreferredPlaceId);
+        level->Reset();
+        return ids;
+    };
+    const auto run = deal();
+    EXPECT_FALSE(run.empty());
+    EXPECT_EQ(deal(), run);
 }
 
 class CountingShop final : public Game::IUpgradeShop {

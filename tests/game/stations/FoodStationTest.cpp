@@ -8,6 +8,8 @@
 namespace QuarvelTest {
 namespace {
 
+using namespace StationFakes;
+
 using G::FoodType;
 using G::StationStatus;
 using A = G::UpgradeAttribute;
@@ -145,6 +147,19 @@ TEST_F(FoodStationTest, ACookTimeOfZeroFillsEverySlotAtOnce) {
     EXPECT_EQ(soda->Status(), StationStatus::READY);
     EXPECT_TRUE(soda->TryTakeFood());
     EXPECT_EQ(soda->ReadyFoodsCount(), 3);
+}
+
+TEST_F(FoodStationTest, ARefillOfNoTimeCooksAtOnce) {
+    MakeController(R"(<stations><food_station food_type="FRIES" base_cook_sec="1" base_packing_sec="0.7" service_type="BOX"
+                      service_sec="0" semis_count="3" initially_served="false"/></stations>)");
+    auto fries = AddFood(FoodType::FRIES);
+    Frames(1);
+    StartLevel();
+    EXPECT_EQ(fries->Status(), StationStatus::WAIT_SERVICE);
+    EXPECT_TRUE(fries->TryPutCargo(G::CargoType::BOX));
+    EXPECT_EQ(fries->SemisCount, 3);
+    EXPECT_EQ(fries->Status(), StationStatus::PROCESS);
+    EXPECT_FLOAT_EQ(fries->Timer, 1.0F);
 }
 
 // Semis used up, the truck sent by two taps, the cargo put, the depot told the truck is back.

@@ -1,11 +1,14 @@
 #include "StationsTestSupport.h"
 
+#include "game/stations/CourierTarget.h"
 #include "meta/upgrades/UpgradeValues.h"
 
 #include <gtest/gtest.h>
 
 namespace QuarvelTest {
 namespace {
+
+using namespace StationFakes;
 
 using G::FoodType;
 using G::StationStatus;
@@ -134,7 +137,12 @@ TEST_F(StationsControllerTest, RegistrationRefusesNullsAndSeconds) {
     auto soda = AddFood(FoodType::SODA);
     auto depot = Add<G::CargoStation>("Depot");
     auto bin = Add<G::GarbageStation>("Bin");
+    soda->foodTarget = Engine::Vector2{2, 3}; // older scene data
+    depot->foodTargets = {{1, 1}, {1, 2}};
     Frames(1);
+    EXPECT_EQ(soda->FoodTarget()->PositionVariants(), std::vector<Engine::Vector2>{Engine::Vector2(2, 3)});
+    EXPECT_EQ(depot->FoodTarget()->PositionVariants().size(), 2u);
+    EXPECT_EQ(depot->FoodTarget()->Direction(), std::nullopt);
     EXPECT_EQ(Controller->FoodStations(), std::vector<G::IFoodStation*>{soda.get()});
     EXPECT_EQ(Controller->FindStation(FoodType::SODA), soda.get());
     EXPECT_EQ(Controller->FindStation(FoodType::FRIES), nullptr);
@@ -147,7 +155,18 @@ TEST_F(StationsControllerTest, RegistrationRefusesNullsAndSeconds) {
     Controller->ShowHintOnce(FoodType::SODA); // still playing
     EXPECT_EQ(Hints["SODA"]->Plays, 1);
 
+    // A station whose object goes leaves the registry; its taps no longer reach the controller.
+    auto fries = AddFood(FoodType::FRIES);
+    Frames(1);
+    ASSERT_EQ(Controller->FoodStations().size(), 2u);
+    Engine::Object::Destroy(soda->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(Controller->FoodStations(), std::vector<G::IFoodStation*>{fries.get()});
+    EXPECT_EQ(Controller->FindStation(FoodType::SODA), nullptr);
+
     Controller->Reset();
+    fries->Collider()->Clicked.Invoke();
+    EXPECT_TRUE(Couriers->Calls.empty());
     EXPECT_TRUE(Controller->FoodStations().empty());
     EXPECT_EQ(Controller->CargoStation(), nullptr);
     EXPECT_EQ(Controller->GarbageStation(), nullptr);

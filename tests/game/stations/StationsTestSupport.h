@@ -5,6 +5,7 @@
 #include "engine/iso/IsoClickable.h"
 #include "events/EventManager.h"
 #include "events/LevelEvents.h"
+#include "game/level/LevelServices.h"
 #include "game/stations/CargoStation.h"
 #include "game/stations/FoodStation.h"
 #include "game/stations/GarbageStation.h"
@@ -23,7 +24,9 @@
 #include <string>
 #include <vector>
 
-namespace QuarvelTest {
+namespace QuarvelTest::StationFakes {
+
+using namespace UpgradeFakes;
 
 namespace G = Quarvel::Game;
 
@@ -65,7 +68,7 @@ private:
     std::vector<std::string>& _log;
 };
 
-class FakeCouriers final : public G::ICourierTasks {
+class FakeCouriers final : public G::IStationsCouriers {
 public:
     bool TryAddCollectFoodTask(G::IFoodStation& station) override {
         Calls.push_back("collect " + Name(station.Info().FoodType));
@@ -90,7 +93,7 @@ public:
     bool BringQueued = false;
 };
 
-class FakeLevel final : public G::ILevelOrders, public G::IOrdersProgress, public G::IBoosterState, public G::ILevelScore {
+class FakeLevel final : public G::IStationsLevel, public G::IStationsOrders, public G::IBoosterState, public G::IStationsScore {
 public:
     bool HasAnyOrderWithFood(G::FoodType food) const override { return Foods.contains(food); }
     bool HasAnyOrderWithDirtyDishes() const override { return Dishes; }
@@ -114,7 +117,7 @@ protected:
         G::UpgradeSeams::SetRecords(Records);
         G::StationsSeams::SetLevel(Level);
         G::StationsSeams::SetOrders(Level);
-        G::StationsSeams::SetBoosters(Level);
+        G::LevelServices::Current().Boosters = Level;
         G::StationsSeams::SetScore(Level);
         G::StationsSeams::SetCouriers(Couriers);
         Shop = std::make_shared<G::UpgradeShop>("Test/Shop");
@@ -179,4 +182,4 @@ protected:
     std::vector<std::string> Log;
 };
 
-} // namespace QuarvelTest
+} // namespace QuarvelTest::StationFakes

@@ -9,6 +9,8 @@
 namespace QuarvelTest {
 namespace {
 
+using namespace UpgradeFakes;
+
 using Quarvel::Configs::UpgradeableIsoVelocityAsset;
 using Quarvel::Configs::UpgradeableSlotsAsset;
 using Quarvel::Configs::VelocityConfig;
@@ -21,7 +23,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         UpgradeSeams::SetRecords(Records);
-        UpgradeSeams::SetProgress(Progress);
+        Quarvel::Game::LevelServices::Current().Progress = Progress;
     }
 
     std::shared_ptr<FakeUpgradeRecords> Records = std::make_shared<FakeUpgradeRecords>();

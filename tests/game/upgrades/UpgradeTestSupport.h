@@ -2,6 +2,7 @@
 
 #include "core/config/UpgradeableAssets.h"
 #include "core/persistence/MonetizationStates.h"
+#include "game/level/LevelServices.h"
 #include "game/upgrades/UpgradeSeams.h"
 #include "game/upgrades/UpgradeShop.h"
 
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace QuarvelTest {
+namespace QuarvelTest::UpgradeFakes {
 
 // The saved upgrade records as the upgrades controller would hold them; counts the saves.
 class FakeUpgradeRecords final : public Quarvel::Game::IUpgradeRecords {
@@ -34,7 +35,7 @@ public:
     int Saves = 0;
 };
 
-class FakeProgress final : public Quarvel::Game::ILevelProgress {
+class FakeProgress final : public Quarvel::Game::IProgressState {
 public:
     std::int32_t GetCurrentLevelIndex() const override { return Level; }
     std::int32_t Level = 0;
@@ -60,4 +61,4 @@ inline std::shared_ptr<Quarvel::Game::UpgradeShop::Item> MakeItem(
     return item;
 }
 
-} // namespace QuarvelTest
+} // namespace QuarvelTest::UpgradeFakes

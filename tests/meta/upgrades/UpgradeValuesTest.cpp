@@ -9,6 +9,8 @@
 namespace QuarvelTest {
 namespace {
 
+using namespace UpgradeFakes;
+
 using namespace Quarvel::Configs;
 using Quarvel::Game::RewardConfig;
 using Quarvel::Game::TimeConfig;

@@ -1,0 +1,111 @@
+#include "engine/Http.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace Engine::Http {
+
+namespace {
+
+struct CurlUrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct CurlDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct CurlTextDeleter {
+    void operator()(char* text) const { curl_free(text); }
+};
+struct CurlListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+std::string UrlPart(CURLU* url, CURLUPart part) {
+    char* raw = nullptr;
+    if (curl_url_get(url, part, &raw, 0) != CURLUE_OK) return {};
+    std::unique_ptr<char, CurlTextDeleter> owned(raw);
+    return owned ? std::string(owned.get()) : std::string();
+}
+
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target) {
+    auto* body = static_cast<std::string*>(target);
+    constexpr std::size_t limit = 64U * 1024U * 1024U;
+    if (body->size() + size * count > limit) return 0; // refuses absurd documents
+    body->append(data, size * count);
+    return size * count;
+}
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+std::string RefusedAddress(const std::string& address) {
+    std::unique_ptr<CURLU, CurlUrlDeleter> url(curl_url());
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return "not a URL";
+    const std::string scheme = UrlPart(url.get(), CURLUPART_SCHEME);
+    const std::string host = UrlPart(url.get(), CURLUPART_HOST);
+    if (scheme == "https") return {};
+    if (scheme == "http" && (host == "127.0.0.1" || host == "localhost" || host == "[::1]")) return {};
+    return "the scheme " + scheme + " is not allowed for " + host + " (https is required)";
+}
+
+GetResult BlockingGet(const std::string& address, const GetOptions& options) {
+    GetResult result;
+    if (auto refused = RefusedAddress(address); !refused.empty()) {
+        result.Error = std::move(refused);
+        return result;
+    }
+    InitCurlOnce();
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) {
+        result.Error = "cannot start a request";
+        return result;
+    }
+    std::unique_ptr<curl_slist, CurlListDeleter> headers;
+    for (const auto& [name, value] : options.Headers) {
+        const std::string line = name + ": " + value;
+        curl_slist* appended = curl_slist_append(headers.get(), line.c_str());
+        if (!appended) {
+            result.Error = "cannot add a request header";
+            return result;
+        }
+        (void)headers.release();
+        headers.reset(appended);
+    }
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    CURL* handle = curl.get();
+    const long timeout = static_cast<long>(options.Timeout.count());
+    curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeout);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeout);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &result.Body);
+    if (headers) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+    const CURLcode code = curl_easy_perform(handle);
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.Status);
+    if (code != CURLE_OK) {
+        result.Error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(curl_easy_strerror(code));
+    } else if (result.Status >= 400) {
+        result.Error = "HTTP status " + std::to_string(result.Status);
+    } else {
+        result.Ok = true;
+    }
+    if (!result.Ok) result.Body.clear();
+    return result;
+}
+
+} // namespace Engine::Http
