@@ -7,7 +7,7 @@
 #include "events/EventManager.h"
 #include "events/LevelEvents.h"
 #include "events/MetaEvents.h"
-#include "meta/BoosterSeams.h"
+#include "game/level/LevelServices.h"
 #include "meta/LocksController.h"
 
 #include <fmt/format.h>
@@ -43,6 +43,16 @@ std::optional<LockId> LockOf(BoosterName booster) {
     }
 }
 
+// The level's and the stations' view of the boosters: whichever controller is live answers;
+// none runs no booster.
+class LevelBoosters final : public Game::IBoosterState {
+public:
+    bool IsBoosterActive(BoosterName booster) const override {
+        BoostersController* boosters = BoostersController::Instance();
+        return boosters && boosters->IsBoosterActive(booster);
+    }
+};
+
 void ReportFlow(std::int32_t amount, const std::string& source, const std::string& purchaseSource, BoosterName booster) {
     if (IEconomyAnalytics* analytics = MetaGateways::Analytics()) analytics->BoostersFlow(amount, source, purchaseSource, LowerName(booster));
 }
@@ -55,7 +65,7 @@ void BoostersController::Init() {
     EventManager::Subscribe(this, &BoostersController::OnLevelEnd);
     // Not owned: Reset takes it back before the controller goes.
     MetaGateways::SetBoosters(std::shared_ptr<IBoostersGateway>(std::shared_ptr<void>(), this));
-    BindLevelBoosterSeams();
+    Game::LevelServices::Current().Boosters = std::make_shared<LevelBoosters>();
 }
 
 void BoostersController::Unsubscribe() {
