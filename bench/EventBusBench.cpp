@@ -1,48 +1,13 @@
+// Event delivery against a plain loop over as many std::function handlers doing the same work.
+#include "BenchSupport.h"
 #include "engine/Application.h"
 #include "events/EventManager.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include <functional>
 #include <memory>
-#include <new>
 #include <vector>
-
-// Every allocation of this binary is counted, so a benchmark can show that a delivery makes none.
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-
-[[gnu::noinline]] void* CountedAllocate(std::size_t size) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void* CountedAllocateOrThrow(std::size_t size) {
-    if (void* p = CountedAllocate(size)) return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return CountedAllocateOrThrow(size); }
-void* operator new[](std::size_t size) { return CountedAllocateOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
-void* operator new(std::size_t size, std::align_val_t align) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto alignment = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
-void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
 
 namespace {
 
@@ -59,29 +24,50 @@ private:
     long _sum = 0;
 };
 
+constexpr int FiresPerRound = 2000;
+
 void BM_FireToHandlers(benchmark::State& state) {
     using Ostrel::Events::EventManager;
+    const auto handlers = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<Counter>> counters;
-    for (int i = 0; i < state.range(0); ++i) {
+    std::vector<std::function<void(const BenchEvent&)>> plain;
+    for (int i = 0; i < handlers; ++i) {
         counters.push_back(std::make_unique<Counter>());
-        EventManager::Subscribe<BenchEvent>(counters.back().get(), &Counter::OnEvent);
+        Counter* counter = counters.back().get();
+        EventManager::Subscribe<BenchEvent>(counter, &Counter::OnEvent);
+        plain.emplace_back([counter](const BenchEvent& e) { counter->OnEvent(e); });
     }
     EventManager::Fire(BenchEvent{0}); // the list exists before the measured loop
-    {
-        const std::size_t probe = g_allocations.load(std::memory_order_relaxed);
-        benchmark::DoNotOptimize(std::make_unique<int>(1));
-        if (g_allocations.load(std::memory_order_relaxed) == probe) state.SkipWithError("allocations are not being counted");
-    }
+    QuarvelBench::CheckAllocationsAreCounted(state);
 
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+    QuarvelBench::RatioMeter meter;
+    std::size_t allocations = 0;
     for (auto _ : state) {
-        EventManager::Fire(BenchEvent{1});
+        const std::size_t before = QuarvelBench::Allocations();
+        meter.Round(
+            [] {
+                const BenchEvent e{1};
+                for (int k = 0; k < FiresPerRound; ++k) {
+                    benchmark::DoNotOptimize(&e);
+                    EventManager::Fire(e);
+                }
+            },
+            [&plain] {
+                const BenchEvent e{1};
+                for (int k = 0; k < FiresPerRound; ++k) {
+                    benchmark::DoNotOptimize(&e);
+                    for (const auto& f : plain) f(e);
+                }
+            });
+        allocations += QuarvelBench::Allocations() - before;
     }
-    const std::size_t allocations = g_allocations.load(std::memory_order_relaxed) - before;
 
-    state.counters["allocs_per_fire"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    state.counters["handlers"] = static_cast<double>(state.range(0));
-    benchmark::DoNotOptimize(counters.front()->Sum());
+    state.counters["ratio"] = meter.Ratio();
+    state.counters["ns_per_fire"] = meter.BestMeasured() * 1e9 / FiresPerRound;
+    state.counters["ns_per_plain_loop"] = meter.BestBaseline() * 1e9 / FiresPerRound;
+    state.counters["allocs_per_fire"] = static_cast<double>(allocations) / static_cast<double>(state.iterations() * FiresPerRound);
+    state.counters["handlers"] = handlers;
+    for (const auto& counter : counters) benchmark::DoNotOptimize(counter->Sum());
     if (allocations != 0) state.SkipWithError("a delivery allocated");
     Engine::Application::Shutdown();
 }

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a bounded time (about 30 s in
-# all), starting from its seed corpus. Exits non-zero when a fuzzer finds a crash, a leak,
-# a sanitizer report or a broken invariant.
+# Builds the libFuzzer targets with clang and runs each for a bounded time (about 60 s in
+# all, shared evenly), starting from its seed corpus. Exits non-zero when a fuzzer finds a
+# crash, a leak, a sanitizer report, a hang or a broken invariant.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-TOTAL_SECONDS=${QUARVEL_FUZZ_SECONDS:-30}
+TOTAL_SECONDS=${QUARVEL_FUZZ_SECONDS:-60}
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target quarvel_fuzzers
@@ -35,7 +35,8 @@ for target in "${targets[@]}"; do
   seeds=()
   [ -d "fuzz/corpus/$name" ] && seeds+=("fuzz/corpus/$name")
   echo "-- fuzzing $name for ${per_target}s"
-  if ! "$target" -max_total_time="$per_target" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  # The outer limit bounds the step even when a fuzzer stops answering.
+  if ! timeout --kill-after=10 $(( per_target + 60 )) "$target" -max_total_time="$per_target" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$work/artifacts-$name/" "$corpus" "${seeds[@]}" >"$work/$name.log" 2>&1; then
     echo "ci-fuzz: $name failed" >&2
     tail -n 60 "$work/$name.log" >&2

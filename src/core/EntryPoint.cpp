@@ -2,19 +2,30 @@
 
 #include "core/ApplicationDisabler.h"
 #include "core/GameState.h"
+#include "core/SaveWarningNotice.h"
 #include "engine/Application.h"
+#include "ui/WindowManager.h"
 #include "services/SocialSdkInitializer.h"
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <string>
 
 namespace Quarvel {
 
 void EntryPoint::Start() {
-    Engine::Application::Instance().TargetFrameRate = 60;
+    auto& app = Engine::Application::Instance();
+    app.TargetFrameRate = 60;
+    // Without the assets nothing below can work; say where they were looked for.
+    std::error_code error;
+    if (!std::filesystem::is_directory(app.AssetsPath, error)) {
+        Utils::ApplicationDisabler::Quit(1, "EntryPoint.Start() no assets folder at '" + app.AssetsPath.string() + "'");
+        return;
+    }
     // SDK SEAM: VorskInitializer.Initialize comes first, with the publisher SDK.
     if (socialSdkInitializer) socialSdkInitializer->Initialize();
-    // WINDOW MANAGER SEAM: WindowManager::TryInitialize().
+    UI::WindowManager::TryInitialize();
     try {
         Core::GameState::TryCreate();
     } catch (const std::exception& e) {
@@ -22,6 +33,8 @@ void EntryPoint::Start() {
         Utils::ApplicationDisabler::Quit(1, std::string("EntryPoint.Start() the game state failed to load: ") + e.what());
         return;
     }
+    // Over every screen while progress is not being saved.
+    Core::SaveWarningNotice::Create();
     if (startMenu) startMenu->SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include "core/Configs.h"
 #include "core/MusicController.h"
 #include "core/PauseController.h"
+#include "core/ProcessExit.h"
 #include "core/ProjectInstaller.h"
 #include "core/SettingsController.h"
 #include "core/SoundController.h"
@@ -15,9 +16,18 @@
 #include "engine/Log.h"
 #include "events/EventManager.h"
 #include "events/StateEvents.h"
+#include "game/level/LevelController.h"
+#include "meta/BalanceController.h"
+#include "meta/BoostersController.h"
+#include "meta/LivesController.h"
+#include "meta/LocksController.h"
+#include "meta/ProgressController.h"
+#include "meta/RewardsController.h"
 #include "services/NetworkController.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 
 namespace Quarvel::Core {
@@ -32,13 +42,13 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         Constructed<DefsController>("defs"),
         Constructed<TimeController>("time"),
         Constructed<PauseController>("pause"),
-        {"locks", nullptr},                    // LocksController
+        Constructed<State::LocksController>("locks"),
         Constructed<SettingsController>("settings"),
-        {"level", nullptr},                    // LevelController
-        {"lives", nullptr},                    // LivesController
+        Constructed<Game::LevelController>("level"),
+        Constructed<State::LivesController>("lives"),
         {"rate_us", nullptr},                  // RateUsController
         {"tutorials", nullptr},                // TutorialsController
-        {"rewards", nullptr},                  // RewardsController
+        Constructed<State::RewardsController>("rewards"),
         {"player_return", nullptr},            // PlayerReturnController
         {"daily_bonus", nullptr},              // DailyBonusController
         {"chapter_chest_controller", nullptr}, // ChapterChestController
@@ -46,9 +56,9 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         Constructed<Quarvel::State::NetworkController>("network"),
         FromContainer<MusicController>("music"),
         {"analytics", nullptr},                // AnalyticsController (container)
-        {"balance", nullptr},                  // BalanceController (container)
-        {"boosters", nullptr},                 // BoostersController (container)
-        {"progress", nullptr},                 // ProgressController (container)
+        FromContainer<State::BalanceController>("balance"),
+        FromContainer<State::BoostersController>("boosters"),
+        FromContainer<State::ProgressController>("progress"),
         {"upgrades", nullptr},                 // UpgradesController (container)
         {"ads_controller", nullptr},           // AdsController (container)
         {"notifications", nullptr},            // NotificationController (container)
@@ -72,6 +82,12 @@ GameState::GameState()
 
 GameState::~GameState() {
     _anchor.reset(); // open tokens close without effect from now on
+    // Left to the process's exit: the controllers' other static objects may be gone already,
+    // and there is nothing to tidy for a process that ends.
+    if (ProcessExit::Exiting()) {
+        if (_instance == this) _instance = nullptr;
+        return;
+    }
     for (auto& [key, controller] : controllers) {
         try {
             controller->Reset();
@@ -103,6 +119,7 @@ std::vector<std::string> GameState::Keys() const {
 }
 
 GameState& GameState::Reload(bool deleteOld) {
+    ProcessExit::Watch();
     Engine::Log::Info("GameState.Reload() deleteOld: '{0}'", deleteOld ? "True" : "False");
     if (deleteOld) DeleteSaveFiles();
     for (auto& entry : controllers) entry.second->Reset();
@@ -169,6 +186,7 @@ GameState& GameState::PostLoad() {
 
 GameState& GameState::Load() {
     const std::string path = GetStatePath();
+    _previous.reset();
     try {
         auto document = _storage->Read();
         const bool read = document != nullptr;
@@ -176,6 +194,8 @@ GameState& GameState::Load() {
         if (read && !document) _storage->KeepUnusable("the save could not be migrated");
         const pugi::xml_node root = document ? document->child("root") : pugi::xml_node();
         if (root) {
+            // Kept for the writes: its elements that no controller writes are written back.
+            _previous = std::move(document);
             for (auto& [key, controller] : controllers) {
                 // A key without its element keeps the state the controller had after PostInit.
                 if (const pugi::xml_node node = root.child(key.c_str())) controller->Load(node);
@@ -207,8 +227,15 @@ void GameState::Save() {
         Engine::Log::Warning("GameState.Save() skipped: the state was never loaded");
         return;
     }
+    if (!_storage->BlockedReason().empty()) {
+        // Logged once by the storage; the player is told through SaveProblem.
+        _writeFailed = true;
+        return;
+    }
     auto document = GenerateStateXmlDoc();
     SaveStateXmlDoc(document.get());
+    // The next document keeps what this one kept.
+    if (document) _previous = std::move(document);
 }
 
 std::unique_ptr<pugi::xml_document> GameState::GenerateStateXmlDoc() {
@@ -217,10 +244,45 @@ std::unique_ptr<pugi::xml_document> GameState::GenerateStateXmlDoc() {
         pugi::xml_node root = document->append_child("root");
         root.append_attribute("version") = Configs::StateVersion;
         root.append_attribute("client") = ClientVersion().c_str();
-        for (auto& [key, controller] : controllers) {
-            pugi::xml_node element = root.append_child(key.c_str());
-            controller->Save(element);
+        const pugi::xml_node previous = _previous ? _previous->child("root") : pugi::xml_node();
+        // What this build does not write (a later build's attributes) stays after its own.
+        for (const pugi::xml_attribute attribute : previous.attributes()) {
+            const std::string_view name = attribute.name();
+            if (name != "version" && name != "client") root.append_copy(attribute);
         }
+        // The keys in registration order; every element of the previous document that no
+        // controller writes (a key without a controller yet, a later build's element) stays in
+        // its place among them, as it was.
+        std::size_t next = 0;
+        const auto keys = controllers.Keys();
+        std::vector<bool> written(keys.size(), false);
+        auto writeUpTo = [&](std::size_t last) {
+            for (; next <= last; ++next) {
+                if (written[next]) continue;
+                written[next] = true;
+                pugi::xml_node element = root.append_child(keys[next].c_str());
+                try {
+                    (*controllers.Find(keys[next]))->Save(element);
+                } catch (const std::exception& e) {
+                    // One record that cannot be written keeps its last good element; the rest
+                    // of the state is still written.
+                    Engine::Log::Error("GameState.GenerateStateXmlDoc() Error in '{0}': {1}", keys[next], e.what());
+                    root.remove_child(element);
+                    if (const pugi::xml_node good = previous.child(keys[next].c_str())) root.append_copy(good);
+                }
+            }
+        };
+        for (const pugi::xml_node child : previous.children()) {
+            if (child.type() != pugi::node_element) continue;
+            const auto owned = std::find(keys.begin(), keys.end(), std::string_view(child.name()));
+            const auto index = static_cast<std::size_t>(owned - keys.begin());
+            if (owned != keys.end() && !written[index]) {
+                writeUpTo(index);
+            } else {
+                root.append_copy(child);
+            }
+        }
+        if (!keys.empty()) writeUpTo(keys.size() - 1);
         return document;
     } catch (const std::exception& e) {
         Engine::Log::Error("GameState.GenerateStateXmlDoc() Error: {0}", e.what());
@@ -230,6 +292,7 @@ std::unique_ptr<pugi::xml_document> GameState::GenerateStateXmlDoc() {
 
 bool GameState::SaveStateXmlDoc(const pugi::xml_document* document) {
     const bool written = document != nullptr && _storage->Write(*document);
+    _writeFailed = !written;
     const std::string line = "GameState.SaveStateXmlDoc() Path: '" + _storage->Path().string() + "'";
     if (written) {
         Engine::Log::Info(line);
@@ -276,6 +339,12 @@ void GameState::DeleteSaveFiles() {
     } catch (const std::exception& e) {
         Engine::Log::Error("GameState.DeleteSaveFiles() Error: {0}", e.what());
     }
+}
+
+std::string GameState::SaveProblem() const {
+    if (auto reason = _storage->BlockedReason(); !reason.empty()) return reason;
+    if (_writeFailed) return "the save could not be written to '" + _storage->Path().string() + "'";
+    return {};
 }
 
 std::string GameState::GetStatePath() { return (_instance ? _instance->_storage->Path() : SaveFile().Path()).string(); }

@@ -70,10 +70,15 @@ public:
     static Registration Constructed(std::string_view key) {
         return {key, [](GameState& owner) { return std::static_pointer_cast<IStateController>(std::make_shared<T>(owner)); }};
     }
-    // A single of the project's container, built at its first request.
+    // A single of the project's container, built at its first request. A later Reload gets the
+    // same object back after its Reset, so it becomes the Instance again.
     template <typename T>
     static Registration FromContainer(std::string_view key) {
-        return {key, [](GameState&) { return std::static_pointer_cast<IStateController>(ResolveFromProject<T>()); }};
+        return {key, [](GameState&) {
+                    auto controller = ResolveFromProject<T>();
+                    controller->ReclaimInstance();
+                    return std::static_pointer_cast<IStateController>(controller);
+                }};
     }
     // The fixed keys in their fixed order, with the controllers that exist.
     static const Registrations& DefaultRegistrations();
@@ -102,7 +107,8 @@ public:
     static void DeleteSaveFiles();
     static std::string GetStateName() { return "save.xml"; }
     static std::string GetStatePath();
-    // Null when a controller's Save failed: no partial document is written.
+    // A controller whose Save throws keeps its element of the previous document (none when it
+    // had none); null only when the document itself cannot be built.
     std::unique_ptr<pugi::xml_document> GenerateStateXmlDoc();
     bool SaveStateXmlDoc(const pugi::xml_document* document);
 
@@ -111,6 +117,10 @@ public:
     std::shared_ptr<IStateController> Get(std::string_view key) const;
     std::vector<std::string> Keys() const;
     int UnsaveCount() const { return unsaveCount; }
+    // Why the player's progress is not on disk: the last write failed, or no write is made in
+    // this run (a save that could neither be read nor kept); empty when all is well.
+    std::string SaveProblem() const;
+    bool HasSaveProblem() const { return _writeFailed || !_storage->BlockedReason().empty(); }
 
     // Replaces the table Reload registers from (tests, tools).
     void SetRegistrations(Registrations registrations) { _registrations = std::move(registrations); }
@@ -138,9 +148,12 @@ private:
     // Set when the set-up failed before the save was read: writing then would replace the
     // player's save with initial state.
     bool _savesBlocked = false;
+    bool _writeFailed = false;
     Registrations _registrations;
     std::shared_ptr<ISaveStorage> _storage;
     Migration _migration;
+    // The document read, then the last one built: the source of the elements no controller writes.
+    std::unique_ptr<pugi::xml_document> _previous;
     std::shared_ptr<Anchor> _anchor;
 };
 

@@ -22,6 +22,9 @@ public:
     // The save exists but what it holds could not be used: keeps a copy of it (and of its
     // backup) under a name no later write uses, before the next write replaces it.
     virtual void KeepUnusable(const std::string& /*reason*/) {}
+    // Not empty when a save exists that could neither be used nor kept aside: writing would
+    // destroy it, so nothing is written for the rest of the run. Says why.
+    virtual std::string BlockedReason() const { return {}; }
 };
 
 } // namespace Quarvel::Core

@@ -3,7 +3,13 @@
 #include "core/CoroutineRunner.h"
 #include "core/GameState.h"
 #include "core/MusicController.h"
+#include "core/config/NotificationsListAsset.h"
+#include "core/persistence/FileStreamProviderInstaller.h"
+#include "core/persistence/PersistentDataInstaller.h"
 #include "engine/di/ProjectContext.h"
+#include "meta/BalanceController.h"
+#include "meta/BoostersController.h"
+#include "meta/ProgressController.h"
 #include "services/crash/CloudInitializer.h"
 #include "services/crash/CrashReportLoggerFactory.h"
 
@@ -17,23 +23,25 @@ void ProjectInstaller::Configure() {
 void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     container.Bind<GameState>().AsSingle();
     container.Bind<ICoroutineRunner>().FromMethod([] { return CoroutineRunner::CreateCoroutineRunner(); }).AsSingle();
-    // IConfigDataProvider<PushNotificationsDataSet> from NotificationsListAsset::LoadDefault()
+    container.Bind<Quarvel::Configs::IConfigDataProvider<Quarvel::Configs::PushNotificationsDataSet>>()
+        .FromMethod([] { return std::static_pointer_cast<Quarvel::Configs::IConfigDataProvider<Quarvel::Configs::PushNotificationsDataSet>>(Quarvel::Configs::NotificationsListAsset::LoadDefault()); })
+        .AsSingle();
     container.Bind<Services::CloudInitializer>().AsSingle();
     // AnalyticsServices
     container.Bind<Services::ICrashReportLogger>().FromFactory<Services::CrashReportLoggerFactory>().AsSingle().NonLazy();
     container.Bind<MusicController>().AsSingle();
     // AnalyticsController
-    // BalanceController
-    // BoostersController
-    // ProgressController
+    container.Bind<State::BalanceController>().AsSingle();
+    container.Bind<State::BoostersController>().AsSingle();
+    container.Bind<State::ProgressController>().AsSingle();
     // UpgradesController
     // AdsController
     // DailyBonusController (never requested: GameState builds its own)
     BindMonetization(container);
     // INotificationsPlatform from a factory function
     // NotificationController
-    // the file-stream bindings (FileStreamProviderInstaller)
-    // the persistent-data bindings (PersistentDataInstaller)
+    FileStreamProviderInstaller().InstallBindings(container);
+    PersistentDataInstaller().InstallBindings(container);
 }
 
 void ProjectInstaller::BindMonetization(Engine::DI::Container& /*container*/) {

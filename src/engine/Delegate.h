@@ -50,16 +50,17 @@ public:
     template <typename F>
     static Delegate FromCallable(F callable) {
         Delegate d;
-        auto holder = std::make_shared<std::function<R(Args...)>>(std::move(callable));
-        d._target = holder.get();
+        auto holder = std::make_shared<CallableHolder>(CallableHolder{std::move(callable)});
+        d.Bind(static_cast<const CallableHolder*>(holder.get()), &CallableHolder::Invoke);
         d._keepAlive = holder;
-        d._thunk = [](const Delegate& self, Args... args) -> R {
-            return (*static_cast<const std::function<R(Args...)>*>(self._target))(std::forward<Args>(args)...);
-        };
         return d;
     }
 
-    R operator()(Args... args) const { return _thunk(*this, std::forward<Args>(args)...); }
+    R operator()(Args... args) const {
+        if (_direct) [[likely]]
+            return _direct(_self, std::forward<Args>(args)...);
+        return _thunk(*this, std::forward<Args>(args)...);
+    }
 
     explicit operator bool() const { return _thunk != nullptr; }
     const void* Target() const { return _target; }
@@ -71,6 +72,39 @@ public:
 private:
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
 
+    // A method that is not virtual is, under the x86-64 Itanium C++ ABI, a plain function that
+    // takes the adjusted object first: the delegate keeps that function and object, so a call is
+    // one indirect call instead of a thunk that then calls through the member pointer. Other
+    // methods, plain functions and other compilers take the thunk, which also stays the
+    // delegate's identity. (Clang's function sanitizer would reject the direct call.)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+    static constexpr bool DirectCalls = true;
+#else
+    static constexpr bool DirectCalls = false;
+#endif
+    using DirectFunction = R (*)(void*, Args...);
+
+    template <typename M>
+    void ResolveDirect(const void* target, M method) {
+        if constexpr (DirectCalls && sizeof(M) == 2 * sizeof(void*)) {
+            struct Parts {
+                std::uintptr_t Function;
+                std::ptrdiff_t Adjustment;
+            } parts;
+            static_assert(sizeof(Parts) == sizeof(M));
+            std::memcpy(&parts, &method, sizeof(parts));
+            if (target && (parts.Function & 1u) == 0 && parts.Function != 0) {
+                _direct = reinterpret_cast<DirectFunction>(parts.Function);
+                _self = const_cast<char*>(static_cast<const char*>(target)) + parts.Adjustment;
+            }
+        }
+    }
+
+    struct CallableHolder {
+        std::function<R(Args...)> Function;
+        R Invoke(Args... args) const { return Function(std::forward<Args>(args)...); }
+    };
+
     template <typename M>
     void StoreMethod(M method) {
         static_assert(sizeof(M) <= sizeof(MethodBytes), "operation identity does not fit");
@@ -81,6 +115,7 @@ private:
     void Bind(C* target, M method) {
         _target = target;
         StoreMethod(method);
+        ResolveDirect(target, method);
         if constexpr (std::is_base_of_v<Object, std::remove_const_t<C>>) {
             // Scene objects stay valid memory while a subscription refers to them.
             if (target) _keepAlive = std::const_pointer_cast<const Object>(target->weak_from_this().lock());
@@ -96,6 +131,8 @@ private:
     const void* _target = nullptr;
     MethodBytes _method{};
     R (*_thunk)(const Delegate&, Args...) = nullptr;
+    DirectFunction _direct = nullptr;
+    void* _self = nullptr;
     std::shared_ptr<const void> _keepAlive;
 };
 

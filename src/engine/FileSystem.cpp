@@ -5,8 +5,6 @@
 #include <cerrno>
 #include <exception>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -56,8 +54,26 @@ void RemoveQuietly(const fs::path& path) {
 
 } // namespace
 
-void DiskFileWriteSteps::Write(const fs::path& file, std::string_view bytes) {
-    Descriptor fd(file, O_WRONLY | O_CREAT | O_TRUNC, "open");
+std::string DiskFileWriteSteps::Read(const fs::path& file) {
+    Descriptor fd(file, O_RDONLY, "open");
+    std::string bytes;
+    char buffer[16384];
+    while (true) {
+        const ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno("read", file);
+        }
+        if (count == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+    fd.Close();
+    return bytes;
+}
+
+namespace {
+
+void WriteAll(const Descriptor& fd, const fs::path& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd.Get(), bytes.data(), bytes.size());
         if (written < 0) {
@@ -66,6 +82,20 @@ void DiskFileWriteSteps::Write(const fs::path& file, std::string_view bytes) {
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+}
+
+} // namespace
+
+void DiskFileWriteSteps::Write(const fs::path& file, std::string_view bytes) {
+    Descriptor fd(file, O_WRONLY | O_CREAT | O_TRUNC, "open");
+    WriteAll(fd, file, bytes);
+    fd.Close();
+}
+
+void DiskFileWriteSteps::WriteSynced(const fs::path& file, std::string_view bytes) {
+    Descriptor fd(file, O_WRONLY | O_CREAT | O_TRUNC, "open");
+    WriteAll(fd, file, bytes);
+    SyncDescriptor(fd, file);
     fd.Close();
 }
 
@@ -110,8 +140,7 @@ FileResult FileSystem::ReplaceAtomically(const fs::path& target, std::string_vie
     fs::path backupTemporary;
     FileResult result;
     try {
-        steps.Write(temporary, bytes);
-        steps.Sync(temporary);
+        steps.WriteSynced(temporary, bytes);
         if (!options.BackupSuffix.empty() && fs::exists(target)) {
             fs::path backup = target;
             backup += options.BackupSuffix;
@@ -136,7 +165,66 @@ FileResult FileSystem::ReplaceAtomically(const fs::path& target, std::string_vie
     return result;
 }
 
-FileReadResult FileSystem::ReadAll(const fs::path& file) {
+FileResult FileSystem::WriteNewFile(const fs::path& target, std::string_view bytes, IFileWriteSteps* steps) {
+    std::error_code error;
+    if (fs::exists(target, error) || error) {
+        FileResult result;
+        result.Ok = false;
+        result.Error = error ? error.message() : fmt::format("'{}' exists already", target.string());
+        return result;
+    }
+    ReplaceOptions options;
+    options.Steps = steps;
+    return ReplaceAtomically(target, bytes, options);
+}
+
+namespace {
+
+// The first name of file + suffix, suffix + "-1", "-2" ... that nothing holds; empty when none.
+fs::path FreeName(const fs::path& file, const std::string& suffix) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        fs::path aside = file;
+        aside += attempt == 0 ? suffix : fmt::format("{}-{}", suffix, attempt);
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(aside, error))) return aside;
+    }
+    return {};
+}
+
+} // namespace
+
+fs::path FileSystem::CopyAside(const fs::path& file, const std::string& suffix, std::string& error, IFileWriteSteps* steps) {
+    const auto read = ReadAll(file, steps);
+    if (!read) {
+        error = read.Error;
+        return {};
+    }
+    // Never over an earlier copy.
+    const fs::path aside = FreeName(file, suffix);
+    if (aside.empty()) {
+        error = "no free name for the copy";
+        return {};
+    }
+    const auto written = WriteNewFile(aside, read.Bytes, steps);
+    if (written) return aside;
+    error = written.Error;
+    return {};
+}
+
+fs::path FileSystem::MoveAside(const fs::path& file, const std::string& suffix, std::string& error) {
+    const fs::path aside = FreeName(file, suffix);
+    if (aside.empty()) {
+        error = "no free name to move the file to";
+        return {};
+    }
+    std::error_code renamed;
+    fs::rename(file, aside, renamed);
+    if (!renamed) return aside;
+    error = renamed.message();
+    return {};
+}
+
+FileReadResult FileSystem::ReadAll(const fs::path& file, IFileWriteSteps* steps) {
     FileReadResult result;
     try {
         std::error_code error;
@@ -146,10 +234,7 @@ FileReadResult FileSystem::ReadAll(const fs::path& file) {
             result.Error = error ? error.message() : fmt::format("no such file '{}'", file.string());
             return result;
         }
-        std::ifstream in(file, std::ios::binary);
-        if (!in) throw std::system_error(errno, std::generic_category(), fmt::format("open '{}'", file.string()));
-        result.Bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) throw std::system_error(errno, std::generic_category(), fmt::format("read '{}'", file.string()));
+        result.Bytes = (steps ? *steps : DiskFileWriteSteps::Default()).Read(file);
     } catch (const std::exception& e) {
         result.Ok = false;
         result.Bytes.clear();

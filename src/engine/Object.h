@@ -37,7 +37,7 @@ private:
     bool _destroyed = false;
 };
 
-// True for a live object; null and destroyed objects are false, as the Parts' null tests expect.
+// True for a live object; null and destroyed objects are false, as the game's null tests expect.
 inline bool IsAlive(const Object* object) { return object != nullptr && !object->IsDestroyed(); }
 template <typename T>
 bool IsAlive(const std::shared_ptr<T>& object) {

@@ -4,9 +4,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <system_error>
 
 namespace Engine {
@@ -35,20 +33,28 @@ Preferences& Preferences::Instance() {
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) { Read(); }
 
 void Preferences::Read() {
-    if (_file.empty() || !std::filesystem::exists(_file)) return;
-    std::ifstream in(_file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    if (_file.empty()) return;
+    const auto read = FileSystem::ReadAll(_file);
+    if (read.Missing) return;
+    if (!read) {
+        _readOnly = "the store on disk cannot be read: " + read.Error;
+        Log::Error("Preferences.Read() cannot read '{}': {}; the preferences start empty and are not written", _file.string(), read.Error);
+        return;
+    }
+    auto parsed = nlohmann::json::parse(read.Bytes, nullptr, false);
     if (parsed.is_object()) {
         _values = std::move(parsed);
         return;
     }
-    // Kept aside rather than overwritten by the next save.
-    auto aside = _file;
-    aside += ".bad";
-    std::error_code error;
-    std::filesystem::rename(_file, aside, error);
+    // Kept aside rather than overwritten by the next save, each under a name of its own.
+    std::string error;
+    const auto aside = FileSystem::MoveAside(_file, ".bad", error);
+    if (aside.empty()) {
+        _readOnly = "the unreadable store on disk cannot be kept aside: " + error;
+        Log::Error("Preferences.Read() cannot keep the unreadable store '{}' aside: {}; the preferences start empty and are not written",
+                   _file.string(), error);
+        return;
+    }
     Log::Warning("Preferences.Read() unreadable store moved to '{}'", aside.string());
 }
 
@@ -87,6 +93,10 @@ void Preferences::SetString(std::string_view key, std::string_view value) { _val
 bool Preferences::Save() {
     if (_file.empty()) {
         Log::Warning("Preferences.Save() no data folder; the preferences stay in memory");
+        return false;
+    }
+    if (!_readOnly.empty()) {
+        Log::Error("Preferences.Save() '{}' not written: {}", _file.string(), _readOnly);
         return false;
     }
     std::error_code ignored;

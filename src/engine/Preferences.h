@@ -29,7 +29,8 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
-    // Writes the store; false when there is no data folder or the write failed.
+    // Writes the store; false when there is no data folder, the write failed, or a store on disk
+    // that could not be read is left there (it is never replaced by this one).
     bool Save();
 
     const std::filesystem::path& File() const { return _file; }
@@ -40,6 +41,8 @@ private:
 
     std::filesystem::path _file;
     nlohmann::json _values = nlohmann::json::object();
+    // Why Save writes nothing; empty when it may.
+    std::string _readOnly;
 };
 
 } // namespace Engine

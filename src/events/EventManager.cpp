@@ -17,7 +17,32 @@ EventManager::EventManager() {
     _slots.reserve(InitialTypeCapacity);
 }
 
-EventManager::~EventManager() = default;
+EventManager::~EventManager() { ForgetLists(); }
+
+namespace {
+std::vector<void**>& RememberedLists() {
+    static std::vector<void**> slots;
+    return slots;
+}
+} // namespace
+
+void EventManager::Remember(void** slot) { RememberedLists().push_back(slot); }
+
+void EventManager::ForgetRemembered() {
+    for (void** slot : RememberedLists()) *slot = nullptr;
+    RememberedLists().clear();
+}
+
+void EventManager::ForgetLists() {
+    ForgetRemembered();
+    // Out of the registry before they end: an ending handler may unsubscribe.
+    std::vector<Entry> lists;
+    lists.swap(_handlers);
+    _handlers.reserve(InitialTypeCapacity);
+    _slots.clear();
+    for (auto& entry : lists)
+        if (entry.List->InDelivery()) HandlerBase::KeepUntilDelivered(std::move(entry.List));
+}
 
 std::size_t EventManager::NextTypeSlot() {
     static std::size_t next = 0;
@@ -59,9 +84,6 @@ void EventManager::CleanUp() {
     }
 }
 
-void EventManager::ClearHandlers() {
-    _handlers.clear();
-    _slots.clear();
-}
+void EventManager::ClearHandlers() { ForgetLists(); }
 
 } // namespace Ostrel::Events

@@ -68,11 +68,11 @@ public:
 
     template <typename T>
     static void Fire(const T& args) {
-        Instance().FireEvent<T>(args);
+        ListFor<T>().Fire(args);
     }
     template <typename T>
     static void Fire() {
-        Instance().FireEvent<T>(T{});
+        ListFor<T>().Fire(T{});
     }
 
     // A step object a routine can await; it ends at the first step after an event of T that
@@ -98,15 +98,13 @@ public:
     }
     template <typename T>
     void FireEvent(const T& args) {
-        Handler<T>& list = GetOrCreate<T>();
-        // Held for the delivery: a handler may empty the registry or end the bus.
-        const std::shared_ptr<HandlerBase> keep = _handlers[static_cast<std::size_t>(_slots[TypeSlot<T>()])].List;
-        list.Fire(args);
+        GetOrCreate<T>().Fire(args);
     }
 
     // The list of T, or null when it was never made.
     template <typename T>
     Handler<T>* Find() const {
+        if (Cached<T>::List) return Cached<T>::List;
         const std::size_t slot = TypeSlot<T>();
         if (slot >= _slots.size() || _slots[slot] < 0) return nullptr;
         return static_cast<Handler<T>*>(_handlers[static_cast<std::size_t>(_slots[slot])].List.get());
@@ -124,6 +122,26 @@ public:
 private:
     EventManager();
 
+    // The list of each event type, remembered per type while it belongs to the bus, so a
+    // delivery finds it with one load. Constant-initialized: no guard to pass. Forgetting the
+    // lists clears every remembered one.
+    template <typename T>
+    struct Cached {
+        static inline Handler<T>* List = nullptr;
+    };
+    static void Remember(void** slot);
+    static void ForgetRemembered();
+
+    // A handler may clear the lists or end the bus while its list delivers: such a list is
+    // handed to HandlerBase::KeepUntilDelivered, so no delivery holds a reference of its own.
+    template <typename T>
+    static Handler<T>& ListFor() {
+        if (Handler<T>* list = Cached<T>::List) [[likely]]
+            return *list;
+        return Instance().GetOrCreate<T>();
+    }
+    void ForgetLists();
+
     static std::size_t NextTypeSlot();
     // A dense number per event type, so a delivery finds its list without hashing.
     template <typename T>
@@ -135,14 +153,20 @@ private:
     template <typename T>
     Handler<T>& GetOrCreate() {
         static_assert(std::is_same_v<T, std::remove_cvref_t<T>>, "an event type is a plain value type");
-        if (auto* found = Find<T>()) return *found;
-        const std::size_t slot = TypeSlot<T>();
-        if (slot >= _slots.size()) _slots.resize(slot + 1, -1);
-        _slots[slot] = static_cast<int>(_handlers.size());
-        auto list = std::make_shared<Handler<T>>();
-        Handler<T>& result = *list;
-        _handlers.push_back({std::type_index(typeid(T)), std::move(list)});
-        return result;
+        Handler<T>* found = Find<T>();
+        if (!found) {
+            const std::size_t slot = TypeSlot<T>();
+            if (slot >= _slots.size()) _slots.resize(slot + 1, -1);
+            _slots[slot] = static_cast<int>(_handlers.size());
+            auto list = std::make_shared<Handler<T>>();
+            found = list.get();
+            _handlers.push_back({std::type_index(typeid(T)), std::move(list)});
+        }
+        if (!Cached<T>::List) {
+            Cached<T>::List = found;
+            Remember(reinterpret_cast<void**>(&Cached<T>::List));
+        }
+        return *found;
     }
 
     static std::unique_ptr<EventManager> _instance;

@@ -1,16 +1,11 @@
 #include "events/TypeName.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "engine/di/TypeName.h"
 
 namespace Ostrel::Events {
 
 std::string FullTypeName(std::type_index type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+    const std::string name = Engine::DemangledName(type);
     std::string dotted;
     dotted.reserve(name.size());
     for (std::size_t i = 0; i < name.size(); ++i) {

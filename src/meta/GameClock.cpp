@@ -4,8 +4,8 @@
 
 namespace Quarvel::Core::State {
 
-void GameClock::Set(std::shared_ptr<const IGameClock> clock) { ResettableSlot<IGameClock>::Set(std::move(clock)); }
+void GameClock::Set(std::shared_ptr<const IGameClock> clock) { ResettableSlot<const IGameClock>::Set(std::move(clock)); }
 
-const IGameClock* GameClock::Current() { return ResettableSlot<IGameClock>::Get(); }
+const IGameClock* GameClock::Current() { return ResettableSlot<const IGameClock>::Get(); }
 
 } // namespace Quarvel::Core::State

@@ -6,29 +6,43 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace Quarvel::Core::State {
 
+std::int32_t PriceInfo::Saturate(std::int64_t amount) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(amount, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t PriceInfo::Saturate(double amount) {
+    if (std::isnan(amount)) return 0;
+    return static_cast<std::int32_t>(std::clamp<double>(amount, std::numeric_limits<std::int32_t>::min(),
+                                                        std::numeric_limits<std::int32_t>::max()));
+}
+
 PriceInfo operator+(const PriceInfo& a, const PriceInfo& b) {
-    return {a.SoftCurrency + b.SoftCurrency, a.HardCurrency + b.HardCurrency};
+    return {PriceInfo::Saturate(std::int64_t{a.SoftCurrency} + b.SoftCurrency),
+            PriceInfo::Saturate(std::int64_t{a.HardCurrency} + b.HardCurrency)};
 }
 
 PriceInfo operator-(const PriceInfo& a, const PriceInfo& b) {
-    return {a.SoftCurrency - b.SoftCurrency, a.HardCurrency - b.HardCurrency};
+    return {PriceInfo::Saturate(std::int64_t{a.SoftCurrency} - b.SoftCurrency),
+            PriceInfo::Saturate(std::int64_t{a.HardCurrency} - b.HardCurrency)};
 }
 
 PriceInfo operator*(const PriceInfo& price, double factor) {
-    return {static_cast<std::int32_t>(price.SoftCurrency * factor), static_cast<std::int32_t>(price.HardCurrency * factor)};
+    return {PriceInfo::Saturate(std::trunc(price.SoftCurrency * factor)), PriceInfo::Saturate(std::trunc(price.HardCurrency * factor))};
 }
 
 PriceInfo PriceInfo::GetFloorMultiplication(float factor) const {
-    return {static_cast<std::int32_t>(std::floor(static_cast<float>(SoftCurrency) * factor)),
-            static_cast<std::int32_t>(std::floor(static_cast<float>(HardCurrency) * factor))};
+    return {Saturate(static_cast<double>(std::floor(static_cast<float>(SoftCurrency) * factor))),
+            Saturate(static_cast<double>(std::floor(static_cast<float>(HardCurrency) * factor)))};
 }
 
 PriceInfo PriceInfo::GetCeilMultiplication(float factor) const {
-    return {static_cast<std::int32_t>(std::ceil(static_cast<float>(SoftCurrency) * factor)),
-            static_cast<std::int32_t>(std::ceil(static_cast<float>(HardCurrency) * factor))};
+    return {Saturate(static_cast<double>(std::ceil(static_cast<float>(SoftCurrency) * factor))),
+            Saturate(static_cast<double>(std::ceil(static_cast<float>(HardCurrency) * factor)))};
 }
 
 PriceInfo PriceInfo::Max(std::int32_t minSoft, std::int32_t minHard) const {

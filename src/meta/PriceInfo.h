@@ -20,11 +20,16 @@ public:
     static PriceInfo FromSoftCurrency(std::int32_t amount) { return {amount, 0}; }
     static PriceInfo FromHardCurrency(std::int32_t amount) { return {0, amount}; }
 
+    // The arithmetic saturates at the 32-bit range instead of overflowing.
     friend PriceInfo operator+(const PriceInfo& a, const PriceInfo& b);
     friend PriceInfo operator-(const PriceInfo& a, const PriceInfo& b);
     // Each currency multiplied and truncated toward zero.
     friend PriceInfo operator*(const PriceInfo& price, double factor);
     friend bool operator==(const PriceInfo&, const PriceInfo&) = default;
+
+    // The nearest amount in the 32-bit range; NaN gives 0.
+    static std::int32_t Saturate(std::int64_t amount);
+    static std::int32_t Saturate(double amount);
 
     PriceInfo GetFloorMultiplication(float factor) const;
     PriceInfo GetCeilMultiplication(float factor) const;

@@ -7,9 +7,9 @@ namespace Quarvel::State::Common {
 using Core::State::ResettableSlot;
 
 void RegionsLayout::Set(std::shared_ptr<const IRegionsLayout> layout) {
-    ResettableSlot<IRegionsLayout>::Set(std::move(layout));
+    ResettableSlot<const IRegionsLayout>::Set(std::move(layout));
 }
 
-const IRegionsLayout* RegionsLayout::Current() { return ResettableSlot<IRegionsLayout>::Get(); }
+const IRegionsLayout* RegionsLayout::Current() { return ResettableSlot<const IRegionsLayout>::Get(); }
 
 } // namespace Quarvel::State::Common

@@ -8,19 +8,20 @@
 namespace Quarvel::Core::State {
 
 // One process-wide service pointer that the engine's shutdown clears, so tests start clean.
+// T may be const for read-only services.
 template <typename T>
 class ResettableSlot {
 public:
-    static void Set(std::shared_ptr<const T> value) {
+    static void Set(std::shared_ptr<T> value) {
         static std::once_flag hooked;
         std::call_once(hooked, [] { Engine::Application::AddResetHook([] { Value().reset(); }); });
         Value() = std::move(value);
     }
-    static const T* Get() { return Value().get(); }
+    static T* Get() { return Value().get(); }
 
 private:
-    static std::shared_ptr<const T>& Value() {
-        static std::shared_ptr<const T> value;
+    static std::shared_ptr<T>& Value() {
+        static std::shared_ptr<T> value;
         return value;
     }
 };

@@ -2,13 +2,13 @@
 
 #include "core/ApplicationDisabler.h"
 #include "engine/Log.h"
-#include "engine/blueprints/Blueprint.h"
-#include "engine/blueprints/EngineBlueprints.h"
-#include "engine/ui/Graphic.h"
 #include "engine/Application.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "services/gdpr/GDPR.h"
+#include "ui/WindowManager.h"
+#include "ui/windows/AgreementWindow.h"
 
 namespace Quarvel::Scenes {
 
@@ -36,29 +36,18 @@ void ConnectLink(const std::shared_ptr<Engine::GameObject>& view, const char* pa
 } // namespace
 
 void DesktopAgreementWindow::Show(std::function<void()> onAccepted) {
-    Engine::RegisterEngineBlueprintComponents();
-    auto blueprint = Engine::Blueprint::Load(BlueprintPath);
-    std::shared_ptr<Engine::GameObject> view = blueprint ? blueprint->Instantiate(nullptr) : nullptr;
-    auto buttonObject = view ? view->Find("Panel/AcceptButton") : nullptr;
-    auto button = buttonObject ? buttonObject->GetComponent<Engine::UI::Button>() : nullptr;
-    if (!button) {
+    auto window = UI::WindowManager::Instance().LoadWindowAndInstance<UI::AgreementWindow>(
+        UI::WindowContentType::Resources, UI::AgreementWindow::BlueprintPath,
+        [onAccepted](UI::AgreementWindow& agreement) { agreement.Show(onAccepted); });
+    if (!window) {
         // Without its window the question cannot be asked; stopping beats a silent wait.
-        Engine::Log::Error("DesktopAgreementWindow.Show() no agreement window at '{}'", BlueprintPath);
-        if (view) Engine::Object::Destroy(view);
+        Engine::Log::Error("DesktopAgreementWindow.Show() no agreement window at '{}'", UI::AgreementWindow::BlueprintPath);
         Utils::ApplicationDisabler::Quit(1, "the agreement window is missing");
         return;
     }
-    ConnectLink(view, "Panel/TermsButton", &com::brasmo::gdpr::GDPR::OpenTerms);
-    ConnectLink(view, "Panel/PrivacyButton", &com::brasmo::gdpr::GDPR::OpenPrivacy);
-    view->AddComponent<AgreementBackKey>();
-    std::weak_ptr<Engine::GameObject> weakView = view;
-    auto answered = std::make_shared<bool>(false);
-    button->OnClick.AddListener([weakView, answered, onAccepted] {
-        if (*answered) return;
-        *answered = true;
-        if (auto shown = weakView.lock()) Engine::Object::Destroy(shown);
-        onAccepted();
-    });
+    ConnectLink(window->GameObjectPtr(), "Panel/TermsButton", &com::brasmo::gdpr::GDPR::OpenTerms);
+    ConnectLink(window->GameObjectPtr(), "Panel/PrivacyButton", &com::brasmo::gdpr::GDPR::OpenPrivacy);
+    window->GameObjectPtr()->AddComponent<AgreementBackKey>();
 }
 
 } // namespace Quarvel::Scenes

@@ -6,12 +6,10 @@
 
 namespace Quarvel::Scenes {
 
-// The consent question for a person at the desktop: the agreement window's blueprint with its
-// accept button. Accepting closes it and lets the start-up go on.
+// The consent question for a person at the desktop: the agreement window, opened through the
+// window manager. Accepting closes it and lets the start-up go on.
 class DesktopAgreementWindow final : public IAgreementWindow {
 public:
-    static constexpr const char* BlueprintPath = "UserInterface/Blueprints/AgreementWindow";
-
     void Show(std::function<void()> onAccepted) override;
 };
 

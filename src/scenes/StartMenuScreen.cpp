@@ -1,25 +1,29 @@
 #include "scenes/StartMenuScreen.h"
 
+#include "core/ApplicationDisabler.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/blueprints/Blueprint.h"
-#include "engine/blueprints/EngineBlueprints.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Selectable.h"
 #include "scenes/Scenes.h"
+#include "ui/WindowManager.h"
+#include "ui/windows/StartMenuWindow.h"
 
 namespace Quarvel::Scenes {
 
 void StartMenuScreen::Awake() {
-    Engine::RegisterEngineBlueprintComponents();
-    auto blueprint = Engine::Blueprint::Load(BlueprintPath);
-    if (!blueprint) {
-        Engine::Log::Error("StartMenuScreen.Awake() no blueprint at '{}'", BlueprintPath);
+    std::weak_ptr<StartMenuScreen> weak = SharedFromThis<StartMenuScreen>();
+    auto window = UI::WindowManager::Instance().LoadWindowAndInstance<UI::StartMenuWindow>(
+        UI::WindowContentType::Resources, UI::StartMenuWindow::BlueprintPath, [weak](UI::StartMenuWindow& menu) {
+            menu.Show([weak] {
+                if (auto self = weak.lock()) self->OnPlay();
+            });
+        });
+    if (!window) {
+        // A start-up without its menu is a failed start-up, not a menu shown.
+        Utils::ApplicationDisabler::Quit(1, std::string("StartMenuScreen.Awake() no start-menu blueprint at '") + UI::StartMenuWindow::BlueprintPath + "'");
         return;
     }
-    _view = blueprint->Instantiate(GetGameObject());
-    if (auto button = _view->Find("PlayButton")) _playButton = button->GetComponent<Engine::UI::Button>();
-    if (_playButton) _playButton->OnClick.AddListener([this] { OnPlay(); });
+    _view = window->GameObjectPtr();
+    _playButton = window->playButton;
 }
 
 void StartMenuScreen::OnPlay() {

@@ -12,12 +12,10 @@ class Button;
 
 namespace Quarvel::Scenes {
 
-// The start menu's look, built from its blueprint when the entry point shows it; its play button
-// loads the lobby/level scene.
+// Opens the start menu window when the entry point shows it; its play button loads the
+// lobby/level scene.
 class StartMenuScreen : public Engine::Component {
 public:
-    static constexpr const char* BlueprintPath = "UserInterface/Blueprints/StartMenu";
-
     std::shared_ptr<Engine::GameObject> View() const { return _view; }
     std::shared_ptr<Engine::UI::Button> PlayButton() const { return _playButton; }
 

@@ -3,11 +3,12 @@
 #include "core/CoreBlueprints.h"
 #include "engine/Log.h"
 #include "engine/blueprints/Blueprint.h"
-#include "engine/blueprints/EngineBlueprints.h"
+#include "engine/EngineBlueprints.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/localization/Localize.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "ui/WindowBlueprints.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -89,6 +90,7 @@ protected:
         TestWorld::SetUp();
         RegisterEngineBlueprintComponents();
         Quarvel::RegisterCoreBlueprintComponents();
+        Quarvel::UI::RegisterWindowBlueprintComponents();
     }
     static std::string Joined(const std::vector<std::string>& lines) {
         std::string text;

@@ -7,20 +7,30 @@
 #include "core/config/ServicesConfigAsset.h"
 #include "core/config/defs/DefsHolder.h"
 #include "core/config/defs/LevelsDefs.h"
+#include "core/config/sheets/GoogleSheetData.h"
+#include "core/config/sheets/SheetParsers.h"
+#include "game/upgrades/UpgradeShop.h"
+#include "meta/upgrades/UpgradeType.h"
+#include "engine/iso/IsoMapLoader.h"
+#include "engine/resources/SpriteLibrary.h"
 #include "core/utils/EnumTraits.h"
 #include "engine/Application.h"
 #include "engine/resources/Resources.h"
 #include "meta/BoosterName.h"
 #include "meta/LockId.h"
+#include "meta/RewardsController.h"
 #include "services/gdpr/BackendConfig.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <functional>
+#include <regex>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace QuarvelTest {
 
@@ -36,6 +46,8 @@ constexpr const char* LevelsAsset = "Configs/LevelsListAsset";
 constexpr const char* LocksAsset = "Configs/LocksDefsAsset";
 constexpr const char* RegionsAsset = "Configs/RegionsConfigAsset";
 constexpr const char* EnglishAsset = "Localization/English";
+constexpr const char* GermanAsset = "Localization/German";
+constexpr const char* UpgradeShopAsset = "Configs/UpgradeShop";
 
 constexpr const char* Sections[] = {"customer_order_defs", "boosters", "stations", "couriers", "lives",
                                     "start_balance", "player_return", "progress_rewards", "ads", "daily_bonus"};
@@ -125,6 +137,25 @@ void CheckChests(Checker& check, const Quarvel::Core::DefsHolder& defs, std::siz
     }
 }
 
+// Every authored reward must pay something; its kind was checked when it was read (an unknown
+// kind stops the load), so each one reaches a controller at play.
+void CheckRewards(Checker& check, const Quarvel::Core::DefsHolder& defs) {
+    if (defs.StartBalance.SoftCurrency < 0 || defs.StartBalance.HardCurrency < 0)
+        check.Fail(DefsAsset, fmt::format("start balance {0} is below 0", defs.StartBalance.ToString()));
+    const auto checkList = [&](const std::string& where, const std::vector<State::RewardInfo>& rewards) {
+        for (const auto& reward : rewards)
+            if (reward.RewardCount <= 0)
+                check.Fail(DefsAsset, fmt::format("{0}: reward {1} has the count {2}", where, Name(reward.RewardType), reward.RewardCount));
+    };
+    for (const auto& [id, chest] : defs.ProgressRewardInfo.RewardsDict()) checkList("chapter chest " + id, chest.Rewards());
+    for (const auto& tier : defs.DailyBonusDefs.Tiers()) checkList("daily bonus " + Name(tier.BonusTierName), tier.BaseReward.Rewards());
+    for (const auto& player : defs.PlayerReturn.Players()) {
+        checkList("returning player " + Name(player.PlayerType) + " base reward", player.BaseReward.Rewards());
+        checkList("returning player " + Name(player.PlayerType) + " main reward", player.MainReward.Rewards());
+    }
+    checkList("returning player reward replacement", {defs.PlayerReturn.RewardReplacement});
+}
+
 void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::Core::DefsHolder* defs) {
     std::shared_ptr<Defs::LevelsDefs> levels;
     try {
@@ -137,6 +168,11 @@ void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::
     if (levels->RepeatableLevels().empty()) check.Fail(LevelsAsset, "no repeatable level: players past the last level have nothing to play");
     if (!list.ClientsDeck || list.ClientsDeck->ids.empty()) check.Fail(LevelsAsset, "the clients deck is missing or empty");
     if (!list.PlacementDeck || list.PlacementDeck->ids.empty()) check.Fail(LevelsAsset, "the placement deck is missing or empty");
+    for (const auto& [deck, name] : {std::pair{list.ClientsDeck, "clients"}, std::pair{list.PlacementDeck, "placement"}}) {
+        if (!deck) continue;
+        if (std::find(deck->ids.begin(), deck->ids.end(), std::string()) != deck->ids.end())
+            check.Fail(LevelsAsset, fmt::format("the {0} deck deals an empty id", name));
+    }
 
     for (const auto& level : levels->Levels()) {
         const auto& row = level.LevelConfigData();
@@ -148,6 +184,25 @@ void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::
         if (level.Goals.ClientsCount > orders) fail(fmt::format("CallsCount {0} exceeds its orders {1}", level.Goals.ClientsCount, orders));
         if (level.Goals.LikesCount > orders) fail(fmt::format("LikesCount {0} exceeds its orders {1}", level.Goals.LikesCount, orders));
         if (level.Goals.EmojiCount > orders) fail(fmt::format("SmilesCount {0} exceeds its orders {1}", level.Goals.EmojiCount, orders));
+        if (row.OrdersDeck && std::find(row.OrdersDeck->foods.begin(), row.OrdersDeck->foods.end(), Quarvel::Game::FoodType::NONE) != row.OrdersDeck->foods.end())
+            fail(fmt::format("the order deck '{0}' deals the food NONE", row.OrdersDeck->ResourcePath()));
+        std::int32_t tutorialSingles = 0;
+        std::int32_t tutorialDoubles = 0;
+        for (std::size_t i = 0; i < level.TutorialOrders.size(); ++i) {
+            const auto& order = level.TutorialOrders[i];
+            tutorialSingles += order.OrderItems.size() == 1 ? 1 : 0;
+            tutorialDoubles += order.OrderItems.size() == 2 ? 1 : 0;
+            if (order.ClientId.empty() || order.PreferredPlaceId.empty()) fail(fmt::format("tutorial order {0} has no client or no place", i + 1));
+            if (order.OrderItems.size() > 3) fail(fmt::format("tutorial order {0} has {1} foods; a plate holds 1 to 3", i + 1, order.OrderItems.size()));
+            if (order.OrderItems.empty() ||
+                std::find(order.OrderItems.begin(), order.OrderItems.end(), Quarvel::Game::FoodType::NONE) != order.OrderItems.end())
+                fail(fmt::format("tutorial order {0} has no food or the food NONE", i + 1));
+        }
+        // The generator counts the tutorial orders in; beyond the counts they would be orders the counts never foresaw.
+        if (tutorialSingles > row.SingleOrders)
+            fail(fmt::format("{0} one-food tutorial orders exceed SingleOrders {1}", tutorialSingles, row.SingleOrders));
+        if (tutorialDoubles > row.DoubleOrders)
+            fail(fmt::format("{0} two-food tutorial orders exceed DoubleOrders {1}", tutorialDoubles, row.DoubleOrders));
         if (!defs) continue;
         std::set<Quarvel::Game::FoodType> foods;
         for (const auto& order : level.TutorialOrders) foods.insert(order.OrderItems.begin(), order.OrderItems.end());
@@ -157,10 +212,21 @@ void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::
     }
 }
 
-void CheckLocks(Checker& check, const Configs::LocksConfigData& locks) {
+void CheckLocks(Checker& check, const Configs::LocksConfigData& locks, const Configs::RegionsConfigData* regions) {
     for (const auto& member : EnumTraits<State::LockId>::Members()) {
         if (member.Value == State::LockId::Invalid) continue;
         if (!locks.Locks.Contains(member.Value)) check.Fail(LocksAsset, fmt::format("lock {0} has no level", member.Name));
+    }
+    if (!regions) return;
+    // Every opening level is a level of a configured location.
+    for (const auto& [lock, level] : locks.Locks) {
+        const auto& all = regions->Regions();
+        const bool known = level.Region >= 0 && static_cast<std::size_t>(level.Region) < all.size() && level.Location >= 0 &&
+                           static_cast<std::size_t>(level.Location) < all[static_cast<std::size_t>(level.Region)].Locations().size() && level.Level >= 0 &&
+                           level.Level < all[static_cast<std::size_t>(level.Region)].Locations()[static_cast<std::size_t>(level.Location)].LevelsCount();
+        if (!known)
+            check.Fail(LocksAsset, fmt::format("lock {0} opens at {1}-{2}-{3}, which is no level of a configured location", EnumTraits<State::LockId>::ToString(lock),
+                                               level.Region, level.Location, level.Level));
     }
 }
 
@@ -179,6 +245,249 @@ void CheckRegions(Checker& check, const Configs::RegionsConfigData& regions, std
                 fail(fmt::format("last progress level {0}-{1}-{2} is not one of its {3} levels", last.Region, last.Location, last.Level,
                                  location.LevelsCount()));
         }
+    }
+}
+
+void CheckLevelOrder(Checker& check, const Configs::LevelsListAsset& list) {
+    for (std::size_t i = 0; i < list.levels.size(); ++i) {
+        const std::int32_t expected = static_cast<std::int32_t>(i) + 1;
+        if (list.levels[i]->Id != expected)
+            check.Fail(LevelsAsset, fmt::format("the level at #{0} has id {1}; level ids run 1..N in order, so it should be {2}", i, list.levels[i]->Id, expected));
+    }
+}
+
+// Every place id of the decks and the fixed orders is an order place of every map, drawn with a
+// sprite that exists; every client id has its sprite "Clients/<id>".
+void CheckPlacesAndClients(Checker& check, const Configs::LevelsListAsset& list, const std::filesystem::path& root) {
+    Engine::SpriteLibrary sprites;
+    sprites.LoadAll();
+    std::vector<Engine::Iso::IsoMap> maps;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "Maps", error)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string asset = "Maps/" + entry.path().stem().string();
+        try {
+            maps.push_back(Engine::Iso::IsoMapLoader::Load(entry.path()));
+            maps.back().Source = asset;
+        } catch (const std::exception& e) {
+            check.Fail(asset, e.what());
+        }
+    }
+    if (maps.empty()) check.Fail("Maps", "no map");
+    for (const auto& map : maps) {
+        for (const auto& object : map.Objects) {
+            if (object.Kind == "order_place" && !sprites.Contains(object.Sprite))
+                check.Fail(map.Source, fmt::format("order place '{0}' has no sprite '{1}'", object.Name, object.Sprite));
+        }
+    }
+    const auto place = [&](const std::string& asset, const std::string& where, const std::string& id) {
+        for (const auto& map : maps) {
+            const auto* object = map.FindObject(id);
+            if (!object || object->Kind != "order_place") check.Fail(asset, fmt::format("{0}place '{1}' is no order place of {2}", where, id, map.Source));
+        }
+    };
+    const auto client = [&](const std::string& asset, const std::string& where, const std::string& id) {
+        if (!sprites.Contains("Clients/" + id)) check.Fail(asset, fmt::format("{0}client '{1}' has no sprite 'Clients/{1}'", where, id));
+    };
+    if (list.PlacementDeck)
+        for (const auto& id : list.PlacementDeck->ids) place(list.PlacementDeck->ResourcePath(), "", id);
+    if (list.ClientsDeck)
+        for (const auto& id : list.ClientsDeck->ids) client(list.ClientsDeck->ResourcePath(), "", id);
+    for (const auto& level : list.levels) {
+        for (std::size_t i = 0; i < level->TutorialOrders.size(); ++i) {
+            const auto& order = level->TutorialOrders[i];
+            const std::string where = fmt::format("level {0}, fixed order {1}: ", level->Id, i + 1);
+            place(LevelsAsset, where, order.PlaceId);
+            client(LevelsAsset, where, order.ClientId);
+        }
+    }
+}
+
+// Each location's chapters hold its levels, and the locations of the regions hold the list.
+void CheckRegionSizes(Checker& check, const Configs::RegionsConfigData& regions, std::size_t levelsCount) {
+    std::size_t total = 0;
+    for (const auto& region : regions.Regions()) {
+        for (const auto& location : region.Locations()) {
+            std::size_t chapters = 0;
+            for (const auto& chapter : location.Chapters()) chapters += chapter.Levels.size();
+            if (chapters != static_cast<std::size_t>(location.LevelsCount()))
+                check.Fail(RegionsAsset, fmt::format("location '{0}': its chapters hold {1} levels, its levelsCount says {2}", location.Name(), chapters,
+                                                     location.LevelsCount()));
+            total += static_cast<std::size_t>(std::max(0, location.LevelsCount()));
+        }
+    }
+    if (total != levelsCount) check.Fail(RegionsAsset, fmt::format("the locations hold {0} levels, the level list {1}", total, levelsCount));
+}
+
+// A goal shows only once its feature is open: no level before the lock's level has it.
+void CheckGoalsAfterLocks(Checker& check, const Configs::LevelsListAsset& list, const Configs::LocksConfigData& locks) {
+    struct Goal {
+        State::LockId Lock;
+        const char* Field;
+        std::int32_t Configs::GoalConfigData::*Count;
+    };
+    const Goal goals[] = {{State::LockId::Likes, "LikesCount", &Configs::GoalConfigData::LikesCount},
+                          {State::LockId::Emoji, "SmilesCount", &Configs::GoalConfigData::SmilesCount},
+                          {State::LockId::ClientsGoal, "CallsCount", &Configs::GoalConfigData::CallsCount}};
+    for (const auto& goal : goals) {
+        const auto* lock = locks.Locks.Find(goal.Lock);
+        if (!lock) continue; // reported as a missing lock
+        for (const auto& level : list.levels) {
+            if (!level->Goals || (*level->Goals).*goal.Count <= 0) continue;
+            if (level->LevelId.Level < lock->Level)
+                check.Fail(LevelsAsset, fmt::format("level {0}: {1} {2} comes before its feature {3} opens at level index {4}", level->Id, goal.Field,
+                                                    (*level->Goals).*goal.Count, Name(goal.Lock), lock->Level));
+        }
+    }
+}
+
+// The shipped list is what the importer makes of the authored sheets.
+void CheckImportedFromSource(Checker& check, const Configs::LevelsListAsset& list, const std::filesystem::path& root) {
+    const auto folder = root / "Source" / "Levels";
+    try {
+        const auto sheet = Configs::GoogleSheets::GoogleSheetData::FromCsvFolder(folder);
+        Configs::LevelsListAsset imported;
+        imported.SetConfigData(Configs::GoogleSheets::LevelsListParser().Parse(sheet->sheets));
+        if (imported.levels.size() != list.levels.size()) {
+            check.Fail(LevelsAsset, fmt::format("holds {0} levels, a fresh import of Source/Levels {1}", list.levels.size(), imported.levels.size()));
+            return;
+        }
+        for (std::size_t i = 0; i < list.levels.size(); ++i) {
+            if (!(*list.levels[i] == *imported.levels[i]))
+                check.Fail(LevelsAsset, fmt::format("level {0} differs from a fresh import of Source/Levels: run quarvel_import --levels-csv", list.levels[i]->Id));
+        }
+    } catch (const std::exception& e) {
+        check.Fail("Source/Levels", e.what());
+    }
+}
+
+// The English and German tables hold the same terms, each with the same parameters, and every
+// parameter is written {[NAME]}, the form the parameter filling replaces.
+void CheckTermTables(Checker& check) {
+    // The table's "terms", or null (reported).
+    const auto load = [&](const char* asset) -> std::shared_ptr<const nlohmann::json> {
+        try {
+            auto json = Engine::Resources::LoadJson(asset);
+            if (json && json->contains("terms") && json->at("terms").is_object())
+                return std::shared_ptr<const nlohmann::json>(json, &json->at("terms"));
+            check.Fail(asset, "no \"terms\" object");
+        } catch (const std::exception& e) {
+            check.Fail(asset, e.what());
+        }
+        return nullptr;
+    };
+    const auto english = load(EnglishAsset);
+    const auto german = load(GermanAsset);
+    if (!english || !german) return;
+    static const std::regex braces(R"(\{[^{}]*\}?)");
+    static const std::regex parameter(R"(\{\[[A-Z0-9 _]+\]\})");
+    const auto parameters = [&](const char* asset, const std::string& term, const nlohmann::json& value) {
+        std::set<std::string> names;
+        if (!value.is_string()) {
+            check.Fail(asset, fmt::format("term \"{0}\" is not a text", term));
+            return names;
+        }
+        const std::string text = value.get<std::string>();
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), braces); it != std::sregex_iterator(); ++it) {
+            const std::string found = it->str();
+            if (std::regex_match(found, parameter)) {
+                names.insert(found);
+            } else {
+                check.Fail(asset, fmt::format("term \"{0}\": parameter {1} is not written {{[NAME]}}", term, found));
+            }
+        }
+        return names;
+    };
+    const auto compare = [&](const char* asset, const nlohmann::json& terms, const char* otherAsset, const nlohmann::json& other) {
+        for (const auto& [term, value] : terms.items()) {
+            if (!other.contains(term)) {
+                check.Fail(otherAsset, fmt::format("term \"{0}\" of {1} is missing", term, asset));
+                continue;
+            }
+            if (asset != EnglishAsset) continue; // the pair is compared once
+            const auto mine = parameters(asset, term, value);
+            const auto theirs = parameters(otherAsset, term, other.at(term));
+            if (mine != theirs) check.Fail(otherAsset, fmt::format("term \"{0}\" has other parameters than in {1}", term, asset));
+        }
+    };
+    compare(EnglishAsset, *english, GermanAsset, *german);
+    compare(GermanAsset, *german, EnglishAsset, *english);
+}
+
+// Every value gameplay reads, with the class of value asset it needs.
+template <typename Asset>
+bool Is(const Configs::AUpgradeableAsset& asset) {
+    return dynamic_cast<const Asset*>(&asset) != nullptr;
+}
+
+struct RequiredValue {
+    Quarvel::Meta::UpgradeType Type;
+    Quarvel::Game::UpgradeAttribute Attribute;
+    bool (*Fits)(const Configs::AUpgradeableAsset&);
+    const char* Kind;
+};
+
+void CheckUpgradeShop(Checker& check, const Quarvel::Game::UpgradeShop& shop) {
+    using Quarvel::Game::UpgradeAttribute;
+    using Quarvel::Meta::UpgradeType;
+    for (const auto& problem : shop.FindProblems()) check.Fail(UpgradeShopAsset, problem);
+
+    for (const auto& member : EnumTraits<UpgradeType>::Members())
+        if (!shop.GetItem(std::string(member.Name))) check.Fail(UpgradeShopAsset, fmt::format("upgrade {0} has no item", member.Name));
+
+    static const RequiredValue required[] = {
+        {UpgradeType::SodaStation, UpgradeAttribute::Slots, &Is<Configs::UpgradeableSlotsAsset>, "UpgradeableSlotsAsset"},
+        {UpgradeType::SodaStation, UpgradeAttribute::ProductionTime, &Is<Configs::UpgradeableTimeSecAsset>, "UpgradeableTimeSecAsset"},
+        {UpgradeType::HotdogStation, UpgradeAttribute::ProductionTime, &Is<Configs::UpgradeableTimeSecAsset>, "UpgradeableTimeSecAsset"},
+        {UpgradeType::Recycling, UpgradeAttribute::OperationTime, &Is<Configs::UpgradeableTimeSecAsset>, "UpgradeableTimeSecAsset"},
+        {UpgradeType::Recycling, UpgradeAttribute::CoinsIncome, &Is<Configs::UpgradeableRewardAsset>, "UpgradeableRewardAsset"},
+        {UpgradeType::SodaReward, UpgradeAttribute::CoinsIncome, &Is<Configs::UpgradeableRewardAsset>, "UpgradeableRewardAsset"},
+        {UpgradeType::HotdogReward, UpgradeAttribute::CoinsIncome, &Is<Configs::UpgradeableRewardAsset>, "UpgradeableRewardAsset"},
+        {UpgradeType::FriesReward, UpgradeAttribute::CoinsIncome, &Is<Configs::UpgradeableRewardAsset>, "UpgradeableRewardAsset"},
+        {UpgradeType::ScooterImprovement, UpgradeAttribute::MaxSpeed, &Is<Configs::UpgradeableIsoVelocityAsset>, "UpgradeableIsoVelocityAsset"},
+        {UpgradeType::CallCenter, UpgradeAttribute::CoinsIncome, &Is<Configs::UpgradeableRewardAsset>, "UpgradeableRewardAsset"},
+        {UpgradeType::CallCenter, UpgradeAttribute::PatienceBonus, &Is<Configs::UpgradeableTimeConfigAsset>, "UpgradeableTimeConfigAsset"},
+    };
+    for (const auto& value : required) {
+        const auto* item = shop.GetItem(Name(value.Type));
+        if (!item) continue;
+        const auto* asset = item->upgrades.Find(value.Attribute);
+        if (!asset || !*asset)
+            check.Fail(UpgradeShopAsset, fmt::format("item {0} has no {1} value", Name(value.Type), Name(value.Attribute)));
+        else if (!value.Fits(**asset))
+            check.Fail(UpgradeShopAsset, fmt::format("item {0}, {1}: value asset '{2}' must be an {3}", Name(value.Type), Name(value.Attribute),
+                                                     (*asset)->ResourcePath(), value.Kind));
+    }
+
+    // The clients' patience: a band may last 0 s (it passes at once), never less.
+    if (const auto* item = shop.GetItem(Name(UpgradeType::CallCenter))) {
+        const auto* asset = item->upgrades.Find(UpgradeAttribute::PatienceBonus);
+        const auto* patience = asset && *asset ? dynamic_cast<const Configs::UpgradeableTimeConfigAsset*>(asset->get()) : nullptr;
+        for (std::size_t tier = 0; patience && tier < patience->tiers.size(); ++tier) {
+            const auto& bands = patience->tiers[tier];
+            if (bands.fast < 0.0F || bands.medium < 0.0F || bands.slow < 0.0F)
+                check.Fail(UpgradeShopAsset, fmt::format("item CallCenter, tier {0}: a patience band is negative ({1})", tier, bands.ToString()));
+        }
+    }
+
+    // A tier the player pays for must change what the player sees.
+    for (const auto& item : shop.Items()) {
+        for (std::int32_t tier = 1; tier < item->TiersCount(); ++tier) {
+            bool changes = false;
+            for (const auto& [attribute, asset] : item->upgrades)
+                changes = changes || (asset && asset->GetShopItemValue(tier) != asset->GetShopItemValue(tier - 1));
+            if (!changes) check.Fail(UpgradeShopAsset, fmt::format("item {0}: tier {1} changes no value", item->Name, tier));
+        }
+    }
+
+    const auto& steps = shop.recommendations.values;
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        const auto* item = shop.GetItem(steps[step]);
+        const std::int32_t tier = shop.recommendations.GetTier(static_cast<std::int32_t>(step));
+        if (!item) check.Fail(UpgradeShopAsset, fmt::format("recommendation {0} names no item: '{1}'", step, steps[step]));
+        else if (tier >= item->TiersCount())
+            check.Fail(UpgradeShopAsset, fmt::format("recommendation {0} asks for tier {1} of {2}, which has {3}", step, tier, steps[step],
+                                                     item->TiersCount()));
     }
 }
 
@@ -204,6 +513,7 @@ void CheckTerms(Checker& check, const Quarvel::Core::DefsHolder* defs) {
         if (!terms.contains(term)) check.Fail(EnglishAsset, fmt::format("term \"{0}\" is missing", term));
     };
     for (const char* unit : {"Timer/D", "Timer/H", "Timer/M"}) need(unit);
+    for (const auto& member : EnumTraits<State::RewardType>::Members()) need(Quarvel::Core::State::RewardsController::GetTooltipTerm(member.Value));
     for (const auto& member : EnumTraits<Defs::ObjectiveType>::Members()) need("Goals/" + std::string(member.Name));
     if (!defs) return;
     for (const auto& booster : defs->BoostersDefs.Boosteres()) {
@@ -253,11 +563,24 @@ std::vector<std::string> CheckContent(const std::filesystem::path& assetsRoot) {
     if (defs) {
         CheckDefs(check, *defs);
         CheckChests(check, *defs, levelsCount);
+        CheckRewards(check, *defs);
     }
-    if (levels) CheckLevels(check, *levels, defs.get());
-    if (locks) CheckLocks(check, *locks->GetConfigData());
-    if (regions) CheckRegions(check, *regions->GetConfigData(), levelsCount);
+    if (levels) {
+        CheckLevels(check, *levels, defs.get());
+        CheckLevelOrder(check, *levels);
+        CheckPlacesAndClients(check, *levels, assetsRoot);
+        CheckImportedFromSource(check, *levels, assetsRoot);
+        if (locks) CheckGoalsAfterLocks(check, *levels, *locks->GetConfigData());
+    }
+    if (locks) CheckLocks(check, *locks->GetConfigData(), regions ? regions->GetConfigData().get() : nullptr);
+    if (regions) {
+        CheckRegions(check, *regions->GetConfigData(), levelsCount);
+        CheckRegionSizes(check, *regions->GetConfigData(), levelsCount);
+    }
     CheckTerms(check, defs.get());
+    CheckTermTables(check);
+    if (auto shop = check.Load<Quarvel::Game::UpgradeShop>(UpgradeShopAsset, [] { return Quarvel::Game::UpgradeShop::LoadDefault(); }))
+        CheckUpgradeShop(check, *shop);
     CheckServices(check);
     return check.Problems;
 }

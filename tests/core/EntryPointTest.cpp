@@ -2,15 +2,16 @@
 
 #include "core/ApplicationDisabler.h"
 #include "core/EntryPoint.h"
+#include "core/SaveWarningNotice.h"
+#include "engine/ui/Text.h"
 #include "engine/Preferences.h"
 #include "scenes/Scenes.h"
 #include "services/gdpr/GDPR.h"
+#include "support/Shell.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
-#include <sys/wait.h>
 
 namespace QuarvelTest {
 namespace {
@@ -73,6 +74,52 @@ TEST_F(EntryPointTest, AControllerFailingInItsSetUpEndsTheRunWithItsKey) {
     EXPECT_EQ(Reloads(), 0);
 }
 
+// A progress that is not being saved is shown over every screen until a write succeeds again.
+TEST_F(EntryPointTest, ASaveThatCannotBeWrittenShowsAWarningOverEveryScreen) {
+    Storage->FailWrites = true;
+    OpenStartup();
+    Frames(2);
+    auto notice = App().Scenes().FindObjectOfType<Quarvel::Core::SaveWarningNotice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->Showing());
+    auto label = notice->Banner()->Find("Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<Engine::UI::Text>()->GetText(), "Your progress is not being saved. See the game's log for why.");
+
+    App().Scenes().LoadSceneNow(Quarvel::Scenes::LevelSceneIndex);
+    Frames(1);
+    EXPECT_TRUE(notice->Showing());
+    Storage->FailWrites = false;
+    Quarvel::Core::GameState::Instance()->Save();
+    Frames(1);
+    EXPECT_FALSE(notice->Showing());
+}
+
+// A start-up that cannot show its menu fails, naming what it looked for.
+TEST_F(EntryPointTest, AMissingAssetsFolderOrStartMenuEndsTheStartUpNamingIt) {
+    struct Case {
+        const char* Name;
+        std::filesystem::path Assets;
+        std::string Reason;
+    };
+    const std::filesystem::path none = Folder.Path() / "no-assets";
+    const Case cases[] = {
+        {"no assets folder", none, "EntryPoint.Start() no assets folder at '" + none.string() + "'"},
+        {"no start-menu blueprint", Folder.Path(), "StartMenuScreen.Awake() no start-menu blueprint at 'UserInterface/Blueprints/WindowsBlueprints/StartMenuWindow'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::Application::Shutdown();
+        SetUp();
+        App().AssetsPath = c.Assets;
+        OpenStartup();
+        Frames(1);
+        EXPECT_TRUE(App().QuitRequested());
+        EXPECT_NE(App().ExitCode(), 0);
+        EXPECT_EQ(Quarvel::Utils::ApplicationDisabler::QuitReason(), c.Reason);
+    }
+}
+
 TEST_F(EntryPointTest, TheConsentIsStoredUnderTheConsentKeys) {
     auto& consent = com::brasmo::gdpr::GDPR::Instance();
     EXPECT_EQ(consent.PolicyState(), Quarvel::IConsentService::PolicyStateType::None);
@@ -88,14 +135,7 @@ TEST_F(EntryPointTest, TheConsentIsStoredUnderTheConsentKeys) {
 
 // Runs the built game; its standard output and exit status.
 std::pair<std::string, int> RunGame(const std::string& arguments) {
-    const std::string command = std::string(QUARVEL_BINARY) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {"", -1};
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    const int status = ::pclose(pipe);
-    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    return QuarvelTest::RunShell(std::string(QUARVEL_BINARY) + " " + arguments + " 2>/dev/null");
 }
 
 TEST(QuarvelBinary, AHeadlessRunWithConsentReachesTheStartMenu) {
@@ -107,6 +147,14 @@ TEST(QuarvelBinary, AHeadlessRunWithConsentReachesTheStartMenu) {
               std::string::npos)
         << output;
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "save.xml"));
+}
+
+TEST(QuarvelBinary, AHeadlessRunWhoseSaveCannotBeWrittenEndsWithAFailure) {
+    TempDir folder;
+    std::filesystem::create_directories(folder.Path() / "save.xml"); // a folder where the save goes
+    const auto [output, status] = RunGame("--headless --accept-consent --data-dir '" + folder.Path().string() + "'");
+    EXPECT_EQ(status, 3) << output;
+    EXPECT_NE(output.find("quarvel: progress is not being saved: the save could not be written to '"), std::string::npos) << output;
 }
 
 TEST(QuarvelBinary, AHeadlessRunWithoutConsentStopsWithAReason) {

@@ -158,20 +158,23 @@ TEST_F(GameStateTest, AFailingPostLoadPropagatesAfterTheGroupWroteAndFiresNothin
     EXPECT_EQ(Log, (Journal{"Init:a", "PostInit:a", "PostLoad:a", "write"}));
 }
 
-TEST_F(GameStateTest, AFailingSaveWritesNothingAndTheNextSaveIsComplete) {
-    Make({"a", "b"}).Reload(false);
-    Controller("a").SavedValue = "x";
-    Controller("b").FailOn = "Save";
-    const std::string before = Storage->Text;
+TEST_F(GameStateTest, AFailingSaveKeepsThatKeysLastElementAndWritesTheRest) {
+    Storage->Text = R"(<root version="4"><a/><b value="kept"/></root>)";
+    FailOn["b"] = "Save";
     Engine::ScopedLogCapture capture;
+    Make({"a", "b"}).Reload(false);
+    EXPECT_TRUE(capture->Contains(Engine::LogLevel::Error, "GameState.GenerateStateXmlDoc() Error in 'b': cannot save b"));
+    EXPECT_TRUE(capture->Contains(Engine::LogLevel::Info, "GameState.SaveStateXmlDoc() Path: 'memory/save.xml'"));
+    EXPECT_EQ(Storage->Text, R"(<root version="4" client="0.1.0"><a/><b value="kept"/></root>)");
+
+    Controller("a").SavedValue = "x";
     State->Save();
-    EXPECT_EQ(Storage->Text, before);
-    EXPECT_TRUE(capture->Contains(Engine::LogLevel::Error, "GameState.GenerateStateXmlDoc() Error: cannot save b"));
-    EXPECT_TRUE(capture->Contains(Engine::LogLevel::Error, "GameState.SaveStateXmlDoc() Path: 'memory/save.xml'"));
+    EXPECT_EQ(Storage->Text, R"(<root version="4" client="0.1.0"><a value="x"/><b value="kept"/></root>)");
 
     Controller("b").FailOn.clear();
+    Controller("b").SavedValue = "y";
     State->Save();
-    EXPECT_EQ(Storage->Text, R"(<root version="4" client="0.1.0"><a value="x"/><b/></root>)");
+    EXPECT_EQ(Storage->Text, R"(<root version="4" client="0.1.0"><a value="x"/><b value="y"/></root>)");
 }
 
 TEST_F(GameStateTest, OneStateAndUniqueKeys) {

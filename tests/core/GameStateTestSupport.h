@@ -65,6 +65,7 @@ public:
         return document;
     }
     bool Write(const pugi::xml_document& document) override {
+        if (FailWrites) return false;
         std::ostringstream text;
         document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
         Text = text.str();
@@ -77,6 +78,7 @@ public:
 
     std::string Text;
     int Writes = 0;
+    bool FailWrites = false;
 
 private:
     Journal& _journal;

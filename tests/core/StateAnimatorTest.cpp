@@ -1,12 +1,12 @@
 #include "core/StateAnimator.h"
 
 #include "core/CoreBlueprints.h"
-#include "core/utils/AnimatorParamRandomiser.h"
-#include "core/utils/ParticlesSystemsActivator.h"
-#include "core/utils/WarningMessage.h"
+#include "core/components/AnimatorParamRandomiser.h"
+#include "core/components/ParticlesSystemsActivator.h"
+#include "core/components/WarningMessage.h"
 
 #include "engine/blueprints/Blueprint.h"
-#include "engine/blueprints/EngineBlueprints.h"
+#include "engine/EngineBlueprints.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "support/TestWorld.h"

@@ -29,15 +29,15 @@ protected:
 
 TEST_F(AgreementWindowTest, AcceptingTheQuestionLeadsToTheStartMenuAndIsRemembered) {
     _driver.StepFrames(3);
-    EXPECT_NE(_driver.Find("AgreementCanvas"), nullptr);
+    EXPECT_NE(_driver.Find("UICanvas/AgreementWindow"), nullptr);
     EXPECT_FALSE(StartMenuShown());
     EXPECT_FALSE(App().QuitRequested());
-    const std::string accept = "AgreementCanvas/Panel/AcceptButton";
+    const std::string accept = "UICanvas/AgreementWindow/Panel/AcceptButton";
     EXPECT_EQ(_driver.LabelText(accept), std::optional<std::string>("Accept"));
     ASSERT_TRUE(_driver.Tap(accept)) << _driver.LastError();
-    _driver.StepFrames(3);
+    _driver.StepSeconds(1.0); // the question fades out
     EXPECT_TRUE(StartMenuShown());
-    EXPECT_EQ(_driver.Find("AgreementCanvas"), nullptr);
+    EXPECT_EQ(_driver.Find("UICanvas/AgreementWindow"), nullptr);
     EXPECT_EQ(com::brasmo::gdpr::GDPR::Instance().PolicyState(), Quarvel::IConsentService::PolicyStateType::Accepted);
 }
 
@@ -48,9 +48,9 @@ TEST_F(AgreementWindowTest, TheLinksOpenTheMakersPagesAndTheBackKeyLeaves) {
     config->_siteUrl = "https://maker.example";
     com::brasmo::gdpr::GDPR::Instance().SetConfig(config);
     _driver.StepFrames(3);
-    EXPECT_EQ(_driver.LabelTerm("AgreementCanvas/Panel/TermsButton"), std::optional<std::string>("Consent/Terms"));
-    ASSERT_TRUE(_driver.Tap("AgreementCanvas/Panel/TermsButton")) << _driver.LastError();
-    ASSERT_TRUE(_driver.Tap("AgreementCanvas/Panel/PrivacyButton")) << _driver.LastError();
+    EXPECT_EQ(_driver.LabelTerm("UICanvas/AgreementWindow/Panel/TermsButton"), std::optional<std::string>("Consent/Terms"));
+    ASSERT_TRUE(_driver.Tap("UICanvas/AgreementWindow/Panel/TermsButton")) << _driver.LastError();
+    ASSERT_TRUE(_driver.Tap("UICanvas/AgreementWindow/Panel/PrivacyButton")) << _driver.LastError();
     EXPECT_EQ(device->Opened, (std::vector<std::string>{"https://maker.example/terms", "https://maker.example/privacy"}));
     EXPECT_FALSE(StartMenuShown());
     EXPECT_FALSE(App().QuitRequested());

@@ -66,6 +66,11 @@ public:
         if (Failing == Step::Sync) Fail("sync");
         DiskFileWriteSteps::Sync(file);
     }
+    // A failing write leaves half the bytes; a failing sync comes after the whole write.
+    void WriteSynced(const std::filesystem::path& file, std::string_view bytes) override {
+        Write(file, bytes);
+        Sync(file);
+    }
     void Link(const std::filesystem::path& from, const std::filesystem::path& to) override {
         if (Failing == Step::Link) Fail("link");
         DiskFileWriteSteps::Link(from, to);

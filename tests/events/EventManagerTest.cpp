@@ -201,6 +201,34 @@ TEST_F(DeliveryTest, ASceneLoadInsideADeliveryDoesNotMoveEntriesUnderIt) {
     EXPECT_EQ(ListNames(), (std::vector<std::string>{"B", "C"}));
 }
 
+// The bus lets go of its lists while one of them delivers: the walk under way ends as it began.
+struct LetGoCase {
+    const char* Name;
+    std::function<void()> LetGo;
+};
+void PrintTo(const LetGoCase& c, std::ostream* os) { *os << c.Name; }
+
+class LetGoInsideADeliveryTest : public DeliveryTest, public ::testing::WithParamInterface<LetGoCase> {};
+
+TEST_P(LetGoInsideADeliveryTest, TheWalkEndsAndTheNextDeliveryFindsNobody) {
+    a.OnCall = [this] {
+        GetParam().LetGo();
+        EventManager::Fire(Ping{}); // reaches the fresh, empty list
+    };
+    EventManager::Fire(Ping{});
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "C"}));
+    calls.clear();
+    EventManager::Fire(Ping{});
+    EXPECT_TRUE(calls.empty());
+    ASSERT_NE(List<Ping>(), nullptr);
+    EXPECT_TRUE(List<Ping>()->Actions().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bus, LetGoInsideADeliveryTest,
+                         ::testing::Values(LetGoCase{"ClearHandlers", [] { EventManager::Instance().ClearHandlers(); }},
+                                           LetGoCase{"Shutdown", [] { Engine::Application::Shutdown(); }}),
+                         [](const ::testing::TestParamInfo<LetGoCase>& param) { return std::string(param.param.Name); });
+
 TEST_F(BusTest, FiringATypeNobodySubscribedLeavesAnEmptyList) {
     EventManager::Fire(Ping{});
     ASSERT_NE(List<Ping>(), nullptr);

@@ -1,6 +1,7 @@
 #include "core/config/LevelsListAsset.h"
 
 #include "core/config/ConfigJson.h"
+#include "core/config/LevelValuesCheck.h"
 #include "core/utils/Format.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -41,6 +42,8 @@ std::shared_ptr<LevelsListAsset> LevelsListAsset::FromJson(const nlohmann::json&
             Json::Fail(Json::Member(Json::Element("levels", i), "Goals"), "missing field", nlohmann::json());
         }
     }
+    // A value the game cannot run with fails here, named (the loader adds the asset's path).
+    CheckLevelValues(asset->levels);
     return asset;
 }
 
@@ -66,6 +69,7 @@ void LevelsListAsset::SetConfigData(const LevelsListConfigData& data) {
 }
 
 void LevelsListAsset::Validate() {
+    CheckLevelValues(levels);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         auto& level = *levels[i];
         // A row without goals cannot be corrected; say which one instead of failing blindly.

@@ -75,4 +75,18 @@ std::shared_ptr<UpgradeableIsoVelocityAsset> UpgradeableIsoVelocityAsset::FromJs
     return ReadAsset<UpgradeableIsoVelocityAsset>(json, resourcePath);
 }
 
+std::shared_ptr<AUpgradeableAsset> LoadUpgradeableAsset(const std::string& resourcePath) {
+    const auto json = Engine::Resources::LoadJson(resourcePath);
+    if (!json) return nullptr;
+    const auto kind = json->is_object() ? json->find("kind") : json->end();
+    const std::string name = kind != json->end() && kind->is_string() ? kind->get<std::string>() : std::string();
+    if (name == "UpgradeableSlotsAsset") return Engine::Resources::Load<UpgradeableSlotsAsset>(resourcePath);
+    if (name == "UpgradeableTimeSecAsset") return Engine::Resources::Load<UpgradeableTimeSecAsset>(resourcePath);
+    if (name == "UpgradeableRewardAsset") return Engine::Resources::Load<UpgradeableRewardAsset>(resourcePath);
+    if (name == "UpgradeableTimeConfigAsset") return Engine::Resources::Load<UpgradeableTimeConfigAsset>(resourcePath);
+    if (name == "UpgradeableIsoVelocityAsset") return Engine::Resources::Load<UpgradeableIsoVelocityAsset>(resourcePath);
+    throw Engine::ResourceError(resourcePath, "kind: expected the class of an upgradeable value, found " +
+                                                  (kind == json->end() ? std::string("nothing") : Json::Describe(*kind)));
+}
+
 } // namespace Quarvel::Configs

@@ -4,13 +4,11 @@
 #include "game/TimeConfig.h"
 #include "game/UpgradeAttribute.h"
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,14 +46,12 @@ public:
     float GetShopItemValue(std::int32_t tier) const override { return CastValueToFloat(Tier(tier)); }
     virtual float CastValueToFloat(const T& value) const = 0;
 
-    // The value at max(0, tier). A tier past the last one is an authoring fault: every asset needs
-    // as many values as its shop item has tiers.
-    const T& Tier(std::int32_t tier) const {
-        const auto index = static_cast<std::size_t>(std::max(0, tier));
-        if (index >= tiers.size()) {
-            throw std::out_of_range(fmt::format("{}: tier {} is past the last tier ({} tiers)", ResourcePath(), tier, tiers.size()));
-        }
-        return tiers[index];
+    // The value at max(0, tier). A tier past the last entry reads the last entry (the content
+    // test holds shipped assets to their item's tier count); no entry at all reads T's default.
+    T Tier(std::int32_t tier) const {
+        if (tiers.empty()) return T{};
+        const auto last = static_cast<std::int32_t>(tiers.size()) - 1;
+        return tiers[static_cast<std::size_t>(std::clamp(tier, 0, last))];
     }
 
     std::vector<T> tiers;
@@ -95,5 +91,9 @@ public:
     static std::shared_ptr<UpgradeableIsoVelocityAsset> FromJson(const nlohmann::json& json, const std::string& resourcePath);
     float CastValueToFloat(const VelocityConfig& value) const override { return value.MphInShop; }
 };
+
+// The value asset at a path, of the class its "kind" field names ("UpgradeableSlotsAsset" ...).
+// Null when there is no such resource; a missing or unknown kind fails naming the resource.
+std::shared_ptr<AUpgradeableAsset> LoadUpgradeableAsset(const std::string& resourcePath);
 
 } // namespace Quarvel::Configs

@@ -37,20 +37,30 @@ void FileStreamCaptureProvider::DoAsyncOperationAsync(const std::string& filepat
     DoAsyncOperationAsync(filepath, Engine::CancellationToken::None(), std::move(operation), std::move(done));
 }
 
+FileStreamCaptureProvider::AsyncOperation FileStreamCaptureProvider::Synchronous(Operation operation) {
+    return [operation = std::move(operation)](const std::shared_ptr<IFileStreamCapture>& capture, const Completion& finished) {
+        operation(*capture);
+        finished(nullptr);
+    };
+}
+
 void FileStreamCaptureProvider::DoOperationAsync(const std::string& filepath, const Engine::CancellationToken& cancellationToken, Operation operation, Completion done) {
-    DoAsyncOperationAsync(
-        filepath, cancellationToken,
-        [operation = std::move(operation)](const std::shared_ptr<IFileStreamCapture>& capture, const Completion& finished) {
-            operation(*capture);
-            finished(nullptr);
-        },
-        std::move(done));
+    Run(filepath, cancellationToken, _mainThread, Synchronous(std::move(operation)), std::move(done));
+}
+
+void FileStreamCaptureProvider::DoOperationAsync(const std::string& filepath, std::shared_ptr<Engine::IExecutor> continueOn, Operation operation, Completion done) {
+    Run(filepath, Engine::CancellationToken::None(), std::move(continueOn), Synchronous(std::move(operation)), std::move(done));
 }
 
 void FileStreamCaptureProvider::DoAsyncOperationAsync(const std::string& filepath, const Engine::CancellationToken& cancellationToken, AsyncOperation operation, Completion done) {
+    Run(filepath, cancellationToken, _mainThread, std::move(operation), std::move(done));
+}
+
+void FileStreamCaptureProvider::Run(const std::string& filepath, const Engine::CancellationToken& cancellationToken, std::shared_ptr<Engine::IExecutor> continueOn,
+                                    AsyncOperation operation, Completion done) {
     _streamCachedSource->GetFileStreamCaptureAsync(
         filepath, cancellationToken,
-        [mainThread = _mainThread, operation = std::move(operation), done = std::move(done)](std::shared_ptr<IFileStreamCapture> capture, std::exception_ptr error, bool synchronous) {
+        [continueOn = std::move(continueOn), operation = std::move(operation), done = std::move(done)](std::shared_ptr<IFileStreamCapture> capture, std::exception_ptr error, bool synchronous) {
             auto proceed = [capture = std::move(capture), error, operation, done] {
                 if (error) {
                     LogException(RunnerName, error);
@@ -59,11 +69,12 @@ void FileStreamCaptureProvider::DoAsyncOperationAsync(const std::string& filepat
                 }
                 RunUnderCapture(capture, operation, done);
             };
-            // A capture that had to wait arrives on a worker: the callback runs on the main thread.
+            // A capture that had to wait arrives on a worker: the callback runs on the main thread
+            // (or where the caller asked).
             if (synchronous) {
                 proceed();
             } else {
-                mainThread->Post(std::move(proceed));
+                continueOn->Post(std::move(proceed));
             }
         });
 }

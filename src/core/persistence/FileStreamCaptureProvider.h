@@ -30,10 +30,16 @@ public:
     void DoAsyncOperationAsync(const std::string& filepath, AsyncOperation operation, Completion done = {});
     void DoOperationAsync(const std::string& filepath, const Engine::CancellationToken& cancellationToken, Operation operation, Completion done = {});
     void DoAsyncOperationAsync(const std::string& filepath, const Engine::CancellationToken& cancellationToken, AsyncOperation operation, Completion done = {});
+    // An operation that, when it had to wait, runs on `continueOn` instead of the main thread
+    // (a caller that blocks the main thread until the operation ended).
+    void DoOperationAsync(const std::string& filepath, std::shared_ptr<Engine::IExecutor> continueOn, Operation operation, Completion done);
 
     void ReleaseFileStreamAsync(const std::string& filepath, Completion done = {});
 
 private:
+    void Run(const std::string& filepath, const Engine::CancellationToken& cancellationToken, std::shared_ptr<Engine::IExecutor> continueOn,
+             AsyncOperation operation, Completion done);
+    static AsyncOperation Synchronous(Operation operation);
     static void RunUnderCapture(const std::shared_ptr<IFileStreamCapture>& capture, const AsyncOperation& operation, const Completion& done);
 
     std::shared_ptr<IFileStreamCachedSource> _streamCachedSource;

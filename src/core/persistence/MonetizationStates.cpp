@@ -2,6 +2,8 @@
 
 #include "core/persistence/DeviceTime.h"
 #include "core/utils/XmlUtils.h"
+#include "events/EventManager.h"
+#include "events/MetaEvents.h"
 
 namespace Quarvel::Core::State {
 
@@ -12,7 +14,7 @@ Upgrade::Upgrade(std::string name) : Name(std::move(name)) {}
 void Upgrade::SetTier(std::int32_t value) {
     if (tier == value) return;
     tier = value;
-    // TIER-CHANGE SEAM: Upgrades_UpgradeTierChange(Name) is fired here once the event exists.
+    Ostrel::Events::EventManager::Fire(Events::Upgrades_UpgradeTierChange(Name));
 }
 
 Upgrade& Upgrade::Load(pugi::xml_node node) {

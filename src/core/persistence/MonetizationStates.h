@@ -26,7 +26,8 @@ public:
     std::int32_t Packed = 0;     // delivered tiers waiting to be installed
     OffTimer Timer;              // the delivery of an ordered tier
 
-    // The highest tier installed; -1 when none.
+    // The highest tier installed; -1 when none. Setting a different one fires
+    // Upgrades_UpgradeTierChange with the name; Load sets it without the event.
     std::int32_t Tier() const { return tier; }
     void SetTier(std::int32_t value);
     std::int32_t NextTier() const { return tier + 1; }

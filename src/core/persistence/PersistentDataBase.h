@@ -1,6 +1,12 @@
 #pragma once
 
+#include "core/utils/JsonNumberFits.h"
+
 #include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+#include <type_traits>
 
 namespace Quarvel::Core {
 
@@ -41,10 +47,29 @@ protected:
     template <typename V>
     static void ReadMember(const nlohmann::ordered_json& json, const char* name, V& field) {
         const auto found = json.find(name);
-        if (found != json.end()) found->get_to(field);
+        if (found == json.end()) return;
+        RequireFits<V>(*found, name);
+        found->get_to(field);
     }
 
 private:
+    // A number its field cannot hold (a damaged or hand-edited file) is an error. Lists and
+    // dictionaries are checked per value.
+    template <typename V>
+    static void RequireFits(const nlohmann::ordered_json& value, const char* name) {
+        if constexpr (Utils::JsonNumberField<V>) {
+            if (value.is_number() && !Utils::JsonNumberFits<V>(value)) {
+                throw std::out_of_range(std::string("PersistentDataBase.ReadJson() member '") + name + "': " + value.dump() + " does not fit the field");
+            }
+        } else if constexpr (requires { typename V::mapped_type; }) {
+            if (value.is_object())
+                for (const auto& item : value) RequireFits<typename V::mapped_type>(item, name);
+        } else if constexpr (requires { typename V::value_type; } && !std::is_same_v<V, std::string>) {
+            if (value.is_array())
+                for (const auto& item : value) RequireFits<typename V::value_type>(item, name);
+        }
+    }
+
     // Common to every record type: raising it moves them all to a new version.
     int _globalVersion = 1;
 };

@@ -62,7 +62,7 @@ public:
         if (call->Applied) {
             FinishLoad();
         } else {
-            _dataLoaded = true; // the content follows when the file is free
+            _dataLoaded = true; // the file stayed busy beyond the wait: the content follows when it is free
         }
     }
 

@@ -1,6 +1,11 @@
 #include "core/persistence/PersistentDataSaver.h"
 
+#include "core/persistence/ExceptionLog.h"
 #include "core/persistence/SavePathUtil.h"
+#include "engine/Log.h"
+
+#include <condition_variable>
+#include <mutex>
 
 #include <utility>
 
@@ -61,16 +66,67 @@ void PersistentDataSaver::SaveAsync(PersistentDataBase& data, Completion done) {
 }
 
 void PersistentDataSaver::OverwriteByPersisted(std::shared_ptr<PersistentDataBase> data, Completion done) {
+    // The read of a busy file runs on the worker that frees it while this thread waits, under
+    // `guard`, so the record is never touched by two threads at once.
+    struct Read {
+        std::mutex guard;
+        std::condition_variable ended;
+        bool finished = false;
+        bool abandoned = false; // the caller stopped waiting: the content is applied on the main thread
+        bool applied = false;
+        std::string bytes;
+        std::exception_ptr error;
+    };
+    auto read = std::make_shared<Read>();
+    auto apply = [data, serializer = _serializer](const std::string& bytes) {
+        if (!bytes.empty()) serializer->DeserializeToObject(bytes, *data);
+    };
     _streamCaptureProvider->DoOperationAsync(
-        _savePath,
-        [data, serializer = _serializer](IFileStreamCapture& capture) {
+        _savePath, std::make_shared<Engine::InlineExecutor>(),
+        [read, apply](IFileStreamCapture& capture) {
+            std::lock_guard lock(read->guard);
             auto& stream = capture.FileStream();
             stream.SetPosition(0);
             std::string bytes(static_cast<std::size_t>(stream.Length()), '\0');
             bytes.resize(stream.Read(bytes.data(), bytes.size()));
-            if (!bytes.empty()) serializer->DeserializeToObject(bytes, *data);
+            if (read->abandoned) {
+                read->bytes = std::move(bytes);
+                return;
+            }
+            apply(bytes);
+            read->applied = true;
         },
-        std::move(done));
+        [read, apply, done, mainThread = _mainThread](std::exception_ptr error) {
+            std::unique_lock lock(read->guard);
+            read->error = error;
+            read->finished = true;
+            if (!read->abandoned) {
+                read->ended.notify_all();
+                return;
+            }
+            lock.unlock();
+            mainThread->Post([read, apply, done] {
+                std::exception_ptr failure = read->error;
+                if (!failure && !read->applied) {
+                    try {
+                        apply(read->bytes);
+                    } catch (...) {
+                        failure = std::current_exception();
+                        LogException("PersistentDataSaver.OverwriteByPersisted()", failure);
+                    }
+                }
+                if (done) done(failure);
+            });
+        });
+    std::unique_lock lock(read->guard);
+    if (!read->ended.wait_for(lock, _busyWait, [&] { return read->finished; })) {
+        read->abandoned = true;
+        Engine::Log::Warning("PersistentDataSaver.OverwriteByPersisted() '{}' stays busy; its content is applied when it is free", _savePath);
+        return;
+    }
+    const auto error = read->error;
+    lock.unlock();
+    if (done) done(error);
 }
 
 DataSaverFactory::DataSaverFactory(std::shared_ptr<PersistentDataSerializer> serializer, std::shared_ptr<FileStreamCaptureProvider> streamCaptureProvider, std::shared_ptr<Engine::IExecutor> worker,
@@ -78,7 +134,9 @@ DataSaverFactory::DataSaverFactory(std::shared_ptr<PersistentDataSerializer> ser
     : _serializer(std::move(serializer)), _streamCaptureProvider(std::move(streamCaptureProvider)), _worker(std::move(worker)), _mainThread(std::move(mainThread)) {}
 
 std::unique_ptr<PersistentDataSaver> DataSaverFactory::Create(PersistentDataFileName fileName) const {
-    return std::make_unique<PersistentDataSaver>(fileName, _serializer, _streamCaptureProvider, _worker, _mainThread);
+    auto saver = std::make_unique<PersistentDataSaver>(fileName, _serializer, _streamCaptureProvider, _worker, _mainThread);
+    saver->SetBusyWait(_busyWait);
+    return saver;
 }
 
 } // namespace Quarvel::Core

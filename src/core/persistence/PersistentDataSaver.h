@@ -5,6 +5,7 @@
 #include "core/persistence/PersistentDataSerializer.h"
 #include "engine/Executor.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -22,8 +23,13 @@ public:
     // main thread. Serialising (on this thread) may throw.
     void SaveAsync(PersistentDataBase& data, Completion done = {});
     // Applies the file's content to the record (nothing for an empty file); `done` runs when
-    // that happened or failed: inside the call when the file was free, else on the main thread.
+    // that happened or failed. A busy file is waited for, so `done` runs inside the call; only
+    // when the file stays busy longer than the busy wait does the call return first, and the
+    // content and `done` follow on the main thread.
     void OverwriteByPersisted(std::shared_ptr<PersistentDataBase> data, Completion done = {});
+
+    static constexpr std::chrono::milliseconds DefaultBusyWait{2000};
+    void SetBusyWait(std::chrono::milliseconds wait) { _busyWait = wait; }
 
     const std::string& SavePath() const { return _savePath; }
 
@@ -36,6 +42,7 @@ private:
     std::shared_ptr<Engine::IExecutor> _worker;
     std::shared_ptr<Engine::IExecutor> _mainThread;
     std::string _savePath;
+    std::chrono::milliseconds _busyWait = DefaultBusyWait;
 };
 
 // Makes the saver of a data file; its savers share its serializer, stream provider and executors.
@@ -45,12 +52,15 @@ public:
                      std::shared_ptr<Engine::IExecutor> mainThread);
 
     std::unique_ptr<PersistentDataSaver> Create(PersistentDataFileName fileName) const;
+    // How long a first read waits for a busy file (tests shorten it).
+    void SetBusyWait(std::chrono::milliseconds wait) { _busyWait = wait; }
 
 private:
     std::shared_ptr<PersistentDataSerializer> _serializer;
     std::shared_ptr<FileStreamCaptureProvider> _streamCaptureProvider;
     std::shared_ptr<Engine::IExecutor> _worker;
     std::shared_ptr<Engine::IExecutor> _mainThread;
+    std::chrono::milliseconds _busyWait = PersistentDataSaver::DefaultBusyWait;
 };
 
 } // namespace Quarvel::Core

@@ -2,6 +2,10 @@
 
 #include "core/utils/XmlUtils.h"
 #include "engine/Log.h"
+#include "events/EventManager.h"
+#include "events/MetaEvents.h"
+
+#include <utility>
 
 namespace Quarvel::Core::State::Progress {
 
@@ -33,10 +37,15 @@ void Region::Save(pugi::xml_node elem) const {
     CurrentLevel.Save(elem);
 }
 
+void LevelProgressState::SetLevelId(const Quarvel::State::Common::LevelId& value) {
+    const auto old = std::exchange(levelId, value);
+    if (old.Region != value.Region) Ostrel::Events::EventManager::Fire(Events::Region_Changed(old.Region, value.Region));
+    if (old != value) Ostrel::Events::EventManager::Fire(Events::Level_Changed(old, value));
+}
+
 LevelProgressState& LevelProgressState::Load(pugi::xml_node node) {
-    // LEVEL-CHANGE SEAM: the progress events of the loaded level are fired here once they exist.
     Regions = X::LoadNodeList(node, "region", [](int) { return Region(); });
-    levelId = Quarvel::State::Common::LevelId().Load(node);
+    SetLevelId(Quarvel::State::Common::LevelId().Load(node));
     return *this;
 }
 

@@ -42,13 +42,21 @@ public:
 class LevelProgressState {
 public:
     std::vector<Region> Regions; // index = region number
-    Quarvel::State::Common::LevelId levelId;
 
+    // The current level. Setting a different one fires Region_Changed (when the region number
+    // changes) and then Level_Changed; an equal one fires nothing.
+    const Quarvel::State::Common::LevelId& GetLevelId() const { return levelId; }
+    void SetLevelId(const Quarvel::State::Common::LevelId& value);
+
+    // Reads the regions, then sets the current level read (so its change events fire).
     LevelProgressState& Load(pugi::xml_node node);
     // Copies levelId into its region's CurrentLevel, then writes the regions and levelId. When
     // that region is missing the error is logged and the rest is written all the same, so one
     // bad state never stops the saves.
     void Save(pugi::xml_node elem) const;
+
+private:
+    Quarvel::State::Common::LevelId levelId;
 };
 
 } // namespace Quarvel::Core::State::Progress

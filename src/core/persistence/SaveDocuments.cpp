@@ -1,6 +1,8 @@
 #include "core/persistence/SaveDocuments.h"
 
+#include "core/utils/LangUtils.h"
 #include "engine/FileSystem.h"
+#include "engine/net/BlockingGet.h"
 #include "engine/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -33,34 +35,36 @@ bool SaveXmlDocument(const pugi::xml_document* xmldoc, const std::string& name, 
     }
 }
 
-XmlDocumentPtr LoadXmlDocumentFromSave(const std::string& name) {
-    const auto read = Engine::FileSystem::ReadAll(XmlDocumentPathFromName(name));
+XmlDocumentPtr LoadXmlDocumentFromSave(const std::string& name, Engine::IFileWriteSteps* steps, const BeforeRestore& beforeRestore) {
+    const auto read = Engine::FileSystem::ReadAll(XmlDocumentPathFromName(name), steps);
     if (!read) {
         Engine::Log::Warning("LoadXmlDocumentFromSave backup file used: Name (" + name + "), Exception (" + read.Error + ")");
-        return LoadXmlDocumentFromBackupSave(name);
+        return LoadXmlDocumentFromBackupSave(name, steps, beforeRestore);
     }
     if (auto document = LoadXmlDocumentFromText(read.Bytes)) return document;
     Engine::Log::Info("LoadXmlDocumentFromSave backup file used: Name (" + name + ")");
-    return LoadXmlDocumentFromBackupSave(name);
+    return LoadXmlDocumentFromBackupSave(name, steps, beforeRestore);
 }
 
-XmlDocumentPtr LoadXmlDocumentFromBackupSave(const std::string& name) {
-    const auto read = Engine::FileSystem::ReadAll(WithSuffix(name, ".bac"));
+XmlDocumentPtr LoadXmlDocumentFromBackupSave(const std::string& name, Engine::IFileWriteSteps* steps, const BeforeRestore& beforeRestore) {
+    const auto read = Engine::FileSystem::ReadAll(WithSuffix(name, ".bac"), steps);
     if (!read) {
         Engine::Log::Warning("LoadXmlDocumentFromBackupSave exception: Name (" + name + "), Exception (" + read.Error + ")");
         return nullptr;
     }
     auto document = LoadXmlDocumentFromText(read.Bytes);
-    if (document) RestoreSaveFromBackup(name);
+    if (document && (!beforeRestore || beforeRestore())) RestoreSaveFromBackup(name, steps);
     return document;
 }
 
-void RestoreSaveFromBackup(const std::string& name) {
+void RestoreSaveFromBackup(const std::string& name, Engine::IFileWriteSteps* steps) {
     try {
-        const auto read = Engine::FileSystem::ReadAll(WithSuffix(name, ".bac"));
+        const auto read = Engine::FileSystem::ReadAll(WithSuffix(name, ".bac"), steps);
         if (!read) throw std::runtime_error(read.Error);
         // Through the atomic replace: a crash while restoring leaves the broken save or the copy.
-        const auto result = Engine::FileSystem::ReplaceAtomically(XmlDocumentPathFromName(name), read.Bytes);
+        Engine::ReplaceOptions options;
+        options.Steps = steps;
+        const auto result = Engine::FileSystem::ReplaceAtomically(XmlDocumentPathFromName(name), read.Bytes, options);
         if (!result) throw std::runtime_error(result.Error);
     } catch (const std::exception& e) {
         Engine::Log::Error("RestoreSaveFromBackup exception: Name (" + name + "), Exception (" + e.what() + ")");
@@ -71,6 +75,27 @@ XmlDocumentPtr LoadXmlDocumentFromAssets(const std::string& filename) {
     const auto text = Engine::Resources::LoadText(filename);
     if (!text || text->empty()) return nullptr;
     return LoadXmlDocumentFromText(*text);
+}
+
+namespace {
+
+XmlDocumentPtr Download(const std::string& url, const Engine::Net::BlockingGetOptions& options) {
+    const auto answer = Engine::Net::BlockingGet(url, options);
+    if (!answer) throw std::runtime_error("LoadXmlDocumentFromUrl(" + url + ") failed: " + answer.Error);
+    auto document = std::make_unique<pugi::xml_document>();
+    const auto parsed = document->load_buffer(answer.Body.data(), answer.Body.size(), pugi::parse_default | pugi::parse_comments);
+    if (!parsed) throw std::runtime_error("LoadXmlDocumentFromUrl(" + url + ") is not well-formed XML: " + parsed.description());
+    return document;
+}
+
+} // namespace
+
+XmlDocumentPtr LoadXmlDocumentFromUrl(const std::string& url) { return Download(url, {}); }
+
+XmlDocumentPtr LoadXmlDocumentFromUrl(const std::string& url, const std::string& username, const std::string& secret) {
+    Engine::Net::BlockingGetOptions options;
+    options.Headers.emplace_back("Authorization", "Basic " + Ostrel::Utils::LangUtils::StringToBase64(username + ":" + secret));
+    return Download(url, options);
 }
 
 } // namespace Ostrel::Utils::XmlUtils

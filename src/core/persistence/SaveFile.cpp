@@ -2,6 +2,7 @@
 
 #include "core/persistence/SaveDocuments.h"
 #include "engine/Application.h"
+#include "engine/FileSystem.h"
 #include "engine/Log.h"
 
 #include <fmt/chrono.h>
@@ -22,10 +23,20 @@ fs::path WithSuffix(fs::path path, const std::string& suffix) {
     return path;
 }
 
-// A file worth keeping: it exists and holds something.
+// A file worth keeping: it exists and is not an empty file. A file whose size cannot be read
+// counts, so that trying to copy it tells why.
 bool HasContent(const fs::path& file) {
     std::error_code error;
-    return fs::is_regular_file(file, error) && fs::file_size(file, error) > 0 && !error;
+    const auto status = fs::status(file, error);
+    if (!fs::exists(status)) return false;
+    if (!fs::is_regular_file(status)) return false; // a folder or a device: nothing to copy
+    const auto size = fs::file_size(file, error);
+    return error || size > 0;
+}
+
+std::string Stamp() {
+    const auto now = std::chrono::time_point_cast<std::chrono::seconds>(Engine::Application::Instance().Clock().UtcNow());
+    return fmt::format("{:%Y%m%d-%H%M%S}", now);
 }
 
 } // namespace
@@ -38,7 +49,7 @@ fs::path SaveFile::Path() const { return HasDataFolder() ? X::XmlDocumentPathFro
 
 std::unique_ptr<pugi::xml_document> SaveFile::Read() {
     if (!HasDataFolder()) return nullptr;
-    auto document = X::LoadXmlDocumentFromSave(_name);
+    auto document = X::LoadXmlDocumentFromSave(_name, _steps, [this] { return KeepBeforeRestore(); });
     if (!document) KeepUnusable("neither the save nor its backup could be read");
     return document;
 }
@@ -46,6 +57,10 @@ std::unique_ptr<pugi::xml_document> SaveFile::Read() {
 bool SaveFile::Write(const pugi::xml_document& document) {
     if (!HasDataFolder()) {
         Engine::Log::Error("SaveXmlDocument exception: Name (" + _name + "), Exception (no persistent data folder)");
+        return false;
+    }
+    if (!_blocked.empty()) {
+        Engine::Log::Error("SaveXmlDocument exception: Name (" + _name + "), Exception (nothing is written in this run: " + _blocked + ")");
         return false;
     }
     return X::SaveXmlDocument(&document, _name, true, _steps);
@@ -59,34 +74,31 @@ void SaveFile::Delete() {
     }
 }
 
-fs::path SaveFile::CopyAside(const fs::path& file, const std::string& stamp) {
-    // Never over an earlier copy: the first free name wins.
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        const fs::path aside = WithSuffix(file, attempt == 0 ? ".unusable-" + stamp : fmt::format(".unusable-{}-{}", stamp, attempt));
-        std::error_code error;
-        if (fs::exists(aside, error)) continue;
-        fs::copy_file(file, aside, fs::copy_options::none, error);
-        if (error) {
-            Engine::Log::Error("SaveFile.KeepUnusable() cannot copy '{}': {}", file.string(), error.message());
-            return {};
-        }
-        return aside;
-    }
-    return {};
+void SaveFile::Block(const std::string& reason) {
+    if (!_blocked.empty()) return;
+    _blocked = reason;
+    Engine::Log::Error("SaveFile: nothing is written in this run, so that the save on disk is not lost: {}", reason);
 }
+
+bool SaveFile::Keep(const fs::path& file, const std::string& reason) {
+    if (!HasContent(file)) return true;
+    std::string error;
+    const fs::path aside = Engine::FileSystem::CopyAside(file, ".unusable-" + Stamp(), error, _steps);
+    if (aside.empty()) {
+        Block(fmt::format("'{}' cannot be used and cannot be copied aside: {}", file.string(), error));
+        return false;
+    }
+    _keptAside.push_back(aside);
+    Engine::Log::Error("SaveFile.KeepUnusable() {}: '{}' kept as '{}'", reason, file.string(), aside.string());
+    return true;
+}
+
+bool SaveFile::KeepBeforeRestore() { return Keep(Path(), "the backup replaces the save"); }
 
 void SaveFile::KeepUnusable(const std::string& reason) {
     if (!HasDataFolder()) return;
     const fs::path save = Path();
-    const auto now = std::chrono::time_point_cast<std::chrono::seconds>(Engine::Application::Instance().Clock().UtcNow());
-    const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", now);
-    for (const fs::path& file : {save, WithSuffix(save, ".bac")}) {
-        if (!HasContent(file)) continue;
-        const fs::path aside = CopyAside(file, stamp);
-        if (aside.empty()) continue;
-        _keptAside.push_back(aside);
-        Engine::Log::Error("SaveFile.KeepUnusable() {}: '{}' kept as '{}'", reason, file.string(), aside.string());
-    }
+    for (const fs::path& file : {save, WithSuffix(save, ".bac")}) Keep(file, reason);
 }
 
 } // namespace Quarvel::Core

@@ -186,7 +186,7 @@ pugi::xml_document& StateMigrator::Migrator_2_To_3(pugi::xml_document& xmldoc, C
     region.CurrentLevel = level;
     region.Locations.push_back(std::move(location));
     LevelProgressState record;
-    record.levelId = level;
+    record.SetLevelId(level);
     record.Regions.push_back(std::move(region));
     record.Save(progress);
     return xmldoc;
@@ -202,9 +202,9 @@ pugi::xml_document& StateMigrator::Migrator_3_To_4(pugi::xml_document& xmldoc, C
     std::int32_t top = std::numeric_limits<std::int32_t>::min();
     for (const Region& region : record.Regions) top = std::max(top, region.CurrentLevel.Level);
     record.Regions.resize(1);
-    record.levelId = LevelId(0, 0, top);
+    record.SetLevelId(LevelId(0, 0, top));
     // A first region without locations has nothing to carry the level.
-    if (!record.Regions.front().Locations.empty()) record.Regions.front().Locations.front().LevelId = record.levelId;
+    if (!record.Regions.front().Locations.empty()) record.Regions.front().Locations.front().LevelId = record.GetLevelId();
 
     progress.remove_attributes();
     progress.remove_children();

@@ -26,7 +26,12 @@ TimeDelta Interval(double value, double scale) {
 
 } // namespace
 
-TimeDelta TimeDelta::FromMsLong(std::int64_t ms) { return Interval(static_cast<double>(ms), 1.0); }
+TimeDelta TimeDelta::FromMsLong(std::int64_t ms) {
+    // Whole milliseconds need no rounding; rounding the largest span would step past the limit
+    // and make a span that was written unreadable.
+    if (ms > static_cast<std::int64_t>(MaxMilliseconds) || ms < -static_cast<std::int64_t>(MaxMilliseconds)) throw OverflowException(TooLong);
+    return FromSpan(ms * TicksPerMillisecond);
+}
 TimeDelta TimeDelta::FromSec(float sec) { return Interval(static_cast<double>(sec), 1000.0); }
 TimeDelta TimeDelta::FromMin(float min) { return FromSec(min * 60.0f); }
 TimeDelta TimeDelta::FromHours(float hours) { return FromSec(hours * 60.0f * 60.0f); }

@@ -7,11 +7,16 @@
 
 namespace Engine {
 
-std::string DemangledName(const std::type_info& type) {
+namespace {
+std::string Demangle(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
+} // namespace
+
+std::string DemangledName(const std::type_info& type) { return Demangle(type.name()); }
+std::string DemangledName(std::type_index type) { return Demangle(type.name()); }
 
 std::string SimpleName(std::string_view fullName) {
     // The last "::" outside template brackets starts the simple name.

@@ -168,7 +168,7 @@ IsoMap IsoMapLoader::Parse(std::string_view text, std::string source) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) { // also a number too large to read
         r.Fail("(file)", fmt::format("is not valid JSON: {}", e.what()));
     }
     r.OnlyKeys(root, "", {"format", "name", "ground", "objects", "agents"});

@@ -118,6 +118,12 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, const NavBui
     rcCalcBounds(verts.data(), vertCount, bmin, bmax);
     bmin[1] -= s.CellHeight * 4;
     bmax[1] += s.AgentHeight + s.CellHeight * 4;
+    // A stray far coordinate must fail here rather than exhaust memory in the grid.
+    const float columns = (bmax[0] - bmin[0]) / s.CellSize, rows = (bmax[2] - bmin[2]) / s.CellSize;
+    if (!(columns <= static_cast<float>(s.MaxCellsPerSide) && rows <= static_cast<float>(s.MaxCellsPerSide))) {
+        throw NavMeshBuildError(fmt::format("NavMesh.Build: the floor spans {:.0f} x {:.0f} world units, {:.0f} x {:.0f} cells; at most {} cells on a side",
+                                            bmax[0] - bmin[0], bmax[2] - bmin[2], std::ceil(columns), std::ceil(rows), s.MaxCellsPerSide));
+    }
     int width = 0, height = 0;
     rcCalcGridSize(bmin, bmax, s.CellSize, &width, &height);
 

@@ -31,6 +31,8 @@ struct NavBuildSettings {
     // Starting lengths of the polygon corridor and corner buffers; they double when a path does
     // not fit, up to MaxBufferLength.
     int InitialPathCapacity = 256;
+    // The largest floor, in cells along each side (memory grows with their product).
+    int MaxCellsPerSide = 4096;
 };
 
 // One walkable polygon of the floor, on the isometric plane (simple, either winding, no holes).

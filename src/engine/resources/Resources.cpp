@@ -84,7 +84,7 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view resou
     nlohmann::json parsed;
     try {
         parsed = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) { // also a number too large to read
         throw ResourceError(key, std::string("malformed JSON: ") + e.what());
     }
     auto shared = std::make_shared<const nlohmann::json>(std::move(parsed));

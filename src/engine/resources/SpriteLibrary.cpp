@@ -65,7 +65,7 @@ void SpriteLibrary::AddManifest(std::string_view json, std::string_view origin) 
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) { // also a number too large to read
         throw ResourceError(where, std::string("malformed JSON: ") + e.what());
     }
     if (!root.contains("sprites") || !root["sprites"].is_array()) throw ResourceError(where, "no \"sprites\" list");

@@ -85,7 +85,11 @@ std::optional<std::vector<unsigned char>> DecodeBase64(std::string_view text) {
 // Writes the bytes into a file readable by its owner only.
 class PrivateFileWriteSteps final : public Engine::DiskFileWriteSteps {
 public:
-    void Write(const std::filesystem::path& file, std::string_view bytes) override {
+    void Write(const std::filesystem::path& file, std::string_view bytes) override { WritePrivate(file, bytes, false); }
+    void WriteSynced(const std::filesystem::path& file, std::string_view bytes) override { WritePrivate(file, bytes, true); }
+
+private:
+    static void WritePrivate(const std::filesystem::path& file, std::string_view bytes, bool sync) {
         const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd < 0) throw std::system_error(errno, std::generic_category(), "open " + file.string());
         if (::fchmod(fd, 0600) != 0) {
@@ -102,6 +106,11 @@ public:
                 throw std::system_error(error, std::generic_category(), "write " + file.string());
             }
             bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        if (sync && ::fsync(fd) != 0) {
+            const int error = errno;
+            ::close(fd);
+            throw std::system_error(error, std::generic_category(), "fsync " + file.string());
         }
         if (::close(fd) != 0) throw std::system_error(errno, std::generic_category(), "close " + file.string());
     }

@@ -130,6 +130,13 @@ TEST_F(SpreadsheetImport, BadSheetsFailWithTheirMessagesAndWriteNothing) {
           "caused by: Cannot convert type 'FoodType' from food id PIZZA"}},
         {"levels/LevelsList.csv", "Id,SingleOrders\n1,two\n", {"LevelsList.list[0].SingleOrders", "\"two\""}},
         {"levels/GoalsList.csv", "Id,GoldScore\n2,1\n", {"Level #0 (Id 1) has no goals"}},
+        // Values the game cannot run with name the file, the level and the field.
+        {"levels/LevelsList.csv", "Id,LoseTimerSec\n1,-5\n2,60\n", {"levels/LevelsList.csv`: level 1: LoseTimerSec is -5"}},
+        {"levels/LevelsList.csv", "Id,LoseTimerSec\n1,60\n2,1e20\n", {"levels/LevelsList.csv`: level 2: LoseTimerSec is 1e+20"}},
+        {"levels/LevelsList.csv", "Id,ConcurentClients\n1,-2\n2,1\n", {"levels/LevelsList.csv`: level 1: ConcurentClients is -2"}},
+        {"levels/LevelsList.csv", "Id,SingleOrders\n1,1\n2,1\n1,3\n", {"levels/LevelsList.csv`: level 1: Id is given to two levels"}},
+        {"levels/1.csv", "ClientId,TimeBeforeCallSec,OrderItem_1\ngranny,2,SODA\ngranny,-1,SODA\n",
+         {"levels/1.csv`: level 1, fixed order 2: TimeBeforeCallSec is -1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.File);
@@ -141,6 +148,17 @@ TEST_F(SpreadsheetImport, BadSheetsFailWithTheirMessagesAndWriteNothing) {
         EXPECT_EQ(ConfigImporter::Main(args, out, err), 1);
         for (const char* fragment : c.Fragments) EXPECT_NE(err.str().find(fragment), std::string::npos) << err.str();
         EXPECT_FALSE(std::filesystem::exists(Assets.Path() / "Configs/LevelsListAsset.json"));
+    }
+}
+
+// The definitions refuse the same values in the shipped asset, naming it.
+TEST_F(SpreadsheetImport, TheLevelListAssetRefusesValuesTheGameCannotRunWith) {
+    Write("Configs/LevelsListAsset.json", R"({"levels": [{"Id": 1, "Goals": {"Id": 1}, "LoseTimerSec": 1e20}]})");
+    try {
+        Quarvel::Configs::LevelsListAsset::LoadDefault();
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("Resource 'Configs/LevelsListAsset': level 1: LoseTimerSec is 1e+20"), std::string::npos) << e.what();
     }
 }
 
@@ -170,6 +188,26 @@ TEST_F(SpreadsheetImport, JsonExportTabsAreMatchedExactly) {
     EXPECT_THROW(LevelsListFromSheetsProvider("{not json"), std::invalid_argument);
 }
 
+// A number too large to read once escaped the sheet readers as the parser's own exception.
+TEST_F(SpreadsheetImport, ANumberTooLargeToReadIsTheExportsOwnError) {
+    const struct {
+        std::string Export;
+        const char* Message;
+    } cases[] = {
+        {R"({"name": "levels", "version": 1e400, "sheets": []})", "Spreadsheet export is not JSON: [json.exception.out_of_range.406]"},
+        {R"({"sheets": [{"sheetName": "LevelsList", "items": "{\"list\": [{\"Id\": 1e400}]}"}]})", "Tab `LevelsList`: items are not JSON: [json.exception.out_of_range.406]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Export);
+        try {
+            LevelsListFromSheetsProvider(c.Export).GetConfigData();
+            ADD_FAILURE() << "no error";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.Message, 0), 0u) << e.what();
+        }
+    }
+}
+
 TEST(OrdersListTabItem, SelectsTheNonBlankFoodsInAnyCase) {
     OrdersListTabItem item;
     item.OrderItem_1 = "hotdog";
@@ -192,6 +230,24 @@ TEST(CsvExport, QuotesLineEndsAndByteOrderMark) {
     EXPECT_EQ(rows[1], (std::vector<std::string>{"multi\nline", "", ""}));
     EXPECT_THROW(ParseCsv("a,\"open\n"), std::invalid_argument);
     EXPECT_THROW(CsvToTabItems("a\n1,2\n", "T"), std::invalid_argument);
+}
+
+// A cell in another encoding once failed as the JSON writer's own error, naming no place.
+TEST(CsvExport, ACellThatIsNotUtf8IsNamedByTabLineAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Id,Title\na,Gro\x8b\x8f\n", "CSV tab `PushNotifications` line 2: field `Title` is not UTF-8 text"},
+        {"Id,Title\na,ok\nb,Schlie\xdf" "en\n", "CSV tab `PushNotifications` line 3: field `Title` is not UTF-8 text"},
+        {"Id,T\xe4tel\na,ok\n", "CSV tab `PushNotifications` line 1: field `T\xe4tel` is not UTF-8 text"},
+    };
+    for (const auto& [csv, message] : cases) {
+        try {
+            (void)CsvToTabItems(csv, "PushNotifications");
+            ADD_FAILURE() << message;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+    }
+    EXPECT_EQ(CsvToTabItems("Id,Title\na,Schlie\xc3\x9f" "en\n", "T"), "{\"list\":[{\"Id\":\"a\",\"Title\":\"Schlie\xc3\x9f" "en\"}]}");
 }
 
 TEST(ImporterCommandLine, RefusesBadArguments) {

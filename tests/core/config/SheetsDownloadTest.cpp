@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "support/RouteServer.h"
+
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -57,20 +60,23 @@ protected:
         Server.Get("/macros/s/" + Deployment + "/exec", [this](const httplib::Request& request, httplib::Response& response) {
             ReceivedKey = request.get_param_value("key");
             ReceivedAction = request.get_param_value("action");
+            if (ReceivedKey == "slow") {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            } else if (ReceivedKey == "moved") {
+                response.set_redirect(Endpoint().ScriptHost + "/macros/s/" + Deployment + "/exec?key=" + Key + "&action=GetLanguageJson&version=0");
+                return;
+            }
             if (ReceivedKey != Key) {
                 response.status = 500;
                 return;
             }
             response.set_content(Export, "application/json");
         });
-        Port = Server.bind_to_any_port("127.0.0.1");
+        Port = Loopback.Start();
         ASSERT_GT(Port, 0);
-        Thread = std::thread([this] { Server.listen_after_bind(); });
-        while (!Server.is_running()) std::this_thread::yield();
     }
     void TearDown() override {
-        Server.stop();
-        if (Thread.joinable()) Thread.join();
+        Loopback.Stop();
         LevelsListAsset::SheetsUrl.clear();
         ConfigAssetsTest::TearDown();
     }
@@ -80,9 +86,9 @@ protected:
         {"sheetName": "LevelsList", "items": "{\"list\": [{\"Id\": 1, \"SingleOrders\": \"2\"}]}"},
         {"sheetName": "GoalsList", "items": "{\"list\": [{\"Id\": 1, \"CallsCount\": 5}]}"},
         {"sheetName": "1", "items": "{\"list\": [{\"ClientId\": \"cat\", \"OrderItem_1\": \"fries\"}]}"}]})";
-    httplib::Server Server;
+    QuarvelTest::RouteServer Loopback;
+    httplib::Server& Server = Loopback.Server;
     int Port = 0;
-    std::thread Thread;
     std::string ReceivedKey;
     std::string ReceivedAction;
 };
@@ -135,6 +141,28 @@ TEST_F(LoopbackSheets, FailuresNameTheUrlWithoutItsSecrets) {
         EXPECT_EQ(entry.Message.find(Key), std::string::npos);
         EXPECT_EQ(entry.Message.find(Deployment), std::string::npos);
     }
+}
+
+// The download gives up after the endpoint's time-out, and follows a redirect only to https.
+TEST_F(LoopbackSheets, TheDownloadHasATimeOutAndFollowsRedirectsOnlyToHttps) {
+    auto endpoint = Endpoint();
+    endpoint.TimeoutSeconds = 1;
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        JsonSheetSyncLoader loader(Prefix + "slow", endpoint);
+        ADD_FAILURE() << "no time-out";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("timed out"), std::string::npos) << e.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1400));
+
+    try {
+        JsonSheetSyncLoader loader(Prefix + "moved", Endpoint());
+        ADD_FAILURE() << "a redirect to plain http was followed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Failed to execute http://127.0.0.1:", 0), 0U) << e.what();
+    }
+    EXPECT_EQ(ReceivedKey, "moved") << "the redirected address was never asked";
 }
 
 } // namespace

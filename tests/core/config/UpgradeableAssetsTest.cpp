@@ -35,19 +35,39 @@ TEST_F(UpgradeableValues, EachKindShowsItsJournalNumber) {
     EXPECT_EQ(speed->Tier(-1).UnitsPerSec, 2.5F);
 }
 
-TEST_F(UpgradeableValues, ATierPastTheLastOneIsAnErrorNamingTheAsset) {
+// Short arrays are an authoring fault the content test reports; at run time they read their
+// last entry, and an empty one reads the value type's default.
+TEST_F(UpgradeableValues, ATierPastTheLastOneReadsTheLastEntry) {
     Write("Upgrades/Slots.json", R"({"tiers": [1, 2, 4]})");
+    Write("Upgrades/None.json", R"({"tiers": []})");
     auto slots = Engine::Resources::Load<UpgradeableSlotsAsset>("Upgrades/Slots");
-    for (int tier : {3, 10}) {
-        try {
-            slots->GetShopItemValue(tier);
-            ADD_FAILURE() << tier;
-        } catch (const std::out_of_range& e) {
-            EXPECT_NE(std::string(e.what()).find("Upgrades/Slots"), std::string::npos);
-        }
-    }
+    for (int tier : {3, 10}) EXPECT_EQ(slots->GetShopItemValue(tier), 4.0F) << tier;
+    EXPECT_EQ(slots->Tier(2), 4);
+    auto none = Engine::Resources::Load<UpgradeableSlotsAsset>("Upgrades/None");
+    EXPECT_EQ(none->TiersCount(), 0);
+    EXPECT_EQ(none->Tier(1), 0);
+    EXPECT_EQ(none->GetShopItemValue(-1), 0.0F);
     Write("Upgrades/Bad.json", R"({"tiers": [1, "many"]})");
     EXPECT_THROW(Engine::Resources::Load<UpgradeableSlotsAsset>("Upgrades/Bad"), Engine::ResourceError);
+}
+
+TEST_F(UpgradeableValues, AnAssetIsLoadedAsTheKindItNames) {
+    Write("Upgrades/Slots.json", R"({"kind": "UpgradeableSlotsAsset", "tiers": [1, 2]})");
+    Write("Upgrades/Speed.json", R"({"kind": "UpgradeableIsoVelocityAsset", "tiers": [{"UnitsPerSec": 2, "MphInShop": 20}]})");
+    Write("Upgrades/NoKind.json", R"({"tiers": [1]})");
+    Write("Upgrades/Odd.json", R"({"kind": "UpgradeableColourAsset", "tiers": [1]})");
+    EXPECT_TRUE(std::dynamic_pointer_cast<UpgradeableSlotsAsset>(LoadUpgradeableAsset("Upgrades/Slots")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<UpgradeableIsoVelocityAsset>(LoadUpgradeableAsset("Upgrades/Speed")));
+    EXPECT_EQ(LoadUpgradeableAsset("Upgrades/Missing"), nullptr);
+    for (const char* path : {"Upgrades/NoKind", "Upgrades/Odd"}) {
+        try {
+            LoadUpgradeableAsset(path);
+            ADD_FAILURE() << path;
+        } catch (const Engine::ResourceError& e) {
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("kind"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(UpgradeTierData, SpeedupHours) {

@@ -20,6 +20,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Quarvel::Core;
@@ -96,6 +97,16 @@ protected:
     std::shared_ptr<FileStreamCaptureProvider> Captures = std::make_shared<FileStreamCaptureProvider>(Cache, Main);
     std::shared_ptr<JsonSerializationProvider> Json = std::make_shared<JsonSerializationProvider>();
     DataSaverFactory Factory{std::make_shared<PersistentDataSerializer>(Json, Json), Captures, Worker, Main};
+};
+
+// The data-file stack on real worker threads, with a main-thread queue the test drains.
+struct ThreadedFiles {
+    std::shared_ptr<Engine::WorkerPool> Pool = std::make_shared<Engine::WorkerPool>(3);
+    std::shared_ptr<Engine::MainThreadQueue> Main = std::make_shared<Engine::MainThreadQueue>();
+    std::shared_ptr<FileStreamCachedSource> Cache = FileStreamCachedSource::Create(Pool);
+    std::shared_ptr<FileStreamCaptureProvider> Captures = std::make_shared<FileStreamCaptureProvider>(Cache, Main);
+    std::shared_ptr<JsonSerializationProvider> Json = std::make_shared<JsonSerializationProvider>();
+    DataSaverFactory Factory{std::make_shared<PersistentDataSerializer>(Json, Json), Captures, Pool, Main};
 };
 
 } // namespace
@@ -237,14 +248,49 @@ TEST_F(PersistentDataTest, ResetProgressWritesAFreshRecordAtOnce) {
     EXPECT_EQ(provider->Data().Name, "changed");
 }
 
-TEST_F(PersistentDataTest, AFirstReadOfABusyFileTakesItsContentWhenTheFileIsFree) {
+// The first read of a busy file waits until the file is free and gives its content, so what the
+// caller then changes is not overwritten by the content arriving later.
+TEST(PersistentDataBusyFile, AFirstReadWaitsForTheContentOfABusyFile) {
+    TemporaryFolder folder;
+    Engine::Application::Instance().DataPath = folder.Path();
+    const auto file = folder / "PersistentData" / "CommonData.dat";
+    std::filesystem::create_directories(file.parent_path());
+    const std::string stored = R"({"PersistVersion":2,"Name":"kept"})";
+    WriteText(file, stored);
+    {
+        ThreadedFiles files;
+        auto& captures = files.Captures;
+        // Another operation holds the file and ends on a worker a little later.
+        std::thread holder;
+        captures->DoAsyncOperationAsync(file.string(), [&holder](const std::shared_ptr<IFileStreamCapture>&, Completion done) {
+            holder = std::thread([done = std::move(done)] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                done(nullptr);
+            });
+        });
+        PersistentDataProvider<TestRecord<1>> provider(files.Factory, {}, MigratorFactory{}, PersistentDataFileName::CommonData);
+        EXPECT_EQ(provider.Data().Name, "kept");
+        provider.Data().Name = "edited";
+        holder.join();
+        files.Pool->WaitIdle();
+        files.Main->Drain();
+        EXPECT_EQ(provider.Data().Name, "edited");
+        EXPECT_EQ(ReadText(file), stored) << "migration looked at the stored record, not the fresh one";
+    }
+    Engine::Application::Shutdown();
+}
+
+// A file that stays busy beyond the wait: the read returns, and the content follows when it is free.
+TEST_F(PersistentDataTest, AFileBusyBeyondTheWaitGivesItsContentWhenItIsFree) {
     const std::string stored = R"({"PersistVersion":2,"Name":"kept"})";
     Store(stored);
     Completion release;
     Captures->DoAsyncOperationAsync(DataFile().string(), [&release](const std::shared_ptr<IFileStreamCapture>&, Completion done) { release = std::move(done); });
 
+    Factory.SetBusyWait(std::chrono::milliseconds(20));
     auto provider = MakeProvider<1>();
     EXPECT_EQ(provider->Data().Name, "fresh");
+    EXPECT_TRUE(Log->Contains(Engine::LogLevel::Warning, "stays busy; its content is applied when it is free"));
     release(nullptr);
     Pump();
     EXPECT_EQ(provider->Data().Name, "kept");
@@ -281,18 +327,49 @@ TEST(PersistentDataJson, WritesCompactOrderedJsonAndReadsOnlyWhatItKnows) {
     EXPECT_FALSE(json.CheckFormat(" {}"));
 }
 
+// A number out of its field's range once reached an undefined conversion; it is now an error that
+// names the member and leaves the record as it was.
+TEST(PersistentDataJson, ANumberItsFieldCannotHoldIsAnErrorAndChangesNothing) {
+    JsonSerializationProvider json;
+    const struct {
+        const char* Content;
+        const char* Member;
+    } cases[] = {
+        {R"({"PersistVersion":1e300})", "'PersistVersion': 1e+300"},
+        {R"({"PersistVersion":3000000000})", "'PersistVersion': 3000000000"},
+        {R"({"Name":"x","Values":[1,1e20]})", "'Values': 1e+20"},
+        {R"({"Values":[-2147483649]})", "'Values'"},
+        {R"({"Values":[18446744073709551615]})", "'Values'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Content);
+        TestRecord<1> record;
+        try {
+            json.DeserializeToObject(c.Content, record);
+            ADD_FAILURE() << "no error";
+        } catch (const std::out_of_range& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("PersistentDataBase.ReadJson() member ") + c.Member), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(json.Serialize(record), R"({"PersistVersion":0,"Name":"fresh","Values":[]})");
+    }
+    // The edges of the range still read; a fraction still truncates.
+    TestRecord<1> record;
+    json.DeserializeToObject(R"({"PersistVersion":2147483647,"Values":[-2147483648,2.5,-2147483648.0]})", record);
+    EXPECT_EQ(record.PersistVersion, 2147483647);
+    EXPECT_EQ(record.Values, (std::vector<int>{-2147483648, 2, -2147483648}));
+}
+
 // Real worker threads, for the thread sanitizer: two files written many times while the focus
 // comes and goes; each file ends with its last snapshot.
 TEST(PersistentDataThreads, ConcurrentSavesOfTwoFilesEndWithTheirLastSnapshots) {
     TemporaryFolder folder;
     Engine::Application::Instance().DataPath = folder.Path();
     {
-        auto pool = std::make_shared<Engine::WorkerPool>(3);
-        auto main = std::make_shared<Engine::MainThreadQueue>();
-        auto cache = FileStreamCachedSource::Create(pool);
-        auto captures = std::make_shared<FileStreamCaptureProvider>(cache, main);
-        auto json = std::make_shared<JsonSerializationProvider>();
-        DataSaverFactory factory(std::make_shared<PersistentDataSerializer>(json, json), captures, pool, main);
+        ThreadedFiles files;
+        auto& pool = files.Pool;
+        auto& main = files.Main;
+        auto& cache = files.Cache;
+        auto& factory = files.Factory;
         PersistentDataProvider<TestRecord<1>> first(factory, {}, MigratorFactory{}, PersistentDataFileName::CommonData);
         PersistentDataProvider<TestRecord<1>> second(factory, {}, MigratorFactory{}, PersistentDataFileName::Bundles);
         first.Data();

@@ -1,3 +1,4 @@
+#include "support/FileAccessLimits.h"
 #include "SaveRecordsSupport.h"
 
 #include "core/persistence/SaveDocuments.h"
@@ -6,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace QuarvelTest {
 namespace {
@@ -30,6 +33,10 @@ public:
     void Sync(const fs::path& file) override {
         if (_failAt == "Sync") Fail();
         Engine::DiskFileWriteSteps::Sync(file);
+    }
+    void WriteSynced(const fs::path& file, std::string_view bytes) override {
+        Write(file, bytes);
+        Sync(file);
     }
     void Link(const fs::path& from, const fs::path& to) override {
         if (_failAt == "Link") Fail();
@@ -197,6 +204,104 @@ TEST_F(SaveFileTest, AnUnusableSaveKeepsItsOriginalBytesAfterTheStart) {
         EXPECT_TRUE(capture->Contains(Engine::LogLevel::Error, "kept as '" + (Folder.Path() / "save.xml.unusable-20260101-000000").string() + "'"));
         EXPECT_NE(ReadFile("save.xml").find("<balance start_balance_applied=\"False\" softCurrency=\"0\""), std::string::npos);
     }
+}
+
+// Every file of the data folder whose name holds `part`.
+std::vector<std::string> FilesNamed(const fs::path& folder, const std::string& part) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(part) != std::string::npos) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST_F(SaveFileTest, ABrokenSaveIsCopiedAsideBeforeTheBackupReplacesIt) {
+    const std::string broken = "<root version='4'><balance softCurrency='900'";
+    const std::string backup = "<root version='4'><balance softCurrency='800'/></root>";
+    Folder.Write("save.xml", broken);
+    Folder.Write("save.xml.bac", backup);
+    File = std::make_shared<Quarvel::Core::SaveFile>();
+    Engine::ScopedLogCapture capture;
+    ASSERT_NE(File->Read(), nullptr);
+    EXPECT_EQ(ReadFile("save.xml"), backup);
+    EXPECT_EQ(ReadFile("save.xml.unusable-20260101-000000"), broken);
+    const std::string copy = (Folder.Path() / "save.xml.unusable-20260101-000000").string();
+    std::size_t lines = 0;
+    for (const auto& entry : capture->Entries()) lines += entry.Message.find(copy) != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1u);
+    EXPECT_TRUE(File->BlockedReason().empty());
+}
+
+// A save that exists but can be neither read nor copied aside (a file of another user): the run
+// writes nothing, so neither the save nor its backup is lost, and it says why.
+TEST_F(SaveFileTest, ASaveThatCanBeNeitherReadNorKeptIsNeverWritten) {
+    const std::string save = R"(<root version="4"><balance start_balance_applied="True" softCurrency="900" hardCurrency="0"/></root>)";
+    const std::string backup = R"(<root version="4"><balance start_balance_applied="True" softCurrency="800" hardCurrency="0"/></root>)";
+    struct Case {
+        const char* Name;
+        bool WithBackup;
+        int Soft; // the balance the run plays with
+    };
+    const Case cases[] = {{"no backup", false, 0}, {"a good backup", true, 800}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const auto& entry : fs::directory_iterator(Folder.Path())) fs::remove(entry.path());
+        Records = std::make_unique<SaveRecordSet>();
+        Folder.Write("save.xml", save);
+        if (c.WithBackup) Folder.Write("save.xml.bac", backup);
+        fs::permissions(Folder.Path() / "save.xml", fs::perms::none);
+        Engine::ScopedLogCapture capture;
+        {
+            ScopedFilePermissionsEnforced enforced;
+            Make().Reload(false);
+            Records->Balance->Record.SoftCurrency = 5;
+            State->Save();
+            State->Save();
+        }
+        fs::permissions(Folder.Path() / "save.xml", fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(Records->Balance->Record.SoftCurrency, 5);
+        EXPECT_EQ(ReadFile("save.xml"), save);
+        if (c.WithBackup) {
+            EXPECT_EQ(ReadFile("save.xml.bac"), backup);
+        } else {
+            EXPECT_FALSE(Exists("save.xml.bac"));
+        }
+        EXPECT_TRUE(FilesNamed(Folder.Path(), "unusable").empty());
+        EXPECT_TRUE(capture->Contains(Engine::LogLevel::Error, "nothing is written in this run"));
+        EXPECT_NE(State->SaveProblem().find("save.xml"), std::string::npos) << State->SaveProblem();
+    }
+}
+
+// A copy aside cut off by a full disk leaves no truncated file that looks like a kept copy.
+TEST_F(SaveFileTest, ACopyAsideThatFailsHalfWayLeavesNoPartialCopy) {
+    const std::string broken = "<root version='4'><balance softCurrency='900'" + std::string(4096, ' ');
+    Folder.Write("save.xml", broken);
+    File = std::make_shared<Quarvel::Core::SaveFile>();
+    Engine::ScopedLogCapture capture;
+    {
+        ScopedFileSizeLimit full(1024);
+        EXPECT_EQ(File->Read(), nullptr);
+    }
+    EXPECT_EQ(FilesNamed(Folder.Path(), "unusable"), std::vector<std::string>{});
+    EXPECT_EQ(FilesNamed(Folder.Path(), ".tmp"), std::vector<std::string>{});
+    EXPECT_TRUE(File->KeptAside().empty());
+    EXPECT_EQ(ReadFile("save.xml"), broken);
+    EXPECT_FALSE(File->BlockedReason().empty()); // and so the broken save is never replaced
+    EXPECT_FALSE(File->Write(*Doc("<root n='1'/>")));
+    EXPECT_EQ(ReadFile("save.xml"), broken);
+}
+
+// A save that fails for the whole run is not only logged: the state says so until a write
+// succeeds again.
+TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsReportedUntilAWriteSucceeds) {
+    fs::create_directories(Folder.Path() / "save.xml");
+    Make().Reload(false);
+    EXPECT_NE(State->SaveProblem().find("save.xml"), std::string::npos) << State->SaveProblem();
+    State->Save();
+    EXPECT_FALSE(State->SaveProblem().empty());
+
+    fs::remove(Folder.Path() / "save.xml");
+    State->Save();
+    EXPECT_EQ(State->SaveProblem(), "");
 }
 
 TEST_F(SaveFileTest, OddSavesStartWithoutCrashing) {

@@ -77,7 +77,7 @@ TEST_F(SaveMigrationTest, AVersionOneDocumentReachesVersionFourWithTheStepsValue
     // Step 2 builds the progress record; step 3 leaves one region alone.
     Quarvel::Core::State::Progress::LevelProgressState progress;
     progress.Load(root.child("progress"));
-    EXPECT_EQ(progress.levelId, LevelId(0, 0, 7));
+    EXPECT_EQ(progress.GetLevelId(), LevelId(0, 0, 7));
     ASSERT_EQ(progress.Regions.size(), 1u);
     EXPECT_EQ(progress.Regions[0].Name, "0");
     EXPECT_EQ(progress.Regions[0].CurrentLevel, LevelId(0, 0, 7));
@@ -110,7 +110,7 @@ TEST_F(SaveMigrationTest, AVersionThreeProgressKeepsOnlyTheFirstRegionAtTheHighe
     ASSERT_NE(doc, nullptr);
     Quarvel::Core::State::Progress::LevelProgressState progress;
     progress.Load(Root(doc).child("progress"));
-    EXPECT_EQ(progress.levelId, LevelId(0, 0, 9));
+    EXPECT_EQ(progress.GetLevelId(), LevelId(0, 0, 9));
     ASSERT_EQ(progress.Regions.size(), 1u);
     EXPECT_EQ(progress.Regions[0].Name, "A");
     EXPECT_EQ(progress.Regions[0].CurrentLevel, LevelId(0, 0, 9));
@@ -210,6 +210,19 @@ TEST_F(SaveMigrationTest, TheUpgradeShopComesFromItsConfigurationAsset) {
     Engine::ScopedLogCapture capture;
     EXPECT_EQ(UpgradeShopAssetTiers::Load(), nullptr);
     EXPECT_TRUE(capture->Contains(Engine::LogLevel::Error, "item 'Kitchen' has no \"tiers\" array"));
+}
+
+// The shipped shop: a version-1 save of a player past the last tier is brought into range.
+TEST_F(SaveMigrationTest, StepOneRunsOnTheShippedUpgradeShop) {
+    Folder.Write("save.xml", R"(<root version="1" client="0.1.0"><upgrades><upgrade id="SodaReward" name="SodaReward" tier="7" shownTier="1" delta_time="60000"/><upgrade id="Retired" name="Retired" tier="9"/></upgrades></root>)");
+    Make().Reload(false);
+    const auto tiers = UpgradeShopAssetTiers::Load()->TiersCount("SodaReward");
+    ASSERT_TRUE(tiers && *tiers >= 2 && *tiers < 8);
+    const auto& soda = *Records->Upgrades->Record.Upgs.At("SodaReward");
+    EXPECT_EQ(soda.Tier(), *tiers - 1);
+    EXPECT_EQ(soda.ShownTier, 1);
+    EXPECT_TRUE(soda.Timer.DeltaTime.IsZero());
+    EXPECT_EQ(Records->Upgrades->Record.Upgs.At("Retired")->Tier(), 9); // no such item: left as it was
 }
 
 } // namespace

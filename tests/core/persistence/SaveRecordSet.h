@@ -9,6 +9,7 @@
 #include "core/persistence/ProgressState.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 
 namespace QuarvelTest {
@@ -23,10 +24,14 @@ public:
     void Reset() override {}
     void Load(const pugi::xml_node& node) override { Record.Load(node); }
     void PostLoad() override {}
-    void Save(pugi::xml_node& element) override { Record.Save(element); }
+    void Save(pugi::xml_node& element) override {
+        Record.Save(element);
+        if (FailSave) throw std::runtime_error("cannot write the record");
+    }
     void OnAppFocus(bool) override {}
 
     R Record;
+    bool FailSave = false; // Save throws after writing (a record that cannot be written)
 };
 
 // The keys without saved state.

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
 
 namespace QuarvelTest {
 namespace {
@@ -118,6 +122,76 @@ TEST_F(SaveRecordsTest, AFullDocumentRoundTripsThroughEveryRecord) {
     EXPECT_EQ(Records->Purchases->Record.PurchasesInfos.at(1).Compensated, 1);
 }
 
+// The elements of a document by name, each in its canonical text.
+std::vector<std::pair<std::string, std::string>> Elements(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> elements;
+    auto doc = X::LoadXmlDocumentFromText(text);
+    if (!doc) return elements;
+    for (pugi::xml_node child : doc->child("root").children()) {
+        std::ostringstream out;
+        child.print(out, "", pugi::format_raw);
+        elements.emplace_back(child.name(), out.str());
+    }
+    return elements;
+}
+
+// A full save of a later build (an element and a root attribute this build does not know) started
+// twice by a build that has controllers for only some of the keys: every element stays on disk,
+// unchanged and in its place, in the save and in its backup.
+TEST_F(SaveRecordsTest, StartingTwiceKeepsEveryElementInItsPlaceInBothFiles) {
+    std::string full = FullDocument;
+    full.replace(full.find("<boosters>"), 0, R"(<wallet gems="3"><gem id="ruby" cut="True" /></wallet>)");
+    full.replace(full.find("client=\"0.1.0\""), 0, R"(flavour="north" )");
+    Folder.Write("save.xml", full);
+    const std::set<std::string> unowned = {"time", "balance", "progress", "offers", "purchases", "tutorials"};
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Records = std::make_unique<SaveRecordSet>();
+        auto rows = Records->Rows();
+        for (auto& row : rows)
+            if (unowned.contains(std::string(row.Key))) row.Create = nullptr;
+        Make();
+        State->SetRegistrations(rows);
+        State->Reload(false);
+    }
+    const auto expected = Elements(full);
+    ASSERT_EQ(expected.size(), 26u);
+    for (const char* file : {"save.xml", "save.xml.bac"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(Elements(ReadFile(file)), expected);
+        EXPECT_STREQ(X::LoadXmlDocumentFromText(ReadFile(file))->child("root").attribute("flavour").value(), "north");
+    }
+}
+
+TEST_F(SaveRecordsTest, AThrowingRecordKeepsItsLastGoodElementAndTheRestIsWritten) {
+    Folder.Write("save.xml", FullDocument);
+    Make().Reload(false);
+    auto& upgrades = Records->Upgrades;
+    const auto before = Elements(ReadFile("save.xml"));
+
+    upgrades->FailSave = true;
+    upgrades->Record.Upgs.At("Kitchen")->SetTier(3);
+    Records->Balance->Record.SoftCurrency = 7;
+    Engine::ScopedLogCapture capture;
+    State->Save();
+    EXPECT_TRUE(capture->Contains(Engine::LogLevel::Error, "GameState.GenerateStateXmlDoc() Error in 'upgrades': cannot write the record"));
+    auto after = Elements(ReadFile("save.xml"));
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(after[i].first);
+        EXPECT_EQ(after[i].first, before[i].first);
+        if (after[i].first == "balance") {
+            EXPECT_NE(after[i].second.find("softCurrency=\"7\""), std::string::npos);
+        } else {
+            EXPECT_EQ(after[i].second, before[i].second); // upgrades: its last good element
+        }
+    }
+
+    upgrades->FailSave = false;
+    State->Save();
+    EXPECT_NE(ReadFile("save.xml").find(R"(<upgrade id="Kitchen" name="Kitchen" tier="3")"), std::string::npos);
+}
+
 // Loads one record from an element's text.
 template <typename R>
 R LoadFrom(const std::string& text, R record = R()) {
@@ -187,7 +261,7 @@ TEST_F(SaveRecordsTest, MissingOrGarbageAttributesTakeTheirDefaults) {
     EXPECT_EQ(X::ToAttrText(purchases.PurchasesInfos.at(0).Timestamp), Now);
 
     const auto progress = LoadFrom<S::Progress::LevelProgressState>(R"(<progress level="x1"><region><location><attempts_count id="1" /></location></region></progress>)");
-    EXPECT_EQ(progress.levelId, LevelId(0, 0, 0));
+    EXPECT_EQ(progress.GetLevelId(), LevelId(0, 0, 0));
     EXPECT_EQ(progress.Regions.at(0).Locations.at(0).AttemptsCount.At("1"), 0);
 }
 
@@ -222,14 +296,14 @@ TEST_F(SaveRecordsTest, LoadingReplacesTheDictionariesAndListsAndKeepsFileOrder)
 
 TEST_F(SaveRecordsTest, AProgressWhoseRegionIsMissingIsLoggedAndStillWritten) {
     Quarvel::Core::State::Progress::LevelProgressState progress;
-    progress.levelId = LevelId(2, 0, 5);
+    progress.SetLevelId(LevelId(2, 0, 5));
     progress.Regions.resize(1);
     progress.Regions[0].Name = "City";
     Engine::ScopedLogCapture capture;
     EXPECT_EQ(SavedText(progress, "progress"), R"(<progress region="2" location="0" level="5"><region name="City" region="0" location="0" level="0"/></progress>)");
     EXPECT_TRUE(capture->Contains(Engine::LogLevel::Error, "LevelProgressState.Save() Error: the region 2"));
 
-    progress.levelId = LevelId(0, 0, 5); // its region: the level is copied in
+    progress.SetLevelId(LevelId(0, 0, 5)); // its region: the level is copied in
     EXPECT_EQ(SavedText(progress, "progress"), R"(<progress region="0" location="0" level="5"><region name="City" region="0" location="0" level="5"/></progress>)");
 }
 

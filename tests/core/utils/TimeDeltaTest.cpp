@@ -78,5 +78,37 @@ TEST(TimeDelta, XmlForm) {
     EXPECT_TRUE(loaded.Load(doc.append_child("empty")).IsZero());
 }
 
+// Every span that can be written reads back as written, up to the largest; a value beyond the
+// range reads as the zero span, and no reader throws.
+TEST(TimeDelta, TheLargestWrittenSpansReadBackAndBeyondThemReadAsZero) {
+    constexpr std::int64_t Max = 922'337'203'685'477;
+    struct Case {
+        const char* Text;
+        std::int64_t Ms; // what it reads as
+    };
+    const Case cases[] = {
+        {"922337203685477", Max},   {"-922337203685477", -Max}, {"922337203685476", Max - 1},
+        {"922337203685478", 0},     {"-922337203685478", 0},    {"9223372036854775807", 0},
+        {"99999999999999999999", 0}, {"0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        pugi::xml_document doc;
+        pugi::xml_node elem = doc.append_child("timer");
+        elem.append_attribute("time") = c.Text;
+        TimeDelta loaded = TimeDelta::FromSec(3);
+        ASSERT_NO_THROW(loaded.Load(elem));
+        EXPECT_EQ(loaded.MsLong(), c.Ms);
+    }
+    for (const std::int64_t ms : {Max, -Max}) {
+        pugi::xml_document doc;
+        pugi::xml_node elem = doc.append_child("timer");
+        ASSERT_NO_THROW(TimeDelta::FromMsLong(ms).Save(elem));
+        EXPECT_EQ(TimeDelta().Load(elem), TimeDelta::FromMsLong(ms));
+        EXPECT_EQ(TimeDelta::FromMsLong(ms).MsLong(), ms);
+    }
+    EXPECT_THROW(TimeDelta::FromMsLong(Max + 1), OverflowException);
+}
+
 } // namespace
 } // namespace Ostrel::State::Common

@@ -91,6 +91,8 @@ TEST_F(IsoMapTest, StructuralFaultsNameTheFileAndTheField) {
         {R"("facing": 90)", R"("facingg": 90)", "Fixture.json: objects[0].facingg: unknown field"},
         {R"("name": "Truck")", R"("name": "Courier")", "Fixture.json: agents[1].name: \"Courier\" is used twice"},
         {R"("format": 1,)", R"("format": 1,,)", "Fixture.json: (file): is not valid JSON"},
+        // A number too large to read once escaped the reader as the parser's own exception.
+        {R"("speed": 3)", R"("speed": 3e999)", "Fixture.json: (file): is not valid JSON: [json.exception.out_of_range.406] number overflow parsing '3e999'"},
     };
     for (const auto& c : cases) {
         try {
@@ -135,6 +137,26 @@ TEST_F(IsoMapTest, ValidationChecksStandPointsAndStartsOnTheMeshForTheirAgent) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+// A far corner (a typo in a coordinate) once made the mesh build allocate its grid until memory
+// ran out; it is now a clear error naming the file.
+TEST_F(IsoMapTest, AFloorTooLargeForTheMeshIsAClearError) {
+    const std::string cases[] = {"[[8, 0], [240000, 0], [240000, 2], [8, 2]]", "[[8, 0], [1e7, 0], [1e7, 1e7], [8, 1e7]]", "[[8, -3e38], [9, -3e38], [9, 3e38], [8, 3e38]]"};
+    for (const auto& polygon : cases) {
+        const IsoMap map = IsoMapLoader::Parse(Replace(FixtureMap, "[[8, 0], [9, 0], [9, 2], [8, 2]]", polygon), "Fixture.json");
+        try {
+            IsoMapLoader::BuildNavMesh(map);
+            ADD_FAILURE() << "no error for " << polygon;
+        } catch (const IsoMapError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("Fixture.json: ground: NavMesh.Build: the floor spans ", 0), 0u) << message;
+            EXPECT_NE(message.find("cells; at most 4096 cells on a side"), std::string::npos) << message;
+        }
+    }
+    // The edge of what builds: 204 units of 0.05 on a side.
+    const IsoMap wide = IsoMapLoader::Parse(Replace(FixtureMap, "[[8, 0], [9, 0], [9, 2], [8, 2]]", "[[8, 0], [204, 0], [204, 2], [8, 2]]"), "Fixture.json");
+    EXPECT_NO_THROW(IsoMapLoader::BuildNavMesh(wide));
 }
 
 TEST_F(IsoMapTest, MissingFileIsAClearError) {

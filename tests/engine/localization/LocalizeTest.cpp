@@ -1,6 +1,6 @@
 #include "engine/Log.h"
 #include "engine/blueprints/Blueprint.h"
-#include "engine/blueprints/EngineBlueprints.h"
+#include "engine/EngineBlueprints.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/localization/LocalizationParamsManager.h"
 #include "engine/localization/Localize.h"

@@ -49,6 +49,7 @@ TEST_F(SpriteLibraryTest, BadManifestsNameTheManifestAndTheSprite) {
         {R"({"sprites": [{"name": "c", "shape": "polygon", "points": [[0,0],[1,1]]}]})", "a polygon needs three points"},
         {R"({"sprites": [{"name": "d"}, {"name": "d"}]})", "'d' is defined twice"},
         {R"({"sprites": )", "malformed JSON"},
+        {R"({"sprites": [{"name": "e", "size": [1e400, 1]}]})", "malformed JSON: [json.exception.out_of_range.406] number overflow"},
         {R"({"other": []})", "no \"sprites\" list"},
     };
     for (const auto& [json, fragment] : cases) {

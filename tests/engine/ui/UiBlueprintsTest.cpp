@@ -1,5 +1,5 @@
 #include "engine/blueprints/Blueprint.h"
-#include "engine/blueprints/EngineBlueprints.h"
+#include "engine/EngineBlueprints.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/ClipAnimation.h"
 #include "engine/motion/MotionBlueprints.h"

@@ -41,7 +41,7 @@ public:
         nlohmann::json items;
         try {
             items = nlohmann::json::parse(tab.items);
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) { // also a number too large to read
             throw Core::Utils::ArgumentException("Tab `" + tab.sheetName + "`: items are not JSON: " + e.what());
         }
         std::vector<TItem> rows;

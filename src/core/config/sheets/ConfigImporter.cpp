@@ -1,5 +1,6 @@
 #include "core/config/sheets/ConfigImporter.h"
 
+#include "core/config/LevelValuesCheck.h"
 #include "core/config/LevelsListAsset.h"
 #include "core/config/NotificationsListAsset.h"
 #include "core/config/sheets/SheetParsers.h"
@@ -78,6 +79,19 @@ std::string Environment(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
+// The file (or the tab of a download) that holds the bad value.
+std::string Where(const SheetInput& input, const LevelValueError& error) {
+    const std::string tab = error.OrderRow() > 0 ? std::to_string(error.LevelId()) : std::string(LevelsListParser::LEVELS_TAB);
+    switch (input.Source) {
+    case SheetInput::Kind::CsvFolder:
+        return "`" + (input.Path / (tab + ".csv")).string() + "`";
+    case SheetInput::Kind::JsonFile:
+        return "`" + input.Path.string() + "`, tab " + tab;
+    default:
+        return "the downloaded tab " + tab;
+    }
+}
+
 } // namespace
 
 std::shared_ptr<GoogleSheetData> ConfigImporter::LoadSheet(const SheetInput& input, const SheetsEndpoint& endpoint) {
@@ -111,7 +125,11 @@ ImportReport ConfigImporter::Run(const ImportOptions& options) {
         LevelsListConfigData data = LevelsListParser().Parse(levelsSheet->sheets);
         levels = std::make_shared<LevelsListAsset>();
         KeepDecks(*levels, data, Engine::Resources::Load<LevelsListAsset>(LevelsListAsset::DefaultResourcePath));
-        levels->SetConfigData(data);
+        try {
+            levels->SetConfigData(data);
+        } catch (const LevelValueError& e) {
+            throw std::invalid_argument(Where(options.Levels, e) + ": " + e.what());
+        }
         report.LevelsCount = levels->levels.size();
     }
     if (notificationsSheet) {

@@ -16,6 +16,17 @@ std::string TextField(const nlohmann::json& object, const char* name, const std:
     return found->get<std::string>();
 }
 
+// The tab becomes JSON text, which holds only UTF-8: a cell in another encoding (a spreadsheet
+// saved as Latin-1) is named here rather than failing later without a place.
+void RequireUtf8(const std::string& cell, std::string_view tabName, std::size_t line, const std::string& field) {
+    if (std::all_of(cell.begin(), cell.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return;
+    try {
+        (void)nlohmann::json(cell).dump();
+    } catch (const nlohmann::json::type_error&) {
+        throw std::invalid_argument("CSV tab `" + std::string(tabName) + "` line " + std::to_string(line) + ": field `" + field + "` is not UTF-8 text");
+    }
+}
+
 bool IsBlankRow(const std::vector<std::string>& row) {
     return std::all_of(row.begin(), row.end(), [](const std::string& cell) {
         return cell.find_first_not_of(" \t\r\n") == std::string::npos;
@@ -28,7 +39,7 @@ std::shared_ptr<GoogleSheetData> GoogleSheetData::FromJsonText(std::string_view 
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) { // also a number too large to read
         throw std::invalid_argument(std::string("Spreadsheet export is not JSON: ") + e.what());
     }
     if (!document.is_object()) throw std::invalid_argument("Spreadsheet export: expected an object");
@@ -114,7 +125,10 @@ std::string CsvToTabItems(std::string_view csv, std::string_view tabName) {
             }
             nlohmann::json item = nlohmann::json::object();
             for (std::size_t c = 0; c < rows[r].size(); ++c) {
-                if (!header[c].empty()) item[header[c]] = rows[r][c];
+                if (header[c].empty()) continue;
+                RequireUtf8(header[c], tabName, 1, header[c]);
+                RequireUtf8(rows[r][c], tabName, r + 1, header[c]);
+                item[header[c]] = rows[r][c];
             }
             list.push_back(std::move(item));
         }

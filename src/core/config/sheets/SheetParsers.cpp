@@ -1,6 +1,7 @@
 #include "core/config/sheets/SheetParsers.h"
 
 #include "core/config/ConfigEnumNames.h"
+#include "core/config/defs/FoodTypeUtils.h"
 
 namespace Quarvel::Configs::GoogleSheets {
 
@@ -16,16 +17,12 @@ std::string DescribeWithCauses(const std::exception& error) {
     return text;
 }
 
-Game::FoodType FoodTypeFromString(const std::string& text) {
-    if (auto food = Core::Utils::EnumTraits<Game::FoodType>::TryParse(text, false)) return *food;
-    throw Core::Utils::ArgumentException("Cannot convert type 'FoodType' from food id " + text);
-}
 
 std::vector<Game::FoodType> OrdersListTabItem::SelectOrderItems(const OrdersListTabItem& tabItem) {
     std::vector<Game::FoodType> foods;
     for (const std::string* item : {&tabItem.OrderItem_1, &tabItem.OrderItem_2, &tabItem.OrderItem_3}) {
         if (item->find_first_not_of(" \t\r\n\v\f") == std::string::npos) continue;
-        foods.push_back(FoodTypeFromString(*item));
+        foods.push_back(Game::FoodTypeUtils::FromString(*item));
     }
     return foods;
 }

@@ -39,9 +39,6 @@ struct SheetTypeName<OrderConfigData> {
     static constexpr const char* Value = "OrderConfigData";
 };
 
-// A food by member name in any letter case; else "Cannot convert type 'FoodType' from food id {text}".
-Game::FoodType FoodTypeFromString(const std::string& text);
-
 class LevelsListParser final : public ASheetParser<LevelsListConfigData> {
 public:
     static constexpr const char* LEVELS_TAB = "LevelsList";

@@ -1,0 +1,12 @@
+#include "core/components/AnimatorParamRandomiser.h"
+
+#include "engine/Random.h"
+
+namespace Ostrel::Helpers {
+
+void AnimatorParamRandomiser::Awake() {
+    if (!animator) return;
+    for (const auto& parameter : parameters) animator->SetFloat(parameter.paramName, Engine::Random::Range(parameter.min, parameter.max));
+}
+
+} // namespace Ostrel::Helpers

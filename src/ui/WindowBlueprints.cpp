@@ -1,0 +1,73 @@
+#include "ui/WindowBlueprints.h"
+
+#include "core/utils/EnumTraits.h"
+#include "engine/blueprints/BlueprintRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/AWindow.h"
+#include "ui/WindowBackground.h"
+#include "ui/WindowController.h"
+#include "ui/windows/AgreementWindow.h"
+#include "ui/windows/StartMenuWindow.h"
+#include "ui/windows/TestWindow.h"
+#include "ui/widgets/WidgetBlueprints.h"
+
+#include <stdexcept>
+
+namespace Quarvel::UI {
+
+namespace {
+
+// Member names as authored; a stored number is accepted too.
+template <typename E>
+E ParseEnum(const std::string& text) {
+    if (auto value = Core::Utils::EnumTraits<E>::TryParse(text)) return *value;
+    throw std::runtime_error("unknown " + std::string(Core::Utils::EnumTraits<E>::FullName()) + " '" + text + "'");
+}
+
+void RegisterBase(Engine::BlueprintRegistry& registry) {
+    using WC = WindowController;
+    registry.Register<WC>("WindowController")
+        .Parsed("Type", &WC::Type, ParseEnum<WindowType>)
+        .Ref("HideButton", &WC::HideButton, false)
+        .Parsed("StartAnim", &WC::StartAnim, ParseEnum<WC::StartAnimType>)
+        .Parsed("EndAnim", &WC::EndAnim, ParseEnum<WC::EndAnimType>)
+        .Field("BackgroundHide", &WC::BackgroundHide)
+        .Parsed("HideAction", &WC::HideAction, ParseEnum<WC::HideActionType>)
+        .Parsed("ShowSounds", &WC::ShowSounds, ParseEnum<Audio::AudioEvent>)
+        .Parsed("HideSounds", &WC::HideSounds, ParseEnum<Audio::AudioEvent>)
+        .Ref("OverrideCanvas", &WC::OverrideCanvas, false)
+        .Field("MaxOrderInLayer", &WC::MaxOrderInLayer)
+        .Field("WithBackground", &WC::WithBackground)
+        .Field("PauseEnabled", &WC::PauseEnabled)
+        .Ref("LinkedComponent", &WC::LinkedComponent, false)
+        .Field("showFadeTime", &WC::showFadeTime)
+        .Field("showMoveTime", &WC::showMoveTime)
+        .Field("showOffset", &WC::showOffset)
+        .Field("hideOffset", &WC::hideOffset);
+
+    registry.Register<WindowBackground>("WindowBackground")
+        .Field("WaitTime", &WindowBackground::WaitTime)
+        .Field("FadeTime", &WindowBackground::FadeTime)
+        .Ref("OverrideCanvas", &WindowBackground::OverrideCanvas, false);
+}
+
+} // namespace
+
+void RegisterWindowBlueprintComponents() {
+    auto& registry = Engine::BlueprintRegistry::Instance();
+    RegisterBase(registry);
+    RegisterWidgetBlueprintComponents();
+
+    // One entry per window content class.
+    registry.Register<TestWindow>("TestWindow")
+        .Ref("title", &TestWindow::title, false)
+        .Ref("body", &TestWindow::body, false)
+        .Ref("okButton", &TestWindow::okButton, false);
+    registry.Register<StartMenuWindow>("StartMenuWindow").Ref("playButton", &StartMenuWindow::playButton);
+    registry.Register<AgreementWindow>("AgreementWindow").Ref("acceptButton", &AgreementWindow::acceptButton);
+}
+
+} // namespace Quarvel::UI
