@@ -1,6 +1,5 @@
 #include "services/crash/CrashReportLoggerComposite.h"
 
-
 #include "core/Configs.h"
 #include "core/ProcessExit.h"
 #include "engine/Log.h"
