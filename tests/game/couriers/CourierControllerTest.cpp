@@ -1,6 +1,10 @@
 #include "CouriersTestSupport.h"
 
+#include "engine/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "events/EventManager.h"
+#include "game/couriers/CourierStopButton.h"
 #include "game/couriers/MoveToTask.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +136,18 @@ TEST_F(CourierControllerTest, TheStopButtonAndTheLevelEnd) {
         EXPECT_TRUE(Controller->FoodTasks().empty()) << c.Win;
         EXPECT_EQ(Courier->Calls, c.Calls) << c.Win;
     }
+}
+
+TEST_F(CourierControllerTest, TheStopButtonOnTheScreenEmptiesTheQueue) {
+    MakeController(CourierSetup(0));
+    auto go = Engine::GameObject::Create("CourierStop");
+    auto button = go->AddComponent<Engine::UI::Button>();
+    go->AddComponent<G::CourierStopButton>();
+    Frames(1);
+    FakeFoodStation soda(FoodType::SODA, 5);
+    Controller->TryAddCollectFoodTask(soda);
+    button->Press();
+    EXPECT_TRUE(Controller->FoodTasks().empty());
 }
 
 TEST_F(CourierControllerTest, TheTruckLeavesALevelWithoutServicedStations) {
