@@ -150,6 +150,17 @@ TEST_F(CourierControllerTest, TheStopButtonOnTheScreenEmptiesTheQueue) {
     EXPECT_TRUE(Controller->FoodTasks().empty());
 }
 
+TEST_F(CourierControllerTest, TheScooterSpeedIsTheUpgradesTimesSuperStaff) {
+    MakeController(CourierSetup(0));
+    const float plain = Controller->GetFoodCourierCurSpeed();
+    EXPECT_GT(plain, 0.0f);
+    Boosters->Active.insert(BoosterName::SuperStaff);
+    EXPECT_FLOAT_EQ(Controller->GetFoodCourierCurSpeed(), plain * 1.5f);
+    Engine::Routine none;
+    EXPECT_FALSE(Controller->TryAnimateScooterUpgrade(none)) << "no tier owned beyond the shown one";
+    EXPECT_FALSE(none.Valid());
+}
+
 TEST_F(CourierControllerTest, TheTruckLeavesALevelWithoutServicedStations) {
     MakeController(CourierSetup(0));
     FakeTruck truck;
