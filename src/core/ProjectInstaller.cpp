@@ -10,6 +10,7 @@
 #include "meta/BalanceController.h"
 #include "meta/BoostersController.h"
 #include "meta/ProgressController.h"
+#include "meta/upgrades/UpgradesController.h"
 #include "services/crash/CloudInitializer.h"
 #include "services/crash/CrashReportLoggerFactory.h"
 
@@ -34,7 +35,7 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     container.Bind<State::BalanceController>().AsSingle();
     container.Bind<State::BoostersController>().AsSingle();
     container.Bind<State::ProgressController>().AsSingle();
-    // UpgradesController
+    container.Bind<Meta::UpgradesController>().AsSingle();
     // AdsController
     // DailyBonusController (never requested: GameState builds its own)
     BindMonetization(container);
