@@ -164,6 +164,35 @@ TEST_F(JournalFlowTest, RowsFollowTheShopOrderLockedLastAndAreReusedOnTheNextSho
     EXPECT_FALSE(Driver.IsVisible(std::string(Journal) + "Card/Upgrade"));
 }
 
+TEST_F(JournalFlowTest, TheLobbyOpensTheJournalOnAnUpgradeNotYetPresentedUnlessATutorialRan) {
+    const auto run = [&](bool tutorialRan) {
+        auto done = std::make_shared<bool>(false);
+        App().Routines().StartCoroutine([](bool ran, std::shared_ptr<bool> flag) -> Engine::Routine {
+            co_await JournalWindow::LobbyJournalStep(ran);
+            *flag = true;
+        }(tutorialRan, done));
+        return done;
+    };
+    auto skipped = run(true);
+    Driver.StepFrames(5);
+    EXPECT_TRUE(*skipped);
+    EXPECT_EQ(Driver.Find("UICanvas/JournalWindow"), nullptr);
+
+    auto shown = run(false);
+    ASSERT_TRUE(StepUntil([&] { return Shown<JournalWindow>() != nullptr; }));
+    EXPECT_EQ(Shown<JournalWindow>()->CurrentItem()->Item()->Name, "SodaStation") << "the recommended upgrade";
+    EXPECT_FALSE(*shown);
+    ASSERT_TRUE(Driver.Tap(std::string(Journal) + "CloseButton")) << Driver.LastError();
+    EXPECT_TRUE(StepUntil([&] { return *shown; }));
+
+    // Nothing affordable: no journal.
+    Balance().SetBalance({0, 0});
+    auto poor = run(false);
+    Driver.StepFrames(5);
+    EXPECT_TRUE(*poor);
+    EXPECT_EQ(Shown<JournalWindow>(), nullptr);
+}
+
 TEST(JournalBarFill, FromTheFirstToTheLastTierAndOneValueEverywhere) {
     using Quarvel::UI::JournalUpgradeBar;
     EXPECT_FLOAT_EQ(JournalUpgradeBar::Fill(1, 1, 3), 0.0F);  // growing values, at the first

@@ -13,6 +13,7 @@
 #include "meta/upgrades/RecommendationController.h"
 #include "meta/upgrades/UpgradesController.h"
 #include "ui/WindowController.h"
+#include "ui/WindowManager.h"
 #include "ui/journal/JournalCard.h"
 #include "ui/journal/JournalItem.h"
 
@@ -129,6 +130,13 @@ void JournalWindow::SnapTo(const std::shared_ptr<Engine::UI::RectTransform>& tar
     });
     sequence->SetUnscaledTime();
     sequence->Play();
+}
+
+Engine::Routine JournalWindow::LobbyJournalStep(bool lobbyTutorialRan) {
+    auto* upgrades = Meta::UpgradesController::Instance();
+    Meta::UpgradeType type{};
+    if (lobbyTutorialRan || !upgrades || !upgrades->HasAnyNonPresentedUpgrade(type)) co_return;
+    co_await WindowManager::EnqueueWindowCoroutine<JournalWindow>([type](JournalWindow& window) { window.Show(type); });
 }
 
 void JournalWindow::OnWindowShow(const Events::Window_Show& event) {

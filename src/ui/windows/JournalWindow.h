@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/upgrades/UpgradeType.h"
+#include "engine/Routine.h"
 #include "ui/AWindow.h"
 
 #include <list>
@@ -35,6 +36,9 @@ public:
     void Show(std::optional<Meta::UpgradeType> selectedItemType = std::nullopt);
     void SwitchItem(JournalItem* item, bool instantSwitchOff, bool instantSwitchOn);
     void SnapTo(const std::shared_ptr<Engine::UI::RectTransform>& target);
+    // The lobby start's journal step: unless a lobby tutorial ran, queues the journal on an
+    // upgrade the player can buy and has not been shown, and waits until it has hidden.
+    static Engine::Routine LobbyJournalStep(bool lobbyTutorialRan);
 
     const std::list<std::shared_ptr<JournalItem>>& Rows() const { return itemViewsActive; }
     JournalItem* CurrentItem() const { return currentItem; }
