@@ -2,7 +2,10 @@
 
 #include "core/PauseController.h"
 #include "engine/localization/LocalizationManager.h"
+#include "engine/net/Reachability.h"
+#include "services/NetworkController.h"
 #include "engine/ui/UITestDriver.h"
+#include "events/AdsEvents.h"
 #include "ui/WindowController.h"
 #include "ui/WindowManager.h"
 #include "ui/journal/JournalCard.h"
@@ -50,6 +53,7 @@ protected:
     }
     void AddRows(GameState::Registrations& rows) override {
         rows.push_back(GameState::Constructed<Quarvel::Core::PauseController>("pause"));
+        rows.push_back(GameState::Constructed<Quarvel::State::NetworkController>("network"));
         UpgradesWorld::AddRows(rows);
     }
 
@@ -191,6 +195,48 @@ TEST_F(JournalFlowTest, TheLobbyOpensTheJournalOnAnUpgradeNotYetPresentedUnlessA
     Driver.StepFrames(5);
     EXPECT_TRUE(*poor);
     EXPECT_EQ(Shown<JournalWindow>(), nullptr);
+}
+
+// The delivery-boost ad as the ads controller would serve it.
+class FakeDeliveryAds final : public Quarvel::Meta::IDeliveryBoostAds {
+public:
+    bool IsAdAvailable() const override { return Available; }
+    bool IsSomeAdLoaded() const override { return Loaded; }
+    void ShowRewardedAd(const std::map<std::string, std::string>& parameters) override { Shown.push_back(parameters); }
+    bool Available = true;
+    bool Loaded = true;
+    std::vector<std::map<std::string, std::string>> Shown;
+};
+
+TEST_F(JournalFlowTest, TheAdButtonAsksForTheDeliveryBoostWithTheUpgradesId) {
+    auto ads = std::make_shared<FakeDeliveryAds>();
+    Quarvel::Meta::UpgradesSeams::SetAds(ads);
+    Engine::Net::Reachability::SetSource([] { return Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork; });
+    State->Update();
+    WindowManager::ShowWindow<JournalWindow>([](JournalWindow& w) { w.Show(UpgradeType::SodaStation); });
+    ASSERT_TRUE(StepUntil([&] { return Shown<JournalWindow>() != nullptr; }));
+    ASSERT_TRUE(Driver.Tap(std::string(Journal) + "Card/Upgrade/BuyButton")) << Driver.LastError();
+    State->Update();
+    Driver.StepFrames(1);
+    const std::string button = std::string(Journal) + "Card/Delivery/AdButton";
+    ASSERT_TRUE(Driver.IsVisible(button));
+    ASSERT_TRUE(Driver.Tap(button)) << Driver.LastError();
+    ASSERT_EQ(ads->Shown.size(), 1U);
+    EXPECT_EQ(ads->Shown[0], (std::map<std::string, std::string>{{"CurItem", "SodaStation"}}));
+    // The ads controller reads the id back when the ad pays.
+    EXPECT_TRUE(Controller().HalfTimeById(ads->Shown[0].at("CurItem")));
+    EXPECT_EQ(Record("SodaStation")->Timer.NextTickDelta().Pretty(), "00:02:30");
+
+    // Hidden while a tutorial makes the pay-off free, and without the network.
+    Quarvel::Meta::UpgradesController::FreePayoff = true;
+    Ostrel::Events::EventManager::Fire(Quarvel::Events::Ads_AvailabilityChanged(true));
+    EXPECT_FALSE(Driver.IsVisible(button));
+    Quarvel::Meta::UpgradesController::FreePayoff = false;
+    Ostrel::Events::EventManager::Fire(Quarvel::Events::Ads_AvailabilityChanged(true));
+    EXPECT_TRUE(Driver.IsVisible(button));
+    Engine::Net::Reachability::SetSource([] { return Engine::Net::NetworkReachability::NotReachable; });
+    State->Update();
+    EXPECT_FALSE(Driver.IsVisible(button));
 }
 
 TEST(JournalBarFill, FromTheFirstToTheLastTierAndOneValueEverywhere) {
