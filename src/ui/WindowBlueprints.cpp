@@ -9,6 +9,7 @@
 #include "ui/AWindow.h"
 #include "ui/WindowBackground.h"
 #include "ui/WindowController.h"
+#include "ui/journal/JournalBlueprints.h"
 #include "ui/windows/AgreementWindow.h"
 #include "ui/windows/StartMenuWindow.h"
 #include "ui/windows/TestWindow.h"
@@ -68,6 +69,7 @@ void RegisterWindowBlueprintComponents() {
         .Ref("okButton", &TestWindow::okButton, false);
     registry.Register<StartMenuWindow>("StartMenuWindow").Ref("playButton", &StartMenuWindow::playButton);
     registry.Register<AgreementWindow>("AgreementWindow").Ref("acceptButton", &AgreementWindow::acceptButton);
+    RegisterJournalBlueprintComponents(registry);
 }
 
 } // namespace Quarvel::UI

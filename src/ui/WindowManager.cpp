@@ -14,6 +14,8 @@
 #include "ui/WindowBackground.h"
 #include "ui/WindowBlueprints.h"
 #include "ui/WindowsCache.h"
+#include "ui/windows/DeliveryWindow.h"
+#include "ui/windows/JournalWindow.h"
 
 #include <algorithm>
 
@@ -535,8 +537,8 @@ void WindowManager::RegisterWindowClasses() {
     // add(std::type_identity<LevelFailedWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<ObjectivesWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<RateUsWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<JournalWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<DeliveryWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<JournalWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<DeliveryWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<ChestWindow>{}, WindowContentType::Common);
     // add(std::type_identity<StartLevelWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<PlayerReturnStartWindow>{}, WindowContentType::Resources);
