@@ -12,6 +12,7 @@
 #include "ui/windows/AgreementWindow.h"
 #include "ui/windows/StartMenuWindow.h"
 #include "ui/windows/TestWindow.h"
+#include "ui/windows/rewards/RewardWindowsSetup.h"
 
 #include <stdexcept>
 
@@ -66,6 +67,7 @@ void RegisterWindowBlueprintComponents() {
         .Ref("okButton", &TestWindow::okButton, false);
     registry.Register<StartMenuWindow>("StartMenuWindow").Ref("playButton", &StartMenuWindow::playButton);
     registry.Register<AgreementWindow>("AgreementWindow").Ref("acceptButton", &AgreementWindow::acceptButton);
+    RegisterRewardWindowBlueprints(registry);
 }
 
 } // namespace Quarvel::UI

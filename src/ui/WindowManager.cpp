@@ -14,6 +14,8 @@
 #include "ui/WindowBackground.h"
 #include "ui/WindowBlueprints.h"
 #include "ui/WindowsCache.h"
+#include "ui/windows/rewards/DailyBonusWindow.h"
+#include "ui/windows/rewards/RewardWindowsSetup.h"
 
 #include <algorithm>
 
@@ -527,6 +529,7 @@ void WindowManager::RegisterWindowClasses() {
         Add<T>(type, path, path);
     };
     (void)add;
+    RegisterRewardWindowClasses();
     // add(std::type_identity<AdditionalWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<WinWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<RetryLevelWindow>{}, WindowContentType::Resources);
@@ -545,7 +548,7 @@ void WindowManager::RegisterWindowClasses() {
     // add(std::type_identity<DummyAd>{}, WindowContentType::Resources);
     // add(std::type_identity<NoInternetWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<TelevisorWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<DailyBonusWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<DailyBonusWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<ExchangeWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<ShopWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<PurchaseSuccessWindow>{}, WindowContentType::Resources);
