@@ -15,6 +15,8 @@
 #include "ui/WindowBlueprints.h"
 #include "ui/WindowsCache.h"
 #include "ui/windows/rewards/DailyBonusWindow.h"
+#include "ui/windows/rewards/RateUsWindow.h"
+#include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/rewards/RewardWindowsSetup.h"
 
 #include <algorithm>
@@ -534,10 +536,10 @@ void WindowManager::RegisterWindowClasses() {
     // add(std::type_identity<WinWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<RetryLevelWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<PauseWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<SettingsWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<SettingsWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<LevelFailedWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<ObjectivesWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<RateUsWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<RateUsWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<JournalWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<DeliveryWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<ChestWindow>{}, WindowContentType::Common);

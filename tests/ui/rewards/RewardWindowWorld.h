@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PauseController.h"
+#include "core/SettingsController.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/ui/UITestDriver.h"
 #include "meta/rewards/RewardsWorld.h"
@@ -36,6 +37,7 @@ protected:
     void AddRows(GameState::Registrations& rows) override {
         RewardsWorld::AddRows(rows);
         rows.push_back(GameState::Constructed<Quarvel::Core::PauseController>("pause"));
+        rows.push_back(GameState::Constructed<Quarvel::Core::SettingsController>("settings"));
     }
     // Starts the state and the window manager.
     void StartWithWindows(const std::string& save) {
