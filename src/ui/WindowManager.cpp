@@ -14,7 +14,9 @@
 #include "ui/WindowBackground.h"
 #include "ui/WindowBlueprints.h"
 #include "ui/WindowsCache.h"
+#include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/rewards/DailyBonusWindow.h"
+#include "ui/windows/rewards/PlayerReturnWindows.h"
 #include "ui/windows/rewards/RateUsWindow.h"
 #include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/rewards/RewardWindowsSetup.h"
@@ -542,11 +544,11 @@ void WindowManager::RegisterWindowClasses() {
     add(std::type_identity<RateUsWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<JournalWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<DeliveryWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<ChestWindow>{}, WindowContentType::Common);
+    add(std::type_identity<ChestWindow>{}, WindowContentType::Common);
     // add(std::type_identity<StartLevelWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<PlayerReturnStartWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<PlayerReturnProgressWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<PlayerReturnFinishWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<PlayerReturnStartWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<PlayerReturnProgressWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<PlayerReturnFinishWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<DummyAd>{}, WindowContentType::Resources);
     // add(std::type_identity<NoInternetWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<TelevisorWindow>{}, WindowContentType::Resources);

@@ -5,13 +5,25 @@
 #include "engine/motion/Animator.h"
 #include "meta/rewards/RewardWindows.h"
 #include "ui/WindowManager.h"
+#include "ui/WindowController.h"
+#include "events/EventManager.h"
+#include "events/WindowEvents.h"
 #include "ui/windows/rewards/DailyBonusRewardItem.h"
 #include "ui/windows/rewards/DailyBonusWindow.h"
+#include "ui/windows/rewards/PlayerReturnWindows.h"
+#include "ui/widgets/ChapterChestWidget.h"
+#include "ui/widgets/PlayerReturnWidget.h"
+#include "ui/widgets/RewardLobbySteps.h"
+#include "ui/windows/rewards/ChestRewardPlaceHolder.h"
+#include "ui/windows/rewards/ChestWindow.h"
+#include "ui/windows/rewards/RewardChestAnimator.h"
+#include "core/components/SemiEllipseLayout.h"
 #include "ui/windows/rewards/RateUsWindow.h"
 #include "ui/windows/settings/SettingsButtons.h"
 #include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/settings/ToggleButton.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -47,11 +59,78 @@ void RegisterRewardWindowBlueprints(Engine::BlueprintRegistry& registry) {
     registry.Register<ReviewButton>("ReviewButton").Ref("button", &ReviewButton::button, false);
     registry.Register<SettingsButton>("SettingsButton").ObjectRef("notif", &SettingsButton::notif, false).Ref("btn", &SettingsButton::btn, false);
     registry.Register<SettingsWindow>("SettingsWindow").Ref("userIdLabel", &SettingsWindow::userIdLabel).Ref("versionLabel", &SettingsWindow::versionLabel);
+    registry.Register<Utils::ManualSemiEllipseLayout>("ManualSemiEllipseLayout")
+        .Field("SemiMajorAxis", &Utils::ManualSemiEllipseLayout::SemiMajorAxis)
+        .Field("SemiMinorAxis", &Utils::ManualSemiEllipseLayout::SemiMinorAxis);
+    registry.Register<RewardChestAnimator>("RewardChestAnimator").Ref("animator", static_cast<std::shared_ptr<Engine::Motion::Animator> RewardChestAnimator::*>(&Common::StateAnimator::animator));
+    registry.Register<ChestWindowSceneAnimator>("ChestWindowSceneAnimator").Ref("animator", static_cast<std::shared_ptr<Engine::Motion::Animator> ChestWindowSceneAnimator::*>(&Common::StateAnimator::animator));
+    registry.Register<ChestRewardPlaceHolder>("ChestRewardPlaceHolder")
+        .Ref("title", &ChestRewardPlaceHolder::title, false)
+        .Ref("icon", &ChestRewardPlaceHolder::icon)
+        .Ref("counter", &ChestRewardPlaceHolder::counter)
+        .ObjectRef("FLY", &ChestRewardPlaceHolder::FLY);
+    registry.Register<ChestWindow>("ChestWindow")
+        .ObjectRef("layout", &ChestWindow::layout)
+        .ObjectRef("tapText", &ChestWindow::tapText)
+        .Ref("getBtn", &ChestWindow::getBtn)
+        .Ref("sceneAnimator", &ChestWindow::sceneAnimator, false)
+        .ObjectRef("chestPosition", &ChestWindow::chestPosition)
+        .Field("placeHolder", &ChestWindow::placeHolder)
+        .Field("landingTime", &ChestWindow::landingTime)
+        .Field("landingDelayBetweenPlaceholders", &ChestWindow::landingDelayBetweenPlaceholders)
+        .Field("intervalBetweenLandingAndFlipping", &ChestWindow::intervalBetweenLandingAndFlipping);
+    registry.Register<PlayerReturnStartWindow>("PlayerReturnStartWindow")
+        .Ref("okButton", &PlayerReturnStartWindow::okButton)
+        .ObjectRef("rewardsContainer", &PlayerReturnStartWindow::rewardsContainer)
+        .Field("placeHolder", &PlayerReturnStartWindow::placeHolder);
+    registry.Register<PlayerReturnProgressWindow>("PlayerReturnProgressWindow")
+        .Ref("barAnimator", &PlayerReturnProgressWindow::barAnimator, false)
+        .Ref("okButton", &PlayerReturnProgressWindow::okButton)
+        .Ref("message", &PlayerReturnProgressWindow::message);
+    registry.Register<PlayerReturnFinishWindow>("PlayerReturnFinishWindow")
+        .Field("rewardBlueprint", &PlayerReturnFinishWindow::rewardBlueprint)
+        .Ref("okButton", &PlayerReturnFinishWindow::okButton)
+        .Ref("closeScrenButton", &PlayerReturnFinishWindow::closeScrenButton)
+        .Ref("message", &PlayerReturnFinishWindow::message)
+        .Ref("windowAnimator", &PlayerReturnFinishWindow::windowAnimator, false);
+    PlayerReturnFinishWindow::RegisterAnimationEvents();
+    registry.Register<PlayerReturnWidget>("PlayerReturnWidget");
+    registry.Register<RewardLobbySteps>("RewardLobbySteps").Ref("chestWidget", &RewardLobbySteps::chestWidget, false);
+    registry.Register<ChapterChestWidget>("ChapterChestWidget")
+        .Field("chestWindowBigChestBlueprint", &ChapterChestWidget::chestWindowBigChestBlueprint)
+        .Field("chestWindowLittleChestBlueprint", &ChapterChestWidget::chestWindowLittleChestBlueprint)
+        .Ref("bar", &ChapterChestWidget::bar)
+        .Ref("barOverlight", &ChapterChestWidget::barOverlight, false)
+        .ObjectRef("barSparking", &ChapterChestWidget::barSparking, false)
+        .Field("chest", &ChapterChestWidget::chest)
+        .Field("bigChest", &ChapterChestWidget::bigChest)
+        .Ref("chapterLabel", &ChapterChestWidget::chapterLabel, false)
+        .ObjectRef("chapterCheck", &ChapterChestWidget::chapterCheck, false)
+        .ObjectRef("chapterList", &ChapterChestWidget::chapterList, false)
+        .Field("isLastLevelInChapter", &ChapterChestWidget::isLastLevelInChapter);
     registry.Register<RateUsWindow>("RateUsWindow").Ref("refuseButton", &RateUsWindow::refuseButton).Ref("agreeButton", &RateUsWindow::agreeButton);
 }
 
 void RegisterRewardWindowClasses() {
     using Core::State::RewardWindows;
+    RewardWindows::WaitForChestHidden = []() -> Engine::Routine {
+        auto hidden = std::make_shared<bool>(false);
+        const auto action = Ostrel::Events::EventManager::Action<Events::Window_Hide>::FromCallable([hidden](const Events::Window_Hide& e) {
+            if (e.Window && e.Window->Type == WindowType::ChestWindow) *hidden = true;
+        });
+        Ostrel::Events::EventManager::Subscribe<Events::Window_Hide>(nullptr, action);
+        co_await Engine::WaitUntil{[hidden] { return *hidden; }};
+        Ostrel::Events::EventManager::Unsubscribe<Events::Window_Hide>(action);
+    };
+    RewardWindows::PlayerReturnStart = [] {
+        return WindowManager::EnqueueWindowCoroutine<PlayerReturnStartWindow>([](PlayerReturnStartWindow& w) { w.Show(); });
+    };
+    RewardWindows::PlayerReturnProgress = [] {
+        return WindowManager::EnqueueWindowCoroutine<PlayerReturnProgressWindow>([](PlayerReturnProgressWindow& w) { w.Show(); });
+    };
+    RewardWindows::PlayerReturnFinish = [] {
+        return WindowManager::EnqueueWindowCoroutine<PlayerReturnFinishWindow>([](PlayerReturnFinishWindow& w) { w.Show(); });
+    };
     RewardWindows::DailyBonus = [] { return WindowManager::EnqueueWindowCoroutine<DailyBonusWindow>([](DailyBonusWindow& w) { w.Show(); }); };
 }
 
