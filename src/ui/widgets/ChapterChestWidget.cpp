@@ -172,13 +172,17 @@ Engine::Routine ChapterChestWidget::Play() {
     const bool big = !rewards.Empty() && rewards.Keys().back() == std::to_string(CurrentLevel());
     const std::string chestBlueprint = big ? chestWindowBigChestBlueprint : chestWindowLittleChestBlueprint;
     std::weak_ptr<ChapterChestWidget> weak = SharedFromThis<ChapterChestWidget>();
-    co_await WindowManager::ShowWindowCoroutine<ChestWindow>([chestBlueprint, weak](ChestWindow& window) {
+    // Named first: a temporary initialiser inside the awaited expression is destroyed twice by
+    // the compiler's coroutine lowering.
+    WindowManager::Initializer<ChestWindow> init = [chestBlueprint, weak](ChestWindow& window) {
         window.Configure(chestBlueprint, [weak] {
             if (auto* controller = ChapterChestController::Instance()) controller->GainReward();
             if (auto self = weak.lock()) self->SetupBar();
         });
         window.Show(true);
-    });
+    };
+    Engine::Routine show = WindowManager::ShowWindowCoroutine<ChestWindow>(std::move(init));
+    co_await std::move(show);
     SetupBar();
     if (check) check->SetActive(true);
 }

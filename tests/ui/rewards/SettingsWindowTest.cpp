@@ -32,6 +32,7 @@ protected:
         RewardWindowWorld::SetUp();
         Push = std::make_shared<FakePush>();
         Quarvel::UI::PushSwitch::Set(Push);
+        Gateways->Locked.insert(Quarvel::Core::State::LockId::DailyBonus); // no gift over the start menu
         StartWithWindows(SaveAt(0));
     }
     std::shared_ptr<SettingsWindow> OpenSettings() {

@@ -111,6 +111,8 @@ void RegisterRewardWindowBlueprints(Engine::BlueprintRegistry& registry) {
     registry.Register<RateUsWindow>("RateUsWindow").Ref("refuseButton", &RateUsWindow::refuseButton).Ref("agreeButton", &RateUsWindow::agreeButton);
 }
 
+// Each opener shows its window at once and waits until it hides: the lobby runs its steps one
+// after the other, and the start menu that runs them for now is itself a window on the stack.
 void RegisterRewardWindowClasses() {
     using Core::State::RewardWindows;
     RewardWindows::WaitForChestHidden = []() -> Engine::Routine {
@@ -119,19 +121,21 @@ void RegisterRewardWindowClasses() {
             if (e.Window && e.Window->Type == WindowType::ChestWindow) *hidden = true;
         });
         Ostrel::Events::EventManager::Subscribe<Events::Window_Hide>(nullptr, action);
-        co_await Engine::WaitUntil{[hidden] { return *hidden; }};
+        // Named first: a temporary holding a non-trivial capture is destroyed twice when awaited.
+        Engine::WaitUntil wait{[hidden] { return *hidden; }};
+        co_await wait;
         Ostrel::Events::EventManager::Unsubscribe<Events::Window_Hide>(action);
     };
     RewardWindows::PlayerReturnStart = [] {
-        return WindowManager::EnqueueWindowCoroutine<PlayerReturnStartWindow>([](PlayerReturnStartWindow& w) { w.Show(); });
+        return WindowManager::ShowWindowCoroutine<PlayerReturnStartWindow>([](PlayerReturnStartWindow& w) { w.Show(); });
     };
     RewardWindows::PlayerReturnProgress = [] {
-        return WindowManager::EnqueueWindowCoroutine<PlayerReturnProgressWindow>([](PlayerReturnProgressWindow& w) { w.Show(); });
+        return WindowManager::ShowWindowCoroutine<PlayerReturnProgressWindow>([](PlayerReturnProgressWindow& w) { w.Show(); });
     };
     RewardWindows::PlayerReturnFinish = [] {
-        return WindowManager::EnqueueWindowCoroutine<PlayerReturnFinishWindow>([](PlayerReturnFinishWindow& w) { w.Show(); });
+        return WindowManager::ShowWindowCoroutine<PlayerReturnFinishWindow>([](PlayerReturnFinishWindow& w) { w.Show(); });
     };
-    RewardWindows::DailyBonus = [] { return WindowManager::EnqueueWindowCoroutine<DailyBonusWindow>([](DailyBonusWindow& w) { w.Show(); }); };
+    RewardWindows::DailyBonus = [] { return WindowManager::ShowWindowCoroutine<DailyBonusWindow>([](DailyBonusWindow& w) { w.Show(); }); };
 }
 
 } // namespace Quarvel::UI
