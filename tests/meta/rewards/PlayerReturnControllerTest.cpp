@@ -51,12 +51,12 @@ TEST_P(PlayerReturnAbsenceTest, TheLastQualifyingRowGivesTheType) {
     EXPECT_EQ(Return().IsRewardAwailable(), GetParam().Expected != ReturnedPlayerType::None);
 }
 
-// The shipped rows: Day_02 (level 3, 2 days), Day_05 (3, 5), Day_07 (5, 7), Day_14 (5, 14), Day_30 (5, 30).
+// The shipped rows: Day_02 (level 3, 2 days), Day_05 (3, 5), Day_07 (5, 7), Day_14 (5, 14), Day_20 (5, 20), Day_30 (5, 30).
 INSTANTIATE_TEST_SUITE_P(Absences, PlayerReturnAbsenceTest,
                          ::testing::Values(AbsenceCase{12, 1.9, ReturnedPlayerType::None}, AbsenceCase{12, 2.0, ReturnedPlayerType::Day_02},
                                            AbsenceCase{12, 3, ReturnedPlayerType::Day_02}, AbsenceCase{12, 5, ReturnedPlayerType::Day_05},
                                            AbsenceCase{12, 8, ReturnedPlayerType::Day_07}, AbsenceCase{12, 14, ReturnedPlayerType::Day_14},
-                                           AbsenceCase{12, 29.9, ReturnedPlayerType::Day_14}, AbsenceCase{12, 45, ReturnedPlayerType::Day_30},
+                                           AbsenceCase{12, 19.9, ReturnedPlayerType::Day_14}, AbsenceCase{12, 29.9, ReturnedPlayerType::Day_20}, AbsenceCase{12, 45, ReturnedPlayerType::Day_30},
                                            AbsenceCase{3, 8, ReturnedPlayerType::Day_05}, AbsenceCase{2, 45, ReturnedPlayerType::None},
                                            AbsenceCase{12, -20, ReturnedPlayerType::None}),
                          [](const ::testing::TestParamInfo<AbsenceCase>& param) {
@@ -117,7 +117,7 @@ TEST_F(PlayerReturnControllerTest, ALockedBoosterRewardIsShownAndPaidAsTheReplac
     StartAway(12, 5);
     Gateways->Locked.insert(LockId::SuperStaff);
     EXPECT_EQ(Return().GetMainReward(), (std::vector<RewardInfo>{{RewardType::Coin, 150}, {RewardType::HARD_CURRENCY, 5}}));
-    EXPECT_THROW((void)Return().GetReturnedPlayerInfo(ReturnedPlayerType::Day_20), std::invalid_argument);
+    EXPECT_THROW((void)Return().GetReturnedPlayerInfo(ReturnedPlayerType::None), std::invalid_argument);
 }
 
 TEST_F(PlayerReturnControllerTest, TheLobbyStepFollowsTheCampaign) {
