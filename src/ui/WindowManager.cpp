@@ -14,6 +14,7 @@
 #include "ui/WindowBackground.h"
 #include "ui/WindowBlueprints.h"
 #include "ui/WindowsCache.h"
+#include "ui/windows/additional/AdditionalWindow.h"
 #include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/rewards/DailyBonusWindow.h"
 #include "ui/windows/rewards/PlayerReturnWindows.h"
@@ -534,7 +535,7 @@ void WindowManager::RegisterWindowClasses() {
     };
     (void)add;
     RegisterRewardWindowClasses();
-    // add(std::type_identity<AdditionalWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<AdditionalWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<WinWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<RetryLevelWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<PauseWindow>{}, WindowContentType::Resources);

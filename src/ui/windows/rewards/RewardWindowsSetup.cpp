@@ -10,6 +10,7 @@
 #include "events/WindowEvents.h"
 #include "ui/windows/rewards/DailyBonusRewardItem.h"
 #include "ui/windows/rewards/DailyBonusWindow.h"
+#include "ui/windows/additional/AdditionalWindow.h"
 #include "ui/windows/rewards/PlayerReturnWindows.h"
 #include "ui/widgets/ChapterChestWidget.h"
 #include "ui/widgets/PlayerReturnWidget.h"
@@ -108,6 +109,15 @@ void RegisterRewardWindowBlueprints(Engine::BlueprintRegistry& registry) {
         .ObjectRef("chapterCheck", &ChapterChestWidget::chapterCheck, false)
         .ObjectRef("chapterList", &ChapterChestWidget::chapterList, false)
         .Field("isLastLevelInChapter", &ChapterChestWidget::isLastLevelInChapter);
+    registry.Register<AdditionalWindow>("AdditionalWindow")
+        .Ref("title", &AdditionalWindow::title)
+        .Ref("description", &AdditionalWindow::description)
+        .Ref("buyBtn", &AdditionalWindow::buyBtn)
+        .Ref("amountText", &AdditionalWindow::amountText)
+        .Ref("boostersPlace", &AdditionalWindow::boostersPlace)
+        .Ref("boostCountText", &AdditionalWindow::boostCountText)
+        .ObjectRef("livePlace", &AdditionalWindow::livePlace)
+        .ObjectRef("adButton", &AdditionalWindow::adButton, false);
     registry.Register<RateUsWindow>("RateUsWindow").Ref("refuseButton", &RateUsWindow::refuseButton).Ref("agreeButton", &RateUsWindow::agreeButton);
 }
 
