@@ -11,6 +11,7 @@
 #include "ui/windows/rewards/DailyBonusRewardItem.h"
 #include "ui/windows/rewards/DailyBonusWindow.h"
 #include "ui/windows/additional/AdditionalWindow.h"
+#include "ui/windows/additional/LoadingScreen.h"
 #include "ui/windows/rewards/PlayerReturnWindows.h"
 #include "ui/widgets/ChapterChestWidget.h"
 #include "ui/widgets/PlayerReturnWidget.h"
@@ -118,6 +119,7 @@ void RegisterRewardWindowBlueprints(Engine::BlueprintRegistry& registry) {
         .Ref("boostCountText", &AdditionalWindow::boostCountText)
         .ObjectRef("livePlace", &AdditionalWindow::livePlace)
         .ObjectRef("adButton", &AdditionalWindow::adButton, false);
+    registry.Register<LoadingScreen>("LoadingScreen").Ref("progressBar", &LoadingScreen::progressBar);
     registry.Register<RateUsWindow>("RateUsWindow").Ref("refuseButton", &RateUsWindow::refuseButton).Ref("agreeButton", &RateUsWindow::agreeButton);
 }
 
