@@ -78,6 +78,27 @@ TEST_F(RewardLobbyTest, TheChapterChestOfTheCurrentLevelOpensOncePaysOnceAndFill
     EXPECT_EQ(Driver.LabelText("UICanvas/StartMenuWindow/ChapterChest/Chapter/Label"), "37");
 }
 
+TEST_F(RewardLobbyTest, TheBackKeyOpensTheWaitingChestAndThenTakesItsRewards) {
+    Gateways->Locked.insert(Quarvel::Core::State::LockId::DailyBonus);
+    auto menu = OpenMenu(SaveAt(5));
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(StepUntil([] { return Shown<ChestWindow>() != nullptr; }));
+    auto chest = Shown<ChestWindow>();
+    ASSERT_TRUE(StepUntil([chest] { return chest->Chest()->State() == RewardChestAnimator::States::WaitingLoop; }));
+    Log.clear();
+    Driver.PressBack();
+    Driver.StepFrames(1);
+    EXPECT_TRUE(chest->OpenedOnce());
+    ASSERT_TRUE(StepUntil([chest] { return chest->GetBtnEnabled(); }));
+    EXPECT_EQ(Count("gold_flow 150 present"), 0);
+    Driver.PressBack();
+    Driver.StepFrames(1);
+    Driver.PressBack();
+    Driver.StepFrames(1);
+    EXPECT_EQ(Count("gold_flow 150 present"), 1);
+    EXPECT_TRUE(StepUntil([&] { return StepsDone(menu); }));
+}
+
 TEST_F(RewardLobbyTest, TheReturningPlayerCampaignRunsFromTheWelcomeToTheChest) {
     AtDay(100);
     Gateways->Locked.insert(Quarvel::Core::State::LockId::DailyBonus);
