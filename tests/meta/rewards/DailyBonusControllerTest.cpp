@@ -133,7 +133,6 @@ TEST_F(DailyBonusControllerTest, TheLobbyStepShowsTheWindowWhenDueAndNotAfterThe
     Gateways->Locked.insert(LockId::DailyBonus);
     EXPECT_TRUE(Daily().IsLocked());
     EXPECT_FALSE(Daily().TryGetActivity(activity));
-    RewardWindows::DailyBonus = nullptr;
 }
 
 TEST_F(DailyBonusControllerTest, ReadinessIsReportedOncePerDueGift) {

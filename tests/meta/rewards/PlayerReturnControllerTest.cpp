@@ -167,11 +167,6 @@ TEST_F(PlayerReturnControllerTest, TheLobbyStepFollowsTheCampaign) {
     EXPECT_EQ(shown, (std::vector<std::string>{"finish", "chest"}));
     EXPECT_FALSE(Return().InProgress());
     EXPECT_FALSE(run());
-
-    RewardWindows::PlayerReturnStart = nullptr;
-    RewardWindows::PlayerReturnProgress = nullptr;
-    RewardWindows::PlayerReturnFinish = nullptr;
-    RewardWindows::WaitForChestHidden = nullptr;
 }
 
 TEST_F(PlayerReturnControllerTest, AnAbsentShownWinsReadsAsMinusOne) {

@@ -6,6 +6,7 @@
 #include "meta/rewards/DailyBonusController.h"
 #include "meta/rewards/PlayerReturnController.h"
 #include "meta/rewards/RateUsController.h"
+#include "meta/rewards/RewardWindows.h"
 
 #include <fmt/format.h>
 
@@ -28,6 +29,17 @@ protected:
     void SetUp() override {
         MetaWorld::SetUp();
         AtDay(0);
+    }
+
+    void TearDown() override {
+        // A test's stand-in windows must not outlive it.
+        namespace S = Quarvel::Core::State;
+        S::RewardWindows::DailyBonus = nullptr;
+        S::RewardWindows::PlayerReturnStart = nullptr;
+        S::RewardWindows::PlayerReturnProgress = nullptr;
+        S::RewardWindows::PlayerReturnFinish = nullptr;
+        S::RewardWindows::WaitForChestHidden = nullptr;
+        MetaWorld::TearDown();
     }
 
     void AddRows(GameState::Registrations& rows) override {
