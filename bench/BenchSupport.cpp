@@ -1,9 +1,16 @@
 #include "BenchSupport.h"
 
+#include "services/gdpr/GDPR.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "scenes/Scenes.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
+#include <unistd.h>
 
 // Every allocation of this binary is counted, so a benchmark can show that a step makes none.
 namespace {
@@ -41,6 +48,39 @@ void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Release(
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
 
 namespace QuarvelBench {
+
+BenchFolder::BenchFolder() : _path(std::filesystem::temp_directory_path() / ("quarvel-bench-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(_path);
+}
+
+BenchFolder::~BenchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+void Quiet() { Engine::Log::SetConsoleLevel(Engine::LogLevel::Error); }
+
+namespace {
+bool StartMenuShown() {
+    auto menu = Quarvel::Scenes::FindStartMenu();
+    return menu && menu->ActiveInHierarchy();
+}
+} // namespace
+
+int StartUp(const std::filesystem::path& data) {
+    auto& app = Engine::Application::Instance();
+    app.AssetsPath = QUARVEL_ASSETS_DIR;
+    app.DataPath = data;
+    com::brasmo::gdpr::GDPR::Instance().AcceptPolicy();
+    Quarvel::Scenes::RegisterScenes();
+    app.Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
+    int frames = 0;
+    while (!StartMenuShown() && frames < 600) {
+        app.Frame();
+        ++frames;
+    }
+    return frames;
+}
 
 std::size_t Allocations() { return g_allocations.load(std::memory_order_relaxed); }
 

@@ -5,9 +5,30 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <limits>
 
 namespace QuarvelBench {
+
+// A temporary data folder for one benchmark, removed afterwards.
+class BenchFolder {
+public:
+    BenchFolder();
+    ~BenchFolder();
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// Only errors reach the console.
+void Quiet();
+
+// Runs the start-up scene headless with the data folder until the start menu shows; returns
+// the frames it took (600 at most).
+int StartUp(const std::filesystem::path& data);
 
 // Heap allocations made by this process so far (every operator new of the binary is counted).
 std::size_t Allocations();

@@ -1,58 +1,20 @@
 // Start-up to the start menu (definitions, the game state's first load and save), loading the
 // definitions alone, and writing and reading the save file. Times are wall-clock per run.
+#include "BenchSupport.h"
 #include "core/GameState.h"
 #include "core/config/defs/DefsHolder.h"
 #include "core/persistence/SaveDocuments.h"
 #include "engine/Application.h"
-#include "engine/Log.h"
-#include "scenes/Scenes.h"
-#include "services/gdpr/GDPR.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
-class BenchFolder {
-public:
-    BenchFolder() : _path(std::filesystem::temp_directory_path() / ("quarvel-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(_path);
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
-void Quiet() { Engine::Log::SetConsoleLevel(Engine::LogLevel::Error); }
-
-bool StartMenuShown() {
-    auto menu = Quarvel::Scenes::FindStartMenu();
-    return menu && menu->ActiveInHierarchy();
-}
-
-// Runs the start-up scene until the start menu shows; the frame count is reported.
-int StartUp(const std::filesystem::path& data) {
-    auto& app = Engine::Application::Instance();
-    app.AssetsPath = QUARVEL_ASSETS_DIR;
-    app.DataPath = data;
-    com::brasmo::gdpr::GDPR::Instance().AcceptPolicy();
-    Quarvel::Scenes::RegisterScenes();
-    app.Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
-    int frames = 0;
-    while (!StartMenuShown() && frames < 600) {
-        app.Frame();
-        ++frames;
-    }
-    return frames;
-}
+using QuarvelBench::BenchFolder;
+using QuarvelBench::Quiet;
+using QuarvelBench::StartUp;
 
 void BM_StartupToStartMenu(benchmark::State& state) {
     Quiet();

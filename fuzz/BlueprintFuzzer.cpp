@@ -8,9 +8,10 @@
 #include "engine/GameObject.h"
 #include "engine/blueprints/Blueprint.h"
 #include "engine/blueprints/BlueprintError.h"
-#include "engine/blueprints/EngineBlueprints.h"
+#include "engine/EngineBlueprints.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/ui/Canvas.h"
+#include "ui/WindowBlueprints.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     QuarvelFuzz::Quiet();
@@ -22,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& app = QuarvelFuzz::FreshApplication();
     Engine::RegisterEngineBlueprintComponents();
     Quarvel::RegisterCoreBlueprintComponents();
+    Quarvel::UI::RegisterWindowBlueprintComponents();
     Engine::LocalizationManager::Instance().LoadAll();
     auto canvas = Engine::GameObject::Create("FuzzCanvas");
     canvas->AddComponent<Engine::UI::Canvas>();

@@ -20,7 +20,9 @@
 #include "core/config/defs/LevelsDefs.h"
 #include "core/config/defs/LocksInfo.h"
 #include "engine/resources/Resources.h"
+#include "game/upgrades/UpgradeShop.h"
 #include "meta/LevelId.h"
+#include "services/gdpr/BackendConfig.h"
 
 #include <exception>
 #include <filesystem>
@@ -96,6 +98,25 @@ void UseTiers(A& asset) {
     }
 }
 
+void UseShop(Quarvel::Game::UpgradeShop& shop) {
+    for (const auto& item : shop.Items()) {
+        (void)shop.GetItem(item->Name);
+        for (const auto& [attribute, values] : item->upgrades) UseTiers(*values);
+    }
+    for (std::int32_t step = -1; step <= 3; ++step) (void)shop.recommendations.GetTier(step);
+}
+
+// A value asset named by its "kind", as the shop loads its values.
+void LoadValueAsset(const std::string& path) {
+    std::shared_ptr<C::AUpgradeableAsset> asset;
+    try {
+        asset = C::LoadUpgradeableAsset(path);
+    } catch (const Engine::ResourceError&) {
+        return;
+    }
+    if (asset) UseTiers(*asset);
+}
+
 // The upgrades table is read from the store's JSON as the authoring merge reads it.
 void LoadUpgradesTable(const std::string& path) {
     std::shared_ptr<const nlohmann::json> json;
@@ -159,6 +180,9 @@ const Kind Kinds[] = {
     {"Configs/Fuzz/Velocity", Asset<C::UpgradeableIsoVelocityAsset>([](auto& a) { UseTiers(a); })},
     {"Configs/Fuzz/RewardIcons", Asset<C::RewardIconsAsset>([](C::RewardIconsAsset& a) { (void)a.Values(); })},
     {"Configs/Fuzz/UpgradesTable", LoadUpgradesTable},
+    {"Configs/UpgradeShop", Asset<Quarvel::Game::UpgradeShop>(UseShop)},
+    {"Configs/BackendConfig", Asset<com::brasmo::backend::BackendConfig>()},
+    {"Configs/Upgrades/SodaStationSlots", LoadValueAsset},
 };
 constexpr std::size_t KindCount = sizeof(Kinds) / sizeof(Kinds[0]);
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -99,15 +100,51 @@ std::optional<std::filesystem::path> DataFolder(const Options& options) {
     return std::nullopt;
 }
 
-int Run(const Options& options) {
+// The game's assets: $QUARVEL_ASSETS_DIR, else beside the executable as installed
+// ("../share/quarvel"), else an "assets" folder next to it (the build tree links one there).
+// Every place looked in, when none holds them.
+std::filesystem::path ExecutableFolder(const char* argv0) {
+    std::error_code error;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || self.empty()) self = std::filesystem::absolute(argv0, error);
+    return self.parent_path();
+}
+
+std::optional<std::filesystem::path> AssetsFolder(const char* argv0, std::vector<std::filesystem::path>& tried) {
+    auto holdsAssets = [](const std::filesystem::path& folder) {
+        std::error_code error;
+        return std::filesystem::is_directory(folder / "Configs", error);
+    };
+    if (const char* env = std::getenv("QUARVEL_ASSETS_DIR"); env != nullptr && *env != '\0') {
+        tried.emplace_back(env);
+        return holdsAssets(env) ? std::optional<std::filesystem::path>(env) : std::nullopt;
+    }
+    const auto here = ExecutableFolder(argv0);
+    for (const auto& candidate : {here.parent_path() / "share" / "quarvel", here / "assets"}) {
+        tried.push_back(candidate);
+        if (holdsAssets(candidate)) return candidate;
+    }
+    return std::nullopt;
+}
+
+int Run(const Options& options, const char* argv0) {
     auto& app = Engine::Application::Instance();
     app.Headless = true;
-    app.AssetsPath = QUARVEL_ASSETS_DIR;
+    std::vector<std::filesystem::path> tried;
+    const auto assets = AssetsFolder(argv0, tried);
+    if (!assets) {
+        std::string places;
+        for (const auto& place : tried) places += (places.empty() ? "'" : ", '") + place.string() + "'";
+        std::fprintf(stderr, "quarvel: no game assets found (looked in %s); set QUARVEL_ASSETS_DIR to the assets folder\n", places.c_str());
+        return UsageExitCode;
+    }
+    app.AssetsPath = *assets;
 #ifdef QUARVEL_HAVE_SDL
     std::unique_ptr<Quarvel::App::DesktopFrontend> frontend;
     bool window = !options.Headless && !options.Screenshot;
     if (window && !Engine::Sdl::SdlVideo::DisplayAvailable()) {
-        std::printf("quarvel: no display found; running headless\n");
+        // Through the log, so it stands in order with the start-up's own lines.
+        Engine::Log::Warning("quarvel: no display found; running headless");
         window = false;
     }
     if (window || options.Screenshot) {
@@ -122,12 +159,12 @@ int Run(const Options& options) {
                 std::fprintf(stderr, "quarvel: cannot draw the screenshot: %s\n", error.c_str());
                 return 1;
             }
-            std::printf("quarvel: %s; running headless\n", error.c_str());
+            Engine::Log::Warning("quarvel: {}; running headless", error);
         }
     }
     const bool windowed = frontend && window;
 #else
-    if (!options.Headless) std::printf("quarvel: built without SDL2; running headless\n");
+    if (!options.Headless) Engine::Log::Warning("quarvel: built without SDL2; running headless");
     if (options.Screenshot) {
         std::fprintf(stderr, "quarvel: this build cannot draw screenshots (no SDL2)\n");
         return 1;
@@ -219,7 +256,7 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     try {
-        status = Run(options);
+        status = Run(options, argv[0]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quarvel: stopped by an unexpected error: %s\n", e.what());
         status = 70;

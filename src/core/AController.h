@@ -31,6 +31,16 @@ public:
         if (_instance == this) _instance = nullptr;
     }
 
+    // Makes this object the Instance again after its Reset: a container single is the same
+    // object on every registration. Refused while another object of the class is live.
+    void ReclaimInstance() {
+        if (_instance == this) return;
+        if (_instance != nullptr) {
+            throw Utils::InvalidOperationException(fmt::format("StateController<{0}>. Instance already created!", Engine::SimpleTypeName<T>()));
+        }
+        _instance = this;
+    }
+
 protected:
     // Runs before the concrete constructor's body, so Instance is already set there.
     AController() {

@@ -3,6 +3,7 @@
 #include "core/Configs.h"
 #include "core/MusicController.h"
 #include "core/PauseController.h"
+#include "core/ProcessExit.h"
 #include "core/ProjectInstaller.h"
 #include "core/SettingsController.h"
 #include "core/SoundController.h"
@@ -17,12 +18,16 @@
 #include "events/StateEvents.h"
 #include "game/level/LevelController.h"
 #include "meta/BalanceController.h"
+#include "meta/BoostersController.h"
+#include "meta/LivesController.h"
+#include "meta/LocksController.h"
 #include "meta/ProgressController.h"
 #include "meta/RewardsController.h"
 #include "meta/rewards/ChapterChestController.h"
 #include "meta/rewards/DailyBonusController.h"
 #include "meta/rewards/PlayerReturnController.h"
 #include "meta/rewards/RateUsController.h"
+#include "meta/upgrades/UpgradesController.h"
 #include "services/NetworkController.h"
 
 #include <fmt/format.h>
@@ -42,10 +47,10 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         Constructed<DefsController>("defs"),
         Constructed<TimeController>("time"),
         Constructed<PauseController>("pause"),
-        {"locks", nullptr},                    // LocksController
+        Constructed<State::LocksController>("locks"),
         Constructed<SettingsController>("settings"),
         Constructed<Game::LevelController>("level"),
-        {"lives", nullptr},                    // LivesController
+        Constructed<State::LivesController>("lives"),
         Constructed<State::RateUsController>("rate_us"),
         {"tutorials", nullptr},                // TutorialsController
         Constructed<State::RewardsController>("rewards"),
@@ -57,9 +62,9 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         FromContainer<MusicController>("music"),
         {"analytics", nullptr},                // AnalyticsController (container)
         FromContainer<State::BalanceController>("balance"),
-        {"boosters", nullptr},                 // BoostersController (container)
+        FromContainer<State::BoostersController>("boosters"),
         FromContainer<State::ProgressController>("progress"),
-        {"upgrades", nullptr},                 // UpgradesController (container)
+        FromContainer<Meta::UpgradesController>("upgrades"),
         {"ads_controller", nullptr},           // AdsController (container)
         {"notifications", nullptr},            // NotificationController (container)
         {"offers", nullptr},                   // OffersController (container)
@@ -82,6 +87,12 @@ GameState::GameState()
 
 GameState::~GameState() {
     _anchor.reset(); // open tokens close without effect from now on
+    // Left to the process's exit: the controllers' other static objects may be gone already,
+    // and there is nothing to tidy for a process that ends.
+    if (ProcessExit::Exiting()) {
+        if (_instance == this) _instance = nullptr;
+        return;
+    }
     for (auto& [key, controller] : controllers) {
         try {
             controller->Reset();
@@ -113,6 +124,7 @@ std::vector<std::string> GameState::Keys() const {
 }
 
 GameState& GameState::Reload(bool deleteOld) {
+    ProcessExit::Watch();
     Engine::Log::Info("GameState.Reload() deleteOld: '{0}'", deleteOld ? "True" : "False");
     if (deleteOld) DeleteSaveFiles();
     for (auto& entry : controllers) entry.second->Reset();

@@ -70,10 +70,15 @@ public:
     static Registration Constructed(std::string_view key) {
         return {key, [](GameState& owner) { return std::static_pointer_cast<IStateController>(std::make_shared<T>(owner)); }};
     }
-    // A single of the project's container, built at its first request.
+    // A single of the project's container, built at its first request. A later Reload gets the
+    // same object back after its Reset, so it becomes the Instance again.
     template <typename T>
     static Registration FromContainer(std::string_view key) {
-        return {key, [](GameState&) { return std::static_pointer_cast<IStateController>(ResolveFromProject<T>()); }};
+        return {key, [](GameState&) {
+                    auto controller = ResolveFromProject<T>();
+                    controller->ReclaimInstance();
+                    return std::static_pointer_cast<IStateController>(controller);
+                }};
     }
     // The fixed keys in their fixed order, with the controllers that exist.
     static const Registrations& DefaultRegistrations();

@@ -1,5 +1,6 @@
 #include "core/MusicController.h"
 
+#include "core/ProcessExit.h"
 #include "engine/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "events/EventManager.h"
@@ -19,6 +20,7 @@ MusicController::MusicController(GameState& owner, std::shared_ptr<ICoroutineRun
 }
 
 MusicController::~MusicController() {
+    if (ProcessExit::Exiting()) return; // the bus and the routines may be gone
     Unsubscribe();
     if (Engine::Application::Exists()) StopLoading();
 }

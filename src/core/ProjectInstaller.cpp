@@ -8,7 +8,9 @@
 #include "core/persistence/PersistentDataInstaller.h"
 #include "engine/di/ProjectContext.h"
 #include "meta/BalanceController.h"
+#include "meta/BoostersController.h"
 #include "meta/ProgressController.h"
+#include "meta/upgrades/UpgradesController.h"
 #include "services/crash/CloudInitializer.h"
 #include "services/crash/CrashReportLoggerFactory.h"
 
@@ -31,9 +33,9 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     container.Bind<MusicController>().AsSingle();
     // AnalyticsController
     container.Bind<State::BalanceController>().AsSingle();
-    // BoostersController
+    container.Bind<State::BoostersController>().AsSingle();
     container.Bind<State::ProgressController>().AsSingle();
-    // UpgradesController
+    container.Bind<Meta::UpgradesController>().AsSingle();
     // AdsController
     // DailyBonusController (never requested: GameState builds its own)
     BindMonetization(container);

@@ -1,6 +1,7 @@
 #include "core/SettingsController.h"
 
 #include "core/GameState.h"
+#include "core/ProcessExit.h"
 #include "engine/localization/LocalizationManager.h"
 #include "events/EventManager.h"
 #include "events/SettingsEvents.h"
@@ -10,6 +11,7 @@
 namespace Quarvel::Core {
 
 using Ostrel::Events::EventManager;
+
 
 SettingsController::~SettingsController() { Unsubscribe(); }
 
@@ -39,7 +41,7 @@ void SettingsController::Reset() {
 }
 
 void SettingsController::Unsubscribe() {
-    if (!std::exchange(_subscribed, false)) return;
+    if (!std::exchange(_subscribed, false) || ProcessExit::Exiting()) return;
     Engine::LocalizationManager::Instance().OnLocalizeEvent.Remove({this, &SettingsController::LangChanged});
 }
 

@@ -1,5 +1,6 @@
 #include "core/SoundController.h"
 
+#include "core/ProcessExit.h"
 #include "core/SettingsController.h"
 #include "engine/Application.h"
 
@@ -8,7 +9,9 @@
 
 namespace Quarvel::Core {
 
-SoundController::~SoundController() { DestroySoundObject(); }
+SoundController::~SoundController() {
+    if (!ProcessExit::Exiting()) DestroySoundObject(); // else the scene objects may be gone
+}
 
 void SoundController::Init() {
     StateController::Init();

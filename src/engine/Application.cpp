@@ -54,18 +54,44 @@ void Application::SetClock(std::shared_ptr<IClock> clock) { _clock = clock ? std
 
 Application::SystemId Application::AddSystem(FramePhase phase, std::function<void()> step) {
     const SystemId id = _nextSystem++;
-    _systems[static_cast<std::size_t>(phase)].push_back({id, std::move(step)});
+    _systems[static_cast<std::size_t>(phase)].push_back({id, std::make_unique<std::function<void()>>(std::move(step)), false});
     return id;
 }
 
 void Application::RemoveSystem(SystemId id) {
-    for (auto& list : _systems) std::erase_if(list, [&](const System& s) { return s.Id == id; });
+    for (auto& list : _systems) {
+        if (_phaseWalks == 0) {
+            std::erase_if(list, [&](const System& s) { return s.Id == id; });
+            continue;
+        }
+        // A step may remove itself or another while a phase runs: it is dropped afterwards.
+        for (auto& system : list) {
+            if (system.Id != id) continue;
+            system.Removed = true;
+            _systemsRemoved = true;
+        }
+    }
 }
 
 void Application::RunPhase(FramePhase phase) {
-    // Copied: a step may add or remove steps.
-    const auto steps = _systems[static_cast<std::size_t>(phase)];
-    for (const auto& system : steps) system.Step();
+    // Walked in place, by index, without a copy: a step added meanwhile runs from the next
+    // frame on; each step lives on its own, so a list that grows never moves a running one.
+    auto& steps = _systems[static_cast<std::size_t>(phase)];
+    const std::size_t count = steps.size();
+    ++_phaseWalks;
+    struct WalkEnd {
+        Application& App;
+        ~WalkEnd() {
+            if (--App._phaseWalks > 0 || !App._systemsRemoved) return;
+            App._systemsRemoved = false;
+            for (auto& list : App._systems) std::erase_if(list, [](const System& s) { return s.Removed; });
+        }
+    } end{*this};
+    for (std::size_t i = 0; i < count && i < steps.size(); ++i) {
+        if (steps[i].Removed) continue;
+        const std::function<void()>& step = *steps[i].Step;
+        step();
+    }
 }
 
 void Application::Frame() {
@@ -83,6 +109,9 @@ void Application::Frame() {
     } else {
         const double now = SteadySeconds();
         delta = _lastFrameTime ? static_cast<float>(now - *_lastFrameTime) : 0.0f;
+        // A stalled window (dragged, suspended, stopped in a debugger) must not hand one huge
+        // step to every timer and routine.
+        delta = std::clamp(delta, 0.0f, MaximumDeltaTime);
         _lastFrameTime = now;
     }
     _time.Advance(delta);

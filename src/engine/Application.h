@@ -77,6 +77,8 @@ public:
     bool HasFocus() const { return _hasFocus; }
     Signal<bool> FocusChanged;
 
+    // The longest measured frame time handed on, in seconds (fixed and given deltas pass as set).
+    float MaximumDeltaTime = 1.0f / 3.0f;
     int TargetFrameRate = -1;
     bool Headless = true;
     std::filesystem::path DataPath;
@@ -106,7 +108,8 @@ private:
 
     struct System {
         SystemId Id;
-        std::function<void()> Step;
+        std::unique_ptr<std::function<void()>> Step;
+        bool Removed;
     };
 
     TimeState _time;
@@ -123,6 +126,8 @@ private:
     int _exitCode = 0;
     std::array<std::vector<System>, static_cast<std::size_t>(FramePhase::Count)> _systems;
     SystemId _nextSystem = 1;
+    int _phaseWalks = 0;
+    bool _systemsRemoved = false;
     std::vector<std::shared_ptr<Component>> _components;
     std::vector<std::shared_ptr<Object>> _pendingDestroy;
 };

@@ -19,6 +19,7 @@ bool Component::IsActiveAndEnabled() const {
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
+    GameObject::NoteHierarchyChange();
     _enabled = enabled;
     if (!_gameObject || !_gameObject->ActiveInHierarchy() || IsDestroyed()) return;
     if (enabled) {

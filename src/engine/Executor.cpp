@@ -8,13 +8,21 @@ void MainThreadQueue::Post(std::function<void()> work) {
 }
 
 std::size_t MainThreadQueue::Drain() {
-    std::deque<std::function<void()>> batch;
+    // Work posted meanwhile (also by the work itself) waits for the next drain.
+    std::vector<std::function<void()>> batch = std::move(_spare);
     {
         std::lock_guard lock(_mutex);
+        if (_work.empty()) {
+            _spare = std::move(batch);
+            return 0;
+        }
         batch.swap(_work);
     }
     for (auto& work : batch) work();
-    return batch.size();
+    const std::size_t count = batch.size();
+    batch.clear();
+    _spare = std::move(batch);
+    return count;
 }
 
 std::size_t MainThreadQueue::Pending() const {

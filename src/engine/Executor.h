@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <vector>
 #include <functional>
 #include <mutex>
 
@@ -25,7 +26,9 @@ public:
 
 private:
     mutable std::mutex _mutex;
-    std::deque<std::function<void()>> _work;
+    std::vector<std::function<void()>> _work;
+    // The drained batch's storage, kept so a frame's drain allocates nothing.
+    std::vector<std::function<void()>> _spare;
 };
 
 // Runs work only when a test says so.

@@ -9,6 +9,7 @@
 namespace Engine {
 
 std::shared_ptr<GameObject> GameObject::Create(std::string name, GameObject* parent) {
+    NoteHierarchyChange();
     auto object = std::make_shared<GameObject>(std::move(name));
     if (parent) {
         object->_parent = parent;
@@ -31,6 +32,7 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active || IsDestroyed()) return;
+    NoteHierarchyChange();
     const bool was = ActiveInHierarchy();
     _activeSelf = active;
     const bool now = ActiveInHierarchy();
@@ -56,6 +58,7 @@ void GameObject::PropagateActivation(bool becameActive) {
 }
 
 void GameObject::Attach(const std::shared_ptr<Component>& component) {
+    NoteHierarchyChange();
     component->_gameObject = this;
     _components.push_back(component);
     Application::Instance().Register(component);
@@ -63,10 +66,12 @@ void GameObject::Attach(const std::shared_ptr<Component>& component) {
 }
 
 void GameObject::RemoveComponent(Component* component) {
+    NoteHierarchyChange();
     std::erase_if(_components, [&](const auto& c) { return c.get() == component; });
 }
 
 void GameObject::DetachFromParent() {
+    NoteHierarchyChange();
     if (_parent) {
         std::erase_if(_parent->_children, [&](const auto& c) { return c.get() == this; });
         _parent = nullptr;
@@ -82,6 +87,7 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 
 void GameObject::SetParent(GameObject* parent) {
     if (parent == _parent || parent == this) return;
+    NoteHierarchyChange();
     auto keep = SharedFromThis();
     const bool was = ActiveInHierarchy();
     DetachFromParent();
@@ -110,6 +116,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto& siblings = _parent->_children;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
     if (it == siblings.end()) return;
+    NoteHierarchyChange();
     auto keep = *it;
     siblings.erase(it);
     const auto clamped = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(siblings.size()));
@@ -166,6 +173,7 @@ bool GameObject::Visit(bool includeInactive, const std::function<bool(const Game
 
 void GameObject::DestroyNow() {
     if (IsDestroyed()) return;
+    NoteHierarchyChange();
     auto keep = SharedFromThis();
     const auto children = _children;
     for (auto& child : children) child->DestroyNow();
@@ -178,12 +186,14 @@ void GameObject::DestroyNow() {
 }
 
 void Scene::AddRoot(const std::shared_ptr<GameObject>& root) {
+    GameObject::NoteHierarchyChange();
     root->_parent = nullptr;
     root->SetSceneRecursive(this);
     _roots.push_back(root);
 }
 
 void Scene::RemoveRoot(const GameObject* root) {
+    GameObject::NoteHierarchyChange();
     std::erase_if(_roots, [&](const auto& r) { return r.get() == root; });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,12 @@ public:
     std::shared_ptr<GameObject> Find(std::string_view path) const;
     // The names from the root down to this object, separated by '/'.
     std::string Path() const;
+
+    // Counts changes of the scene trees: objects made, moved, reordered, switched on or off,
+    // destroyed, components added, removed, enabled or disabled. Whatever is derived from the
+    // trees (the canvases' layout, their list) is kept until this moves.
+    static std::uint64_t HierarchyVersion() { return _hierarchyVersion; }
+    static void NoteHierarchyChange() { ++_hierarchyVersion; }
 
     Scene* GetScene() const { return _scene; }
     // The object (a root, or moved to the root) survives later scene loads.
@@ -114,6 +121,8 @@ private:
     Scene* _scene = nullptr;
     std::vector<std::shared_ptr<GameObject>> _children;
     std::vector<std::shared_ptr<Component>> _components;
+
+    static inline std::uint64_t _hierarchyVersion = 0;
 };
 
 } // namespace Engine

@@ -20,6 +20,8 @@ public:
     virtual void GoldFlow(std::int64_t amount, const std::string& source) = 0;
     virtual void CrystalsFlow(std::int64_t amount, const std::string& source) = 0;
     virtual void LevelStart(std::int32_t attempt) = 0;
+    // A change of a booster's count; type is the lower-case member name ("superstaff").
+    virtual void BoostersFlow(std::int32_t amount, const std::string& source, const std::string& purchaseSource, const std::string& type) = 0;
 };
 
 class ILivesGateway {

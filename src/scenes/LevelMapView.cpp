@@ -9,6 +9,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 
+#include <algorithm>
+
 namespace Quarvel::Scenes {
 
 void LevelMapView::Awake() {
@@ -29,7 +31,8 @@ void LevelMapView::LateUpdate() {
     if (_fittedFor != Engine::UI::Screen::Size()) FitToScreen();
 }
 
-// The ground takes nine tenths of the screen's width, in the lower middle of the screen.
+// The ground takes nine tenths of the screen's width (or of the height it has, when that is the
+// tighter), in the lower middle of the screen.
 void LevelMapView::FitToScreen() {
     if (!_world) return;
     _fittedFor = Engine::UI::Screen::Size();
@@ -55,7 +58,10 @@ void LevelMapView::FitToScreen() {
         }
     }
     if (first || bounds.width <= 0) return;
-    const float scale = _fittedFor.x * 0.9f / bounds.width;
+    // Centred at four tenths of the height, the block has twice that height to grow into; it
+    // fits by whichever of the two sides is the tighter, so a wide, low window shows all of it.
+    float scale = _fittedFor.x * 0.9f / bounds.width;
+    if (bounds.height > 0) scale = std::min(scale, _fittedFor.y * 0.8f * 0.9f / bounds.height);
     projection.TileSize = projection.TileSize * scale;
     projection.HeightScale *= scale;
     projection.PixelScale = scale;

@@ -1,16 +1,19 @@
 #include "scenes/Scenes.h"
 
+#include "core/CoreBlueprints.h"
 #include "core/EntryPoint.h"
 #include "core/GdprSceneController.h"
 #include "core/LevelSceneInstaller.h"
 #include "core/ProjectInstaller.h"
 #include "engine/Application.h"
+#include "engine/EngineBlueprints.h"
 #include "engine/di/SceneContext.h"
 #include "scenes/HeadlessAgreementWindow.h"
 #include "scenes/LevelMapView.h"
 #include "scenes/StartMenuScreen.h"
 #include "services/SocialSdkInitializer.h"
 #include "services/gdpr/GDPR.h"
+#include "ui/widgets/LobbyCounters.h"
 
 namespace Quarvel::Scenes {
 
@@ -48,12 +51,20 @@ void BuildLevelScene() {
         std::vector<Engine::DI::InstallerFactory>{Engine::DI::MakeInstaller<Core::LevelSceneInstaller>()});
     // LEVEL STARTER SEAM: the lobby/level scene's starter (an AStarter) goes here.
     Engine::GameObject::Create("Map")->AddComponent<LevelMapView>();
+    // The lobby's lives and balance counters, until the lobby has a screen of its own.
+    UI::LobbyCounters::Create();
 }
 
 } // namespace
 
+void RegisterBlueprintComponents() {
+    Engine::RegisterEngineBlueprintComponents();
+    RegisterCoreBlueprintComponents();
+}
+
 void RegisterScenes(StartupServices services) {
     Core::ProjectInstaller::Configure();
+    RegisterBlueprintComponents();
     auto& scenes = Engine::Application::Instance().Scenes();
     scenes.RegisterScene(StartupSceneIndex, "EntryPoint", [services](Engine::Scene&) { BuildStartupScene(services); });
     scenes.RegisterScene(LevelSceneIndex, "Level", [](Engine::Scene&) { BuildLevelScene(); });

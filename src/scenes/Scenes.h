@@ -18,6 +18,9 @@ struct StartupServices {
 };
 
 // Registers the start-up scene and the lobby/level scene with the scene manager.
+// Declares every component that blueprints may name (the engine's and the game's); safe to
+// call again. RegisterScenes does it first.
+void RegisterBlueprintComponents();
 void RegisterScenes(StartupServices services = {});
 
 // The start menu of the loaded start-up scene (active once the start-up reached it), or null.

@@ -12,6 +12,7 @@
 #include "ui/windows/AgreementWindow.h"
 #include "ui/windows/StartMenuWindow.h"
 #include "ui/windows/TestWindow.h"
+#include "ui/widgets/WidgetBlueprints.h"
 #include "ui/windows/rewards/RewardWindowsSetup.h"
 
 #include <stdexcept>
@@ -59,6 +60,7 @@ void RegisterBase(Engine::BlueprintRegistry& registry) {
 void RegisterWindowBlueprintComponents() {
     auto& registry = Engine::BlueprintRegistry::Instance();
     RegisterBase(registry);
+    RegisterWidgetBlueprintComponents();
 
     // One entry per window content class.
     registry.Register<TestWindow>("TestWindow")

@@ -8,8 +8,12 @@
 #include "core/config/ServicesConfigAsset.h"
 #include "core/config/defs/DefsHolder.h"
 #include "core/config/defs/LevelsDefs.h"
+#include "core/config/sheets/GoogleSheetData.h"
+#include "core/config/sheets/SheetParsers.h"
 #include "game/upgrades/UpgradeShop.h"
 #include "meta/upgrades/UpgradeType.h"
+#include "engine/iso/IsoMapLoader.h"
+#include "engine/resources/SpriteLibrary.h"
 #include "core/utils/EnumTraits.h"
 #include "engine/Application.h"
 #include "engine/resources/Resources.h"
@@ -25,6 +29,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <regex>
 #include <memory>
 #include <set>
 #include <utility>
@@ -43,6 +48,7 @@ constexpr const char* LevelsAsset = "Configs/LevelsListAsset";
 constexpr const char* LocksAsset = "Configs/LocksDefsAsset";
 constexpr const char* RegionsAsset = "Configs/RegionsConfigAsset";
 constexpr const char* EnglishAsset = "Localization/English";
+constexpr const char* GermanAsset = "Localization/German";
 constexpr const char* UpgradeShopAsset = "Configs/UpgradeShop";
 
 constexpr const char* Sections[] = {"customer_order_defs", "boosters", "stations", "couriers", "lives",
@@ -189,6 +195,7 @@ void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::
             tutorialSingles += order.OrderItems.size() == 1 ? 1 : 0;
             tutorialDoubles += order.OrderItems.size() == 2 ? 1 : 0;
             if (order.ClientId.empty() || order.PreferredPlaceId.empty()) fail(fmt::format("tutorial order {0} has no client or no place", i + 1));
+            if (order.OrderItems.size() > 3) fail(fmt::format("tutorial order {0} has {1} foods; a plate holds 1 to 3", i + 1, order.OrderItems.size()));
             if (order.OrderItems.empty() ||
                 std::find(order.OrderItems.begin(), order.OrderItems.end(), Quarvel::Game::FoodType::NONE) != order.OrderItems.end())
                 fail(fmt::format("tutorial order {0} has no food or the food NONE", i + 1));
@@ -207,10 +214,21 @@ void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::
     }
 }
 
-void CheckLocks(Checker& check, const Configs::LocksConfigData& locks) {
+void CheckLocks(Checker& check, const Configs::LocksConfigData& locks, const Configs::RegionsConfigData* regions) {
     for (const auto& member : EnumTraits<State::LockId>::Members()) {
         if (member.Value == State::LockId::Invalid) continue;
         if (!locks.Locks.Contains(member.Value)) check.Fail(LocksAsset, fmt::format("lock {0} has no level", member.Name));
+    }
+    if (!regions) return;
+    // Every opening level is a level of a configured location.
+    for (const auto& [lock, level] : locks.Locks) {
+        const auto& all = regions->Regions();
+        const bool known = level.Region >= 0 && static_cast<std::size_t>(level.Region) < all.size() && level.Location >= 0 &&
+                           static_cast<std::size_t>(level.Location) < all[static_cast<std::size_t>(level.Region)].Locations().size() && level.Level >= 0 &&
+                           level.Level < all[static_cast<std::size_t>(level.Region)].Locations()[static_cast<std::size_t>(level.Location)].LevelsCount();
+        if (!known)
+            check.Fail(LocksAsset, fmt::format("lock {0} opens at {1}-{2}-{3}, which is no level of a configured location", EnumTraits<State::LockId>::ToString(lock),
+                                               level.Region, level.Location, level.Level));
     }
 }
 
@@ -230,6 +248,172 @@ void CheckRegions(Checker& check, const Configs::RegionsConfigData& regions, std
                                  location.LevelsCount()));
         }
     }
+}
+
+void CheckLevelOrder(Checker& check, const Configs::LevelsListAsset& list) {
+    for (std::size_t i = 0; i < list.levels.size(); ++i) {
+        const std::int32_t expected = static_cast<std::int32_t>(i) + 1;
+        if (list.levels[i]->Id != expected)
+            check.Fail(LevelsAsset, fmt::format("the level at #{0} has id {1}; level ids run 1..N in order, so it should be {2}", i, list.levels[i]->Id, expected));
+    }
+}
+
+// Every place id of the decks and the fixed orders is an order place of every map, drawn with a
+// sprite that exists; every client id has its sprite "Clients/<id>".
+void CheckPlacesAndClients(Checker& check, const Configs::LevelsListAsset& list, const std::filesystem::path& root) {
+    Engine::SpriteLibrary sprites;
+    sprites.LoadAll();
+    std::vector<Engine::Iso::IsoMap> maps;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "Maps", error)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string asset = "Maps/" + entry.path().stem().string();
+        try {
+            maps.push_back(Engine::Iso::IsoMapLoader::Load(entry.path()));
+            maps.back().Source = asset;
+        } catch (const std::exception& e) {
+            check.Fail(asset, e.what());
+        }
+    }
+    if (maps.empty()) check.Fail("Maps", "no map");
+    for (const auto& map : maps) {
+        for (const auto& object : map.Objects) {
+            if (object.Kind == "order_place" && !sprites.Contains(object.Sprite))
+                check.Fail(map.Source, fmt::format("order place '{0}' has no sprite '{1}'", object.Name, object.Sprite));
+        }
+    }
+    const auto place = [&](const std::string& asset, const std::string& where, const std::string& id) {
+        for (const auto& map : maps) {
+            const auto* object = map.FindObject(id);
+            if (!object || object->Kind != "order_place") check.Fail(asset, fmt::format("{0}place '{1}' is no order place of {2}", where, id, map.Source));
+        }
+    };
+    const auto client = [&](const std::string& asset, const std::string& where, const std::string& id) {
+        if (!sprites.Contains("Clients/" + id)) check.Fail(asset, fmt::format("{0}client '{1}' has no sprite 'Clients/{1}'", where, id));
+    };
+    if (list.PlacementDeck)
+        for (const auto& id : list.PlacementDeck->ids) place(list.PlacementDeck->ResourcePath(), "", id);
+    if (list.ClientsDeck)
+        for (const auto& id : list.ClientsDeck->ids) client(list.ClientsDeck->ResourcePath(), "", id);
+    for (const auto& level : list.levels) {
+        for (std::size_t i = 0; i < level->TutorialOrders.size(); ++i) {
+            const auto& order = level->TutorialOrders[i];
+            const std::string where = fmt::format("level {0}, fixed order {1}: ", level->Id, i + 1);
+            place(LevelsAsset, where, order.PlaceId);
+            client(LevelsAsset, where, order.ClientId);
+        }
+    }
+}
+
+// Each location's chapters hold its levels, and the locations of the regions hold the list.
+void CheckRegionSizes(Checker& check, const Configs::RegionsConfigData& regions, std::size_t levelsCount) {
+    std::size_t total = 0;
+    for (const auto& region : regions.Regions()) {
+        for (const auto& location : region.Locations()) {
+            std::size_t chapters = 0;
+            for (const auto& chapter : location.Chapters()) chapters += chapter.Levels.size();
+            if (chapters != static_cast<std::size_t>(location.LevelsCount()))
+                check.Fail(RegionsAsset, fmt::format("location '{0}': its chapters hold {1} levels, its levelsCount says {2}", location.Name(), chapters,
+                                                     location.LevelsCount()));
+            total += static_cast<std::size_t>(std::max(0, location.LevelsCount()));
+        }
+    }
+    if (total != levelsCount) check.Fail(RegionsAsset, fmt::format("the locations hold {0} levels, the level list {1}", total, levelsCount));
+}
+
+// A goal shows only once its feature is open: no level before the lock's level has it.
+void CheckGoalsAfterLocks(Checker& check, const Configs::LevelsListAsset& list, const Configs::LocksConfigData& locks) {
+    struct Goal {
+        State::LockId Lock;
+        const char* Field;
+        std::int32_t Configs::GoalConfigData::*Count;
+    };
+    const Goal goals[] = {{State::LockId::Likes, "LikesCount", &Configs::GoalConfigData::LikesCount},
+                          {State::LockId::Emoji, "SmilesCount", &Configs::GoalConfigData::SmilesCount},
+                          {State::LockId::ClientsGoal, "CallsCount", &Configs::GoalConfigData::CallsCount}};
+    for (const auto& goal : goals) {
+        const auto* lock = locks.Locks.Find(goal.Lock);
+        if (!lock) continue; // reported as a missing lock
+        for (const auto& level : list.levels) {
+            if (!level->Goals || (*level->Goals).*goal.Count <= 0) continue;
+            if (level->LevelId.Level < lock->Level)
+                check.Fail(LevelsAsset, fmt::format("level {0}: {1} {2} comes before its feature {3} opens at level index {4}", level->Id, goal.Field,
+                                                    (*level->Goals).*goal.Count, Name(goal.Lock), lock->Level));
+        }
+    }
+}
+
+// The shipped list is what the importer makes of the authored sheets.
+void CheckImportedFromSource(Checker& check, const Configs::LevelsListAsset& list, const std::filesystem::path& root) {
+    const auto folder = root / "Source" / "Levels";
+    try {
+        const auto sheet = Configs::GoogleSheets::GoogleSheetData::FromCsvFolder(folder);
+        Configs::LevelsListAsset imported;
+        imported.SetConfigData(Configs::GoogleSheets::LevelsListParser().Parse(sheet->sheets));
+        if (imported.levels.size() != list.levels.size()) {
+            check.Fail(LevelsAsset, fmt::format("holds {0} levels, a fresh import of Source/Levels {1}", list.levels.size(), imported.levels.size()));
+            return;
+        }
+        for (std::size_t i = 0; i < list.levels.size(); ++i) {
+            if (!(*list.levels[i] == *imported.levels[i]))
+                check.Fail(LevelsAsset, fmt::format("level {0} differs from a fresh import of Source/Levels: run quarvel_import --levels-csv", list.levels[i]->Id));
+        }
+    } catch (const std::exception& e) {
+        check.Fail("Source/Levels", e.what());
+    }
+}
+
+// The English and German tables hold the same terms, each with the same parameters, and every
+// parameter is written {[NAME]}, the form the parameter filling replaces.
+void CheckTermTables(Checker& check) {
+    // The table's "terms", or null (reported).
+    const auto load = [&](const char* asset) -> std::shared_ptr<const nlohmann::json> {
+        try {
+            auto json = Engine::Resources::LoadJson(asset);
+            if (json && json->contains("terms") && json->at("terms").is_object())
+                return std::shared_ptr<const nlohmann::json>(json, &json->at("terms"));
+            check.Fail(asset, "no \"terms\" object");
+        } catch (const std::exception& e) {
+            check.Fail(asset, e.what());
+        }
+        return nullptr;
+    };
+    const auto english = load(EnglishAsset);
+    const auto german = load(GermanAsset);
+    if (!english || !german) return;
+    static const std::regex braces(R"(\{[^{}]*\}?)");
+    static const std::regex parameter(R"(\{\[[A-Z0-9 _]+\]\})");
+    const auto parameters = [&](const char* asset, const std::string& term, const nlohmann::json& value) {
+        std::set<std::string> names;
+        if (!value.is_string()) {
+            check.Fail(asset, fmt::format("term \"{0}\" is not a text", term));
+            return names;
+        }
+        const std::string text = value.get<std::string>();
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), braces); it != std::sregex_iterator(); ++it) {
+            const std::string found = it->str();
+            if (std::regex_match(found, parameter)) {
+                names.insert(found);
+            } else {
+                check.Fail(asset, fmt::format("term \"{0}\": parameter {1} is not written {{[NAME]}}", term, found));
+            }
+        }
+        return names;
+    };
+    const auto compare = [&](const char* asset, const nlohmann::json& terms, const char* otherAsset, const nlohmann::json& other) {
+        for (const auto& [term, value] : terms.items()) {
+            if (!other.contains(term)) {
+                check.Fail(otherAsset, fmt::format("term \"{0}\" of {1} is missing", term, asset));
+                continue;
+            }
+            if (asset != EnglishAsset) continue; // the pair is compared once
+            const auto mine = parameters(asset, term, value);
+            const auto theirs = parameters(otherAsset, term, other.at(term));
+            if (mine != theirs) check.Fail(otherAsset, fmt::format("term \"{0}\" has other parameters than in {1}", term, asset));
+        }
+    };
+    compare(EnglishAsset, *english, GermanAsset, *german);
+    compare(GermanAsset, *german, EnglishAsset, *english);
 }
 
 // Every value gameplay reads, with the class of value asset it needs.
@@ -275,6 +459,17 @@ void CheckUpgradeShop(Checker& check, const Quarvel::Game::UpgradeShop& shop) {
         else if (!value.Fits(**asset))
             check.Fail(UpgradeShopAsset, fmt::format("item {0}, {1}: value asset '{2}' must be an {3}", Name(value.Type), Name(value.Attribute),
                                                      (*asset)->ResourcePath(), value.Kind));
+    }
+
+    // The clients' patience: a band may last 0 s (it passes at once), never less.
+    if (const auto* item = shop.GetItem(Name(UpgradeType::CallCenter))) {
+        const auto* asset = item->upgrades.Find(UpgradeAttribute::PatienceBonus);
+        const auto* patience = asset && *asset ? dynamic_cast<const Configs::UpgradeableTimeConfigAsset*>(asset->get()) : nullptr;
+        for (std::size_t tier = 0; patience && tier < patience->tiers.size(); ++tier) {
+            const auto& bands = patience->tiers[tier];
+            if (bands.fast < 0.0F || bands.medium < 0.0F || bands.slow < 0.0F)
+                check.Fail(UpgradeShopAsset, fmt::format("item CallCenter, tier {0}: a patience band is negative ({1})", tier, bands.ToString()));
+        }
     }
 
     // A tier the player pays for must change what the player sees.
@@ -390,10 +585,20 @@ std::vector<std::string> CheckContent(const std::filesystem::path& assetsRoot) {
         CheckChests(check, *defs, levelsCount);
         CheckRewards(check, *defs);
     }
-    if (levels) CheckLevels(check, *levels, defs.get());
-    if (locks) CheckLocks(check, *locks->GetConfigData());
-    if (regions) CheckRegions(check, *regions->GetConfigData(), levelsCount);
+    if (levels) {
+        CheckLevels(check, *levels, defs.get());
+        CheckLevelOrder(check, *levels);
+        CheckPlacesAndClients(check, *levels, assetsRoot);
+        CheckImportedFromSource(check, *levels, assetsRoot);
+        if (locks) CheckGoalsAfterLocks(check, *levels, *locks->GetConfigData());
+    }
+    if (locks) CheckLocks(check, *locks->GetConfigData(), regions ? regions->GetConfigData().get() : nullptr);
+    if (regions) {
+        CheckRegions(check, *regions->GetConfigData(), levelsCount);
+        CheckRegionSizes(check, *regions->GetConfigData(), levelsCount);
+    }
     CheckTerms(check, defs.get());
+    CheckTermTables(check);
     if (auto shop = check.Load<Quarvel::Game::UpgradeShop>(UpgradeShopAsset, [] { return Quarvel::Game::UpgradeShop::LoadDefault(); }))
         CheckUpgradeShop(check, *shop);
     CheckServices(check);

@@ -52,6 +52,15 @@ std::function<std::string(std::string)> Swap(std::string from, std::string to) {
     return [from, to](std::string text) { return Replace(std::move(text), from, to); };
 }
 
+// An edit of the parsed JSON of the file.
+std::function<std::string(std::string)> EditJson(std::function<void(nlohmann::json&)> edit) {
+    return [edit](std::string text) {
+        auto json = nlohmann::json::parse(text);
+        edit(json);
+        return json.dump();
+    };
+}
+
 class BrokenContentTest : public ContentTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenContentTest, NamesTheAssetAndTheValue) {
@@ -82,6 +91,15 @@ const BrokenCase BrokenCases[] = {
     {"PlainHttpBackend", "Configs/BackendConfig.json", Swap("\"_url\": \"\"", "\"_url\": \"http://backend.example\""),
      "the Release backend is not an https address"},
     {"NoLock", "Configs/LocksDefsAsset.json", Swap("\"Emoji\"", "\"Emoji_off\""), "Configs/LocksDefsAsset"},
+    {"LockLeftOut", "Configs/LocksDefsAsset.json",
+     [](std::string text) {
+         auto json = nlohmann::json::parse(text);
+         json["locks"].erase("DailyBonus");
+         return json.dump();
+     },
+     "lock DailyBonus has no level"},
+    {"LockBeyondLevels", "Configs/LocksDefsAsset.json", Swap("\"level\": 30", "\"level\": 300"),
+     "lock Emoji opens at 0-0-300, which is no level of a configured location"},
     {"NoFoodStation", "Configs/Defs.xml", Swap("food_type=\"HOTDOG\"", "food_type=\"NONE\""), "food HOTDOG has no food station"},
     {"NoCargoForService", "Configs/Defs.xml", Swap("cargo_type=\"BOX\"", "cargo_type=\"NONE\""),
      "food station FRIES is serviced with BOX but the cargo station supplies NONE"},
@@ -96,11 +114,9 @@ const BrokenCase BrokenCases[] = {
     {"LastProgressLevelOutside", "Configs/RegionsConfigAsset.json", Swap("\"level\": 51", "\"level\": 52"),
      "location 'Downtown': last progress level 0-0-52 is not one of its 52 levels"},
     {"NoChapter", "Configs/RegionsConfigAsset.json",
-     [](std::string text) {
-         auto json = nlohmann::json::parse(text);
+     EditJson([](nlohmann::json& json) {
          json["configData"]["regions"][0]["locations"][0]["chapters"] = nlohmann::json::array();
-         return json.dump();
-     },
+     }),
      "location 'Downtown': no chapter"},
     {"ChestSourceMissing", "Configs/Defs.xml", Swap("progress_reward id=\"50\"", "progress_reward id=\"49\""), "cant find reward by id 50"},
     {"NegativeStartBalance", "Configs/Defs.xml", Swap("<start_balance softCurrency=\"500\"", "<start_balance softCurrency=\"-500\""),
@@ -119,8 +135,48 @@ const BrokenCase BrokenCases[] = {
     {"NoneInOrderDeck", "Configs/Decks/SodaDeck.json", Swap("\"SODA\"", "\"NONE\""), "the order deck 'Configs/Decks/SodaDeck' deals the food NONE"},
     {"TutorialOrdersBeyondCounts", "Configs/LevelsListAsset.json", Swap("\"SingleOrders\": 4", "\"SingleOrders\": 1"),
      "level 1: 2 one-food tutorial orders exceed SingleOrders 1"},
+    {"NegativePatience", "Configs/Upgrades/CallCenterPatienceBonus.json", Swap("\"medium\": 5.5", "\"medium\": -1"),
+     "item CallCenter, tier 1: a patience band is negative"},
     {"MissingTerm", "Localization/English.json", Swap("\"Boosters/Sale/Name\"", "\"Boosters/Sale/Title\""),
      "Localization/English: term \"Boosters/Sale/Name\" is missing"},
+    {"PlaceNotOnMap", "Configs/Decks/PlacementDeck.json", Swap("\"OrderPlace4\"", "\"place_4\""),
+     "Configs/Decks/PlacementDeck: place 'place_4' is no order place of Maps/Block01"},
+    {"FixedOrderPlaceNotOnMap", "Configs/LevelsListAsset.json", Swap("\"PlaceId\": \"OrderPlace1\"", "\"PlaceId\": \"OrderPlace9\""),
+     "level 1, fixed order 1: place 'OrderPlace9' is no order place of Maps/Block01"},
+    {"ClientWithoutArt", "Configs/Decks/ClientsDeck.json", Swap("\"client_06\"", "\"client_99\""),
+     "Configs/Decks/ClientsDeck: client 'client_99' has no sprite 'Clients/client_99'"},
+    {"PlaceWithoutSprite", "Maps/Block01.json", Swap("\"Clients/OrderPlace\"", "\"Clients/Nowhere\""),
+     "Maps/Block01: order place 'OrderPlace1' has no sprite 'Clients/Nowhere'"},
+    {"LevelIdsOutOfOrder", "Configs/LevelsListAsset.json",
+     EditJson([](nlohmann::json& json) {
+         json["levels"][1]["Id"] = 60;
+     }),
+     "Configs/LevelsListAsset: the level at #1 has id 60; level ids run 1..N in order, so it should be 2"},
+    {"ChaptersDoNotAddUp", "Configs/RegionsConfigAsset.json", Swap("\"levelsCount\": 52", "\"levelsCount\": 53"),
+     "location 'Downtown': its chapters hold 52 levels, its levelsCount says 53"},
+    {"LocationsDoNotHoldTheList", "Configs/RegionsConfigAsset.json",
+     EditJson([](nlohmann::json& json) {
+         auto& location = json["configData"]["regions"][0]["locations"][0];
+         location["levelsCount"] = 51;
+         location["lastProgressLevel"]["level"] = 50;
+         location["chapters"].back()["Levels"].erase(location["chapters"].back()["Levels"].end() - 1);
+     }),
+     "Configs/RegionsConfigAsset: the locations hold 51 levels, the level list 52"},
+    {"GoalBeforeItsLock", "Configs/LocksDefsAsset.json",
+     EditJson([](nlohmann::json& json) {
+         json["locks"]["Likes"]["level"] = 51;
+     }),
+     "comes before its feature Likes opens at level index 51"},
+    {"StaleImport", "Source/Levels/1.csv", Swap("OrderPlace1,TRUE,1,", "OrderPlace1,TRUE,3,"),
+     "Configs/LevelsListAsset: level 1 differs from a fresh import of Source/Levels"},
+    {"GermanTermMissing", "Localization/German.json", Swap("\"Foods/FRIES\"", "\"Foods/Frites\""),
+     "Localization/German: term \"Foods/FRIES\" of Localization/English is missing"},
+    {"EnglishTermMissing", "Localization/German.json", Swap("\"Foods/FRIES\"", "\"Foods/Frites\""),
+     "Localization/English: term \"Foods/Frites\" of Localization/German is missing"},
+    {"ParameterNotInItsForm", "Localization/English.json", Swap("Earn {[GOAL]} coins", "Earn {0} coins"),
+     "Localization/English: term \"Goals/SCORE\": parameter {0} is not written {[NAME]}"},
+    {"ParametersDiffer", "Localization/German.json", Swap("Verdiene {[GOAL]} Münzen", "Verdiene {[ZIEL]} Münzen"),
+     "Localization/German: term \"Goals/SCORE\" has other parameters than in Localization/English"},
     {"MissingUpgradeShop", "Configs/UpgradeShop.json", [](std::string) { return std::string(); },
      "Configs/UpgradeShop: Resource UpgradeShop not found at path `Configs/UpgradeShop`"},
     {"UnknownUpgradeItem", "Configs/UpgradeShop.json", Swap("\"FriesReward\": {", "\"ChipsReward\": {"), "field `items.ChipsReward`: unknown upgrade item"},

@@ -7,12 +7,11 @@
 #include "engine/Preferences.h"
 #include "scenes/Scenes.h"
 #include "services/gdpr/GDPR.h"
+#include "support/Shell.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
-#include <sys/wait.h>
 
 namespace QuarvelTest {
 namespace {
@@ -136,14 +135,7 @@ TEST_F(EntryPointTest, TheConsentIsStoredUnderTheConsentKeys) {
 
 // Runs the built game; its standard output and exit status.
 std::pair<std::string, int> RunGame(const std::string& arguments) {
-    const std::string command = std::string(QUARVEL_BINARY) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {"", -1};
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    const int status = ::pclose(pipe);
-    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    return QuarvelTest::RunShell(std::string(QUARVEL_BINARY) + " " + arguments + " 2>/dev/null");
 }
 
 TEST(QuarvelBinary, AHeadlessRunWithConsentReachesTheStartMenu) {

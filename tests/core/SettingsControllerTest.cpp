@@ -1,9 +1,12 @@
 #include "TimeControllerTestSupport.h"
 
+#include "core/ProjectInstaller.h"
 #include "engine/localization/LocalizationManager.h"
 #include "events/SettingsEvents.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace QuarvelTest {
 namespace {
@@ -96,6 +99,40 @@ TEST_F(SettingsControllerTest, TheSwitchesSurviveASaveAndALoadOfTheWholeGame) {
     // The music controller heard the loaded switch: silent from the start.
     ASSERT_NE(MusicController::Instance(), nullptr);
     EXPECT_EQ(MusicController::Instance()->SceneAudioSource()->Volume(), 0.0f);
+}
+
+} // namespace
+} // namespace QuarvelTest
+
+namespace QuarvelTest {
+namespace {
+
+// The whole game state left to the static destructors at exit, without Application::Shutdown:
+// its teardown must not depend on the order the other static objects were made and die in. The
+// event bus's own statics are made first and the child ends right after the game state's
+// teardown, so that only that teardown is judged.
+int ExitStatus = 0;
+
+TEST(GameLibraryStaticState, ExitingWithoutShutdownIsClean) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const bool containerFirst : {false, true}) {
+        SCOPED_TRACE(containerFirst ? "the container's state made first" : "the application made first");
+        EXPECT_EXIT(
+            {
+                Ostrel::Events::EventManager::Fire(Settings_LanguageChange{});
+                std::atexit([] { std::_Exit(ExitStatus); }); // runs after everything made below is gone
+                TempDir data;
+                if (containerFirst) Quarvel::Core::ProjectInstaller::Configure();
+                auto& app = Engine::Application::Instance();
+                app.AssetsPath = QUARVEL_ASSETS_DIR;
+                app.DataPath = data.Path();
+                Quarvel::Core::GameState::TryCreate();
+                Engine::LocalizationManager::Instance().SetCurrentLanguage("German");
+                ExitStatus = Quarvel::Core::GameState::Instance() && SettingsController::Instance() ? 0 : 2;
+                std::exit(ExitStatus);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 } // namespace

@@ -1,10 +1,14 @@
+#include "core/SoundController.h"
 #include "engine/iso/IsoGround.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UITestDriver.h"
 #include "scenes/LevelMapView.h"
 #include "scenes/Scenes.h"
 #include "services/gdpr/GDPR.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
+
+#include <algorithm>
 
 using namespace Engine;
 
@@ -43,6 +47,61 @@ TEST_F(StartMenuTest, PlayLoadsTheLevelSceneWithItsCityBlock) {
     ASSERT_TRUE(map->World());
     EXPECT_FALSE(map->World()->DrawList().empty());
     EXPECT_TRUE(App().Scenes().FindObjectOfType<Iso::IsoGround>());
+}
+
+// The start menu's button carries the tap sound.
+TEST_F(StartMenuTest, ThePlayButtonPlaysTheTapSound) {
+    for (int i = 0; i < 30 && !StartMenuShown(); ++i) Frames(1);
+    ASSERT_TRUE(StartMenuShown());
+    Frames(1); // the clicker starts listening with the menu's first update
+    auto* sounds = Quarvel::Core::SoundController::Instance();
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_EQ(sounds->PoolSize(), 0u);
+    ASSERT_TRUE(_driver.Tap("UICanvas/StartMenuWindow/PlayButton")) << _driver.LastError();
+    EXPECT_EQ(sounds->PoolSize(), 1u);
+}
+
+// Whatever the window's shape, the whole block is on screen after the frame that sees it.
+TEST_F(StartMenuTest, TheCityBlockFitsWindowsOfEveryShape) {
+    for (int i = 0; i < 30 && !StartMenuShown(); ++i) Frames(1);
+    ASSERT_TRUE(_driver.Tap("UICanvas/StartMenuWindow/PlayButton")) << _driver.LastError();
+    _driver.StepFrames(3);
+    auto map = App().Scenes().FindObjectOfType<Quarvel::Scenes::LevelMapView>();
+    ASSERT_TRUE(map && map->World());
+    for (const Vector2 screen : {Vector2{1080, 1920}, Vector2{1000, 420}, Vector2{420, 1000}, Vector2{2560, 600}}) {
+        UI::Screen::SetSize(screen.x, screen.y);
+        Frames(1);
+        const auto& projection = map->World()->Projection;
+        float minX = screen.x, maxX = 0, minY = screen.y, maxY = 0;
+        for (const auto& ground : map->GetGameObject()->GetComponentsInChildren<Iso::IsoGround>()) {
+            for (const auto& area : ground->Areas) {
+                for (const auto corner : area.Polygon) {
+                    const auto p = projection.ToScreen({corner.x, corner.y, 0.0f});
+                    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+                    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+                }
+            }
+        }
+        SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+        EXPECT_GE(minX, 0.0f);
+        EXPECT_LE(maxX, screen.x);
+        EXPECT_GE(minY, 0.0f);
+        EXPECT_LE(maxY, screen.y);
+        EXPECT_GT(std::max(maxX - minX, maxY - minY), 0.5f * std::min(screen.x, screen.y)) << "and it is not lost in a corner";
+    }
+}
+
+// The lobby's counters over a fresh save, once the play button has loaded the level scene.
+TEST_F(StartMenuTest, PlayShowsTheLivesAndTheBalance) {
+    for (int i = 0; i < 30 && !StartMenuShown(); ++i) Frames(1);
+    ASSERT_TRUE(_driver.Tap("UICanvas/StartMenuWindow/PlayButton")) << _driver.LastError();
+    _driver.StepFrames(3);
+    ASSERT_EQ(App().Scenes().ActiveScene().BuildIndex(), Quarvel::Scenes::LevelSceneIndex);
+    const std::string counters = "LobbyCanvas/LobbyCounters/";
+    EXPECT_EQ(_driver.LabelText(counters + "Coins/Amount"), std::optional<std::string>("500"));
+    EXPECT_EQ(_driver.LabelText(counters + "Crystals/Amount"), std::optional<std::string>("20"));
+    EXPECT_EQ(_driver.LabelText(counters + "Lives/Heart/Count"), std::optional<std::string>("5"));
+    EXPECT_EQ(_driver.LabelText(counters + "Lives/Timer"), std::optional<std::string>("Full"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "support/TestWorld.h"
 
+#include <chrono>
 #include <thread>
 
 using namespace Engine;
@@ -26,6 +27,38 @@ TEST_F(FrameTest, PhasesRunInTheDocumentedOrder) {
     Frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"posted", "input", "time", "update", "tickables", "routines", "late", "animation",
                                                "destroy", "scene", "render"}));
+}
+
+// Steps change the phase they run in: one removes itself and a later one, one adds a step
+// (enough to make the list grow and move). Removed steps stop at once; added ones start next frame.
+TEST_F(FrameTest, StepsAddedOrRemovedDuringAPhaseTakeEffectInOrder) {
+    std::vector<std::string> order;
+    Application::SystemId later = 0;
+    Application::SystemId self = 0;
+    self = App().AddSystem(FramePhase::Update, [&] {
+        order.push_back("self");
+        App().RemoveSystem(self);
+        App().RemoveSystem(later);
+    });
+    App().AddSystem(FramePhase::Update, [&] {
+        order.push_back("adder");
+        if (order.size() < 3)
+            for (int i = 0; i < 64; ++i) App().AddSystem(FramePhase::Update, [&order, i] {
+                    if (i == 0) order.push_back("added");
+                });
+    });
+    later = App().AddSystem(FramePhase::Update, [&] { order.push_back("later"); });
+    Frames(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"self", "adder", "adder", "added"}));
+}
+
+TEST_F(FrameTest, AMeasuredFrameTimeIsClampedAfterAStall) {
+    App().SetFixedDeltaTime(std::nullopt);
+    App().MaximumDeltaTime = 0.1f;
+    Frames(1); // the first measured frame has no predecessor
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    Frames(1);
+    EXPECT_FLOAT_EQ(App().TimeValues().UnscaledDeltaTime, 0.1f);
 }
 
 TEST_F(FrameTest, ScaledAndUnscaledTime) {

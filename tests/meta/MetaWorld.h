@@ -35,6 +35,9 @@ public:
     void GoldFlow(std::int64_t amount, const std::string& source) override { Note(fmt::format("gold_flow {} {}", amount, source)); }
     void CrystalsFlow(std::int64_t amount, const std::string& source) override { Note(fmt::format("crystals_flow {} {}", amount, source)); }
     void LevelStart(std::int32_t attempt) override { Note(fmt::format("level_start {}", attempt)); }
+    void BoostersFlow(std::int32_t amount, const std::string& source, const std::string& purchaseSource, const std::string& type) override {
+        Note(fmt::format("boosters_flow {} '{}' '{}' {}", amount, source, purchaseSource, type));
+    }
     void AddUnlimitedTime(std::int32_t minutes) override { Note(fmt::format("lives unlimited {}", minutes)); }
     void RestoreDroppedLive() override { Note("lives restore"); }
     void AddBooster(BoosterName name, std::int32_t count, const std::string& source, const std::string& purchaseSource) override {

@@ -1,5 +1,8 @@
 #include "services/gdpr/GDPR.h"
 
+#include "core/GdprSceneController.h"
+#include "engine/GameObject.h"
+
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/net/Http.h"
@@ -17,6 +20,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <set>
 
 namespace QuarvelTest {
 namespace {
@@ -326,6 +330,54 @@ TEST_F(GdprTest, TermsAndPrivacyOpenTheMakersPages) {
         {"--help", false},                     {"file:///etc/passwd", false},
     };
     for (const auto& [url, openable] : cases) EXPECT_EQ(Engine::DesktopDeviceServices::IsOpenableUrl(url), openable) << url;
+}
+
+// The consent step of the first scene with the real service and a window that accepts on demand.
+class AcceptingWindow final : public Quarvel::IAgreementWindow {
+public:
+    void Show(std::function<void()> onAccepted) override {
+        ++Shown;
+        Accept = std::move(onAccepted);
+    }
+    int Shown = 0;
+    std::function<void()> Accept;
+};
+
+TEST_F(GdprTest, AFirstStartWithoutTheBackendGoesOnAndSendsTheAnswerAgainNextTime) {
+    Server.AnswerWith(503, "{}");
+    auto start = [this] {
+        auto window = std::make_shared<AcceptingWindow>();
+        auto entry = Engine::GameObject::Create("EntryPoint");
+        entry->SetActive(false);
+        auto step = Engine::GameObject::Create("Gdpr")->AddComponent<Quarvel::GdprSceneController>();
+        step->consent = GDPR::Shared();
+        step->agreement = window;
+        step->entryPoint = entry;
+        Frames(1);
+        return std::pair{window, entry};
+    };
+    auto [window, entry] = start();
+    ASSERT_EQ(window->Shown, 1);
+    EXPECT_FALSE(entry->ActiveSelf());
+    window->Accept();
+    EXPECT_TRUE(entry->ActiveSelf()); // the game never waits for the backend
+    ASSERT_TRUE(Requests(1));
+    App().RunSeconds(5.1);
+    ASSERT_TRUE(Requests(2));
+    EXPECT_FALSE(GDPR::Instance().BackendUpToDate());
+
+    Fresh(); // the next start: accepted, so no window; the answer goes out again, then the status
+    Server.AnswerWith(200, GoodReply);
+    auto [second, secondEntry] = start();
+    EXPECT_EQ(second->Shown, 0);
+    EXPECT_TRUE(secondEntry->ActiveSelf());
+    ASSERT_TRUE(Requests(4));
+    ASSERT_TRUE(Settled());
+    const auto seen = Server.Seen();
+    std::set<std::string> paths{seen[2].Path, seen[3].Path}; // both go out at once
+    EXPECT_EQ(paths, (std::set<std::string>{"/policy/accept", "/policy/status"}));
+    EXPECT_TRUE(GDPR::Instance().BackendUpToDate());
+    EXPECT_EQ(GDPR::Instance().UserId(), 1);
 }
 
 using UserIdTest = GdprTest;

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "core/utils/JsonNumberFits.h"
+
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <utility>
 
 namespace Quarvel::Core {
 
@@ -55,16 +53,12 @@ protected:
     }
 
 private:
-    template <typename V>
-    static constexpr bool NumberField = std::is_integral_v<V> && !std::is_same_v<V, bool> && !std::is_same_v<V, char> &&
-                                        !std::is_same_v<V, wchar_t> && !std::is_same_v<V, char8_t> && !std::is_same_v<V, char16_t> && !std::is_same_v<V, char32_t>;
-
-    // A number its field cannot hold (a damaged or hand-edited file) is an error: the conversion
-    // would otherwise be undefined or wrap silently. Lists and dictionaries are checked per value.
+    // A number its field cannot hold (a damaged or hand-edited file) is an error. Lists and
+    // dictionaries are checked per value.
     template <typename V>
     static void RequireFits(const nlohmann::ordered_json& value, const char* name) {
-        if constexpr (std::is_floating_point_v<V> || NumberField<V>) {
-            if (value.is_number() && !Fits<V>(value)) {
+        if constexpr (Utils::JsonNumberField<V>) {
+            if (value.is_number() && !Utils::JsonNumberFits<V>(value)) {
                 throw std::out_of_range(std::string("PersistentDataBase.ReadJson() member '") + name + "': " + value.dump() + " does not fit the field");
             }
         } else if constexpr (requires { typename V::mapped_type; }) {
@@ -73,20 +67,6 @@ private:
         } else if constexpr (requires { typename V::value_type; } && !std::is_same_v<V, std::string>) {
             if (value.is_array())
                 for (const auto& item : value) RequireFits<typename V::value_type>(item, name);
-        }
-    }
-
-    template <typename V>
-    static bool Fits(const nlohmann::ordered_json& value) {
-        if constexpr (std::is_floating_point_v<V>) {
-            return !value.is_number_float() || std::fabs(value.get<double>()) <= static_cast<double>(std::numeric_limits<V>::max());
-        } else {
-            if (value.is_number_unsigned()) return std::in_range<V>(value.get<std::uint64_t>());
-            if (value.is_number_integer()) return std::in_range<V>(value.get<std::int64_t>());
-            // A fraction truncates, as before; only the range is checked.
-            const double number = value.get<double>();
-            const double limit = std::ldexp(1.0, std::numeric_limits<V>::digits);
-            return (std::is_signed_v<V> ? number >= -limit : number > -1.0) && number < limit;
         }
     }
 

@@ -2,7 +2,7 @@
 
 #include "core/utils/LangUtils.h"
 #include "engine/FileSystem.h"
-#include "engine/Http.h"
+#include "engine/net/BlockingGet.h"
 #include "engine/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -79,8 +79,8 @@ XmlDocumentPtr LoadXmlDocumentFromAssets(const std::string& filename) {
 
 namespace {
 
-XmlDocumentPtr Download(const std::string& url, const Engine::Http::GetOptions& options) {
-    const auto answer = Engine::Http::BlockingGet(url, options);
+XmlDocumentPtr Download(const std::string& url, const Engine::Net::BlockingGetOptions& options) {
+    const auto answer = Engine::Net::BlockingGet(url, options);
     if (!answer) throw std::runtime_error("LoadXmlDocumentFromUrl(" + url + ") failed: " + answer.Error);
     auto document = std::make_unique<pugi::xml_document>();
     const auto parsed = document->load_buffer(answer.Body.data(), answer.Body.size(), pugi::parse_default | pugi::parse_comments);
@@ -93,7 +93,7 @@ XmlDocumentPtr Download(const std::string& url, const Engine::Http::GetOptions& 
 XmlDocumentPtr LoadXmlDocumentFromUrl(const std::string& url) { return Download(url, {}); }
 
 XmlDocumentPtr LoadXmlDocumentFromUrl(const std::string& url, const std::string& username, const std::string& secret) {
-    Engine::Http::GetOptions options;
+    Engine::Net::BlockingGetOptions options;
     options.Headers.emplace_back("Authorization", "Basic " + Ostrel::Utils::LangUtils::StringToBase64(username + ":" + secret));
     return Download(url, options);
 }

@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
+#include <cstdint>
+
 namespace Engine::UI {
 
 std::shared_ptr<Canvas> Canvas::Of(const GameObject* object) {
@@ -41,13 +43,49 @@ void Canvas::Awake() {
     EventSystem::Current();
 }
 
-std::vector<std::shared_ptr<Canvas>> Canvas::RootCanvases() {
-    std::vector<std::shared_ptr<Canvas>> roots;
-    if (!Application::Exists()) return roots;
-    for (auto& canvas : Application::Instance().Scenes().FindObjectsOfType<Canvas>()) {
-        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
+namespace {
+// What the last layout run and the last search for root canvases saw.
+struct CanvasCache {
+    bool RootsValid = false;
+    std::uint64_t RootsVersion = 0;
+    std::vector<std::shared_ptr<Canvas>> Roots;
+    bool LayoutValid = false;
+    std::uint64_t LayoutVersion = 0;
+    Vector2 LayoutScreen;
+};
+
+CanvasCache& Cache() {
+    static CanvasCache cache;
+    static const bool hooked = [] {
+        // A new application starts with nothing cached.
+        Application::AddResetHook([] { cache = CanvasCache{}; });
+        return true;
+    }();
+    (void)hooked;
+    return cache;
+}
+} // namespace
+
+void Canvas::MarkLayout() { LayoutRebuilder::MarkLayoutDirty(); }
+
+std::vector<std::shared_ptr<Canvas>> Canvas::RootCanvases() { return ActiveRootCanvases(); }
+
+const std::vector<std::shared_ptr<Canvas>>& Canvas::ActiveRootCanvases() {
+    auto& cache = Cache();
+    if (!Application::Exists()) {
+        cache.Roots.clear();
+        cache.RootsValid = false;
+        return cache.Roots;
     }
-    return roots;
+    const std::uint64_t version = GameObject::HierarchyVersion();
+    if (cache.RootsValid && cache.RootsVersion == version) return cache.Roots;
+    cache.Roots.clear();
+    for (auto& canvas : Application::Instance().Scenes().FindObjectsOfType<Canvas>()) {
+        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) cache.Roots.push_back(canvas);
+    }
+    cache.RootsValid = true;
+    cache.RootsVersion = version;
+    return cache.Roots;
 }
 
 void Canvas::UpdateRootRect() {
@@ -70,9 +108,32 @@ void Canvas::UpdateRootRect() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    const auto roots = RootCanvases();
-    for (auto& canvas : roots) canvas->UpdateRootRect();
-    for (auto& canvas : roots) LayoutRebuilder::Rebuild(*canvas->GetGameObject());
+    auto& cache = Cache();
+    // Taken before the run: what the run itself changes asks for one more run next time, so
+    // layouts that settle over several runs still do.
+    LayoutRebuilder::TakeRebuildRequest();
+    cache.LayoutValid = true;
+    cache.LayoutVersion = GameObject::HierarchyVersion();
+    cache.LayoutScreen = Screen::Size();
+    // By index and fetched anew: a layout callback may change the trees and so the list.
+    for (std::size_t i = 0; i < ActiveRootCanvases().size(); ++i) {
+        const std::shared_ptr<Canvas> canvas = ActiveRootCanvases()[i];
+        canvas->UpdateRootRect();
+    }
+    for (std::size_t i = 0; i < ActiveRootCanvases().size(); ++i) {
+        const std::shared_ptr<Canvas> canvas = ActiveRootCanvases()[i];
+        if (auto* object = canvas->GetGameObject()) LayoutRebuilder::Rebuild(*object);
+    }
+}
+
+void Canvas::UpdateCanvases() {
+    const auto& cache = Cache();
+    const bool asked = LayoutRebuilder::TakeRebuildRequest();
+    const Vector2 screen = Screen::Size();
+    if (!asked && cache.LayoutValid && cache.LayoutVersion == GameObject::HierarchyVersion() && cache.LayoutScreen.x == screen.x &&
+        cache.LayoutScreen.y == screen.y)
+        return;
+    ForceUpdateCanvases();
 }
 
 } // namespace Engine::UI

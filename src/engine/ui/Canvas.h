@@ -18,13 +18,19 @@ public:
     QUARVEL_UI_CLONEABLE(Canvas)
 
     bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    void SetOverrideSorting(bool value) {
+        if (value != _overrideSorting) MarkLayout();
+        _overrideSorting = value;
+    }
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int value) { _sortingOrder = value; }
     int SortingLayer() const { return _sortingLayer; }
     void SetSortingLayer(int value) { _sortingLayer = value; }
     // The scale factor of a root canvas without a canvas scaler.
-    void SetScaleFactor(float value) { _scaleFactor = value; }
+    void SetScaleFactor(float value) {
+        if (value != _scaleFactor) MarkLayout();
+        _scaleFactor = value;
+    }
     // The scale factor in use: the scaler's, else the set one; nested canvases use their root's.
     float ScaleFactor() const;
 
@@ -38,13 +44,19 @@ public:
     static std::shared_ptr<Canvas> Of(const GameObject* object);
     // The active root canvases of the loaded scenes, in hierarchy order.
     static std::vector<std::shared_ptr<Canvas>> RootCanvases();
+    // The same list, kept until the scene trees change (no search, no copy).
+    static const std::vector<std::shared_ptr<Canvas>>& ActiveRootCanvases();
     // Sizes the root canvases to the screen and runs the layouts.
     static void ForceUpdateCanvases();
+    // ForceUpdateCanvases when a layout may have changed since the last run (the trees, the
+    // screen, or a rebuild asked for); the frame calls this after the late updates.
+    static void UpdateCanvases();
 
 protected:
     void Awake() override;
 
 private:
+    static void MarkLayout();
     void UpdateRootRect();
 
     bool _overrideSorting = false;

@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine::UI {
 
@@ -14,14 +15,26 @@ public:
     QUARVEL_UI_CLONEABLE(CanvasScaler)
 
     ScaleMode UiScaleMode() const { return _uiScaleMode; }
-    void SetUiScaleMode(ScaleMode mode) { _uiScaleMode = mode; }
+    void SetUiScaleMode(ScaleMode mode) {
+        _uiScaleMode = mode;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     Vector2 ReferenceResolution() const { return _referenceResolution; }
-    void SetReferenceResolution(Vector2 value) { _referenceResolution = value; }
+    void SetReferenceResolution(Vector2 value) {
+        _referenceResolution = value;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     // 0 matches the width, 1 the height, between blends them logarithmically.
     float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float value) { _matchWidthOrHeight = Mathf::Clamp01(value); }
+    void SetMatchWidthOrHeight(float value) {
+        _matchWidthOrHeight = Mathf::Clamp01(value);
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     float ConstantScaleFactor() const { return _scaleFactor; }
-    void SetConstantScaleFactor(float value) { _scaleFactor = value; }
+    void SetConstantScaleFactor(float value) {
+        _scaleFactor = value;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
 
     float ComputeScaleFactor(Vector2 screenSize) const;
 

@@ -70,9 +70,9 @@ private:
 } // namespace
 
 std::vector<GraphicEntry> CollectGraphics() {
-    Canvas::ForceUpdateCanvases();
+    Canvas::UpdateCanvases();
     Collector collector;
-    for (auto& canvas : Canvas::RootCanvases()) {
+    for (auto& canvas : Canvas::ActiveRootCanvases()) {
         std::vector<const ScrollRect*> scrolls;
         // The root canvas opens its own group on the way in.
         collector.Visit(*canvas->GetGameObject(), 0, std::nullopt, scrolls);

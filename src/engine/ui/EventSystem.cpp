@@ -25,8 +25,8 @@ EventSystem& EventSystem::Current() {
         Application::Instance().AddSystem(FramePhase::Input, [] {
             if (auto& current = Instance()) current->Process();
         });
-        // Layouts settle once per frame after the game's late updates, before drawing.
-        Application::Instance().AddSystem(FramePhase::LateUpdate, [] { Canvas::ForceUpdateCanvases(); });
+        // Layouts settle after the game's late updates, before drawing, when they may have changed.
+        Application::Instance().AddSystem(FramePhase::LateUpdate, [] { Canvas::UpdateCanvases(); });
     }
     return *instance;
 }

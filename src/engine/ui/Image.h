@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UITypes.h"
 
 #include <string>
@@ -15,9 +16,16 @@ public:
     QUARVEL_UI_CLONEABLE(Image)
 
     const std::string& Sprite() const { return _sprite; }
-    void SetSprite(std::string sprite) { _sprite = std::move(sprite); }
+    void SetSprite(std::string sprite) {
+        if (_sprite == sprite) return;
+        _sprite = std::move(sprite);
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     ImageType Type() const { return _type; }
-    void SetType(ImageType type) { _type = type; }
+    void SetType(ImageType type) {
+        _type = type;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     FillMethod GetFillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod method) { _fillMethod = method; }
     // Held within 0..1.
@@ -29,7 +37,10 @@ public:
     bool FillClockwise() const { return _fillClockwise; }
     void SetFillClockwise(bool value) { _fillClockwise = value; }
     bool PreserveAspect() const { return _preserveAspect; }
-    void SetPreserveAspect(bool value) { _preserveAspect = value; }
+    void SetPreserveAspect(bool value) {
+        _preserveAspect = value;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
 
     // The filled part of a rectangle, as a polygon whose first point is the fan's centre for
     // radial fills; empty when nothing is filled.

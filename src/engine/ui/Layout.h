@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 #include <memory>
 #include <vector>
@@ -51,14 +52,38 @@ public:
     QUARVEL_UI_CLONEABLE(LayoutElement)
 
     bool IgnoreLayout() const { return _ignoreLayout; }
-    void SetIgnoreLayout(bool value) { _ignoreLayout = value; }
-    void SetMinWidth(float v) { _minWidth = v; }
-    void SetMinHeight(float v) { _minHeight = v; }
-    void SetPreferredWidth(float v) { _preferredWidth = v; }
-    void SetPreferredHeight(float v) { _preferredHeight = v; }
-    void SetFlexibleWidth(float v) { _flexibleWidth = v; }
-    void SetFlexibleHeight(float v) { _flexibleHeight = v; }
-    void SetLayoutPriority(int v) { _layoutPriority = v; }
+    void SetIgnoreLayout(bool value) {
+        _ignoreLayout = value;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
+    void SetMinWidth(float v) {
+        _minWidth = v;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
+    void SetMinHeight(float v) {
+        _minHeight = v;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
+    void SetPreferredWidth(float v) {
+        _preferredWidth = v;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
+    void SetPreferredHeight(float v) {
+        _preferredHeight = v;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
+    void SetFlexibleWidth(float v) {
+        _flexibleWidth = v;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
+    void SetFlexibleHeight(float v) {
+        _flexibleHeight = v;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
+    void SetLayoutPriority(int v) {
+        _layoutPriority = v;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
 
     float MinWidth() const override { return _minWidth; }
     float PreferredWidth() const override { return _preferredWidth; }

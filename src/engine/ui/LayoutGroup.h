@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 #include "engine/ui/Affine2D.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UITypes.h"
 
 #include <memory>
@@ -21,9 +22,15 @@ struct RectOffset {
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutController {
 public:
     const RectOffset& Padding() const { return _padding; }
-    void SetPadding(RectOffset padding) { _padding = padding; }
+    void SetPadding(RectOffset padding) {
+        _padding = padding;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment) {
+        _childAlignment = alignment;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override {}
@@ -62,15 +69,30 @@ private:
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) {
+        _spacing = spacing;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     bool ChildForceExpandWidth() const { return _childForceExpandWidth; }
-    void SetChildForceExpandWidth(bool v) { _childForceExpandWidth = v; }
+    void SetChildForceExpandWidth(bool v) {
+        _childForceExpandWidth = v;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     bool ChildForceExpandHeight() const { return _childForceExpandHeight; }
-    void SetChildForceExpandHeight(bool v) { _childForceExpandHeight = v; }
+    void SetChildForceExpandHeight(bool v) {
+        _childForceExpandHeight = v;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     bool ChildControlWidth() const { return _childControlWidth; }
-    void SetChildControlWidth(bool v) { _childControlWidth = v; }
+    void SetChildControlWidth(bool v) {
+        _childControlWidth = v;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     bool ChildControlHeight() const { return _childControlHeight; }
-    void SetChildControlHeight(bool v) { _childControlHeight = v; }
+    void SetChildControlHeight(bool v) {
+        _childControlHeight = v;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
 
 protected:
     void CalcAlongAxis(int axis, bool isVertical);
@@ -114,17 +136,35 @@ public:
     QUARVEL_UI_CLONEABLE(GridLayoutGroup)
 
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 v) { _cellSize = v; }
+    void SetCellSize(Vector2 v) {
+        _cellSize = v;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(Vector2 v) { _spacing = v; }
+    void SetSpacing(Vector2 v) {
+        _spacing = v;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     Corner StartCorner() const { return _startCorner; }
-    void SetStartCorner(Corner v) { _startCorner = v; }
+    void SetStartCorner(Corner v) {
+        _startCorner = v;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     GridAxis StartAxis() const { return _startAxis; }
-    void SetStartAxis(GridAxis v) { _startAxis = v; }
+    void SetStartAxis(GridAxis v) {
+        _startAxis = v;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     Constraint GetConstraint() const { return _constraint; }
-    void SetConstraint(Constraint v) { _constraint = v; }
+    void SetConstraint(Constraint v) {
+        _constraint = v;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     int ConstraintCount() const { return _constraintCount; }
-    void SetConstraintCount(int v) { _constraintCount = v < 1 ? 1 : v; }
+    void SetConstraintCount(int v) {
+        _constraintCount = v < 1 ? 1 : v;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
@@ -150,9 +190,15 @@ public:
     QUARVEL_UI_CLONEABLE(ContentSizeFitter)
 
     FitMode HorizontalFit() const { return _horizontalFit; }
-    void SetHorizontalFit(FitMode mode) { _horizontalFit = mode; }
+    void SetHorizontalFit(FitMode mode) {
+        _horizontalFit = mode;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     FitMode VerticalFit() const { return _verticalFit; }
-    void SetVerticalFit(FitMode mode) { _verticalFit = mode; }
+    void SetVerticalFit(FitMode mode) {
+        _verticalFit = mode;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }

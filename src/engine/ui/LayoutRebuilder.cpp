@@ -3,53 +3,55 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Layout.h"
 
-#include <vector>
-
 namespace Engine::UI {
 
 namespace {
-template <typename T>
-std::vector<T*> Active(const GameObject& object) {
-    std::vector<T*> result;
-    for (auto& component : object.Components()) {
+// Components are read by index and the length anew: a layout callback that adds one leaves
+// the walk valid, and nothing is copied.
+template <typename T, typename Visit>
+void ForEachActive(const GameObject& object, Visit&& visit) {
+    const auto& components = object.Components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i].get();
         if (!component->IsActiveAndEnabled()) continue;
-        if (auto* typed = dynamic_cast<T*>(component.get())) result.push_back(typed);
+        if (auto* typed = dynamic_cast<T*>(component)) visit(*typed);
     }
-    return result;
 }
 
 void Calculate(const GameObject& node, int axis) {
     if (!node.ActiveSelf()) return;
-    for (auto& child : node.Children()) Calculate(*child, axis);
-    for (auto* element : Active<ILayoutElement>(node)) {
+    const auto& children = node.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) Calculate(*children[i], axis);
+    ForEachActive<ILayoutElement>(node, [axis](ILayoutElement& element) {
         if (axis == 0) {
-            element->CalculateLayoutInputHorizontal();
+            element.CalculateLayoutInputHorizontal();
         } else {
-            element->CalculateLayoutInputVertical();
+            element.CalculateLayoutInputVertical();
         }
-    }
+    });
 }
 
 void Place(const GameObject& node, int axis) {
     if (!node.ActiveSelf()) return;
-    auto controllers = Active<ILayoutController>(node);
-    // Controllers of the object's own size before those of its children.
-    std::vector<ILayoutController*> ordered;
-    for (auto* c : controllers) {
-        if (dynamic_cast<ILayoutSelfController*>(c)) ordered.push_back(c);
-    }
-    for (auto* c : controllers) {
-        if (!dynamic_cast<ILayoutSelfController*>(c)) ordered.push_back(c);
-    }
-    for (auto* c : ordered) {
+    const auto place = [axis](ILayoutController& controller) {
         if (axis == 0) {
-            c->SetLayoutHorizontal();
+            controller.SetLayoutHorizontal();
         } else {
-            c->SetLayoutVertical();
+            controller.SetLayoutVertical();
         }
+    };
+    // Controllers of the object's own size before those of its children.
+    ForEachActive<ILayoutController>(node, [&](ILayoutController& c) {
+        if (dynamic_cast<ILayoutSelfController*>(&c)) place(c);
+    });
+    ForEachActive<ILayoutController>(node, [&](ILayoutController& c) {
+        if (!dynamic_cast<ILayoutSelfController*>(&c)) place(c);
+    });
+    const auto& children = node.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const std::shared_ptr<GameObject> child = children[i];
+        Place(*child, axis);
     }
-    const auto children = node.Children();
-    for (auto& child : children) Place(*child, axis);
 }
 } // namespace
 

@@ -3,8 +3,27 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace Engine::UI {
+
+class RectTransform::ChangeScope {
+public:
+    explicit ChangeScope(const RectTransform& rect) : _rect(rect), _before(Fields(rect)) {}
+    ~ChangeScope() {
+        if (Fields(_rect) != _before) LayoutRebuilder::MarkLayoutDirty();
+    }
+    ChangeScope(const ChangeScope&) = delete;
+    ChangeScope& operator=(const ChangeScope&) = delete;
+
+private:
+    using State = std::tuple<Vector2, Vector2, Vector2, Vector2, Vector2, Vector3, Vector3, float>;
+    static State Fields(const RectTransform& r) {
+        return {r._anchorMin, r._anchorMax, r._pivot, r._anchoredPosition, r._sizeDelta, r._localScale, r._localEulerAngles, r._localZ};
+    }
+    const RectTransform& _rect;
+    const State _before;
+};
 
 std::shared_ptr<RectTransform> RectTransform::Of(GameObject& object) {
     if (auto existing = object.GetComponent<RectTransform>()) return existing;
@@ -16,6 +35,7 @@ std::shared_ptr<RectTransform> RectTransform::Of(const GameObject* object) {
 }
 
 void RectTransform::Stretch() {
+    const ChangeScope change(*this);
     _anchorMin = {0, 0};
     _anchorMax = {1, 1};
     _sizeDelta = {0, 0};
@@ -55,24 +75,28 @@ Vector2 RectTransform::OffsetMin() const { return _anchoredPosition - Vector2::S
 Vector2 RectTransform::OffsetMax() const { return _anchoredPosition + Vector2::Scale(_sizeDelta, Vector2::One() - _pivot); }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
+    const ChangeScope change(*this);
     const Vector2 offset = v - OffsetMin();
     _sizeDelta -= offset;
     _anchoredPosition += Vector2::Scale(offset, Vector2::One() - _pivot);
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
+    const ChangeScope change(*this);
     const Vector2 offset = v - OffsetMax();
     _sizeDelta += offset;
     _anchoredPosition += Vector2::Scale(offset, _pivot);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const ChangeScope change(*this);
     const int i = static_cast<int>(axis);
     const Vector2 parent = ParentSize();
     AxisRef(_sizeDelta, i) = size - AxisOf(parent, i) * (AxisOf(_anchorMax, i) - AxisOf(_anchorMin, i));
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    const ChangeScope change(*this);
     const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     const bool end = edge == Edge::Top || edge == Edge::Right;
     const float anchor = end ? 1.0f : 0.0f;
@@ -89,6 +113,7 @@ Vector3 RectTransform::LocalPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 position) {
+    const ChangeScope change(*this);
     _anchoredPosition = position.XY() - AnchorReference();
     _localZ = position.z;
 }
@@ -107,6 +132,7 @@ Vector3 RectTransform::Position() const {
 }
 
 void RectTransform::SetPosition(Vector3 position) {
+    const ChangeScope change(*this);
     auto parent = ParentRectTransform();
     float parentZ = 0;
     for (auto p = parent; p; p = p->ParentRectTransform()) parentZ += p->_localZ;
@@ -161,6 +187,7 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
 }
 
 void RectTransform::SetParent(GameObject* parent, bool worldPositionStays) {
+    const ChangeScope change(*this);
     GameObject* self = GetGameObject();
     if (!self) return;
     if (!worldPositionStays) {

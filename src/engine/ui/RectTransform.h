@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 #include "engine/ui/Affine2D.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UIBehaviour.h"
 
 #include <array>
@@ -37,15 +38,18 @@ public:
     Vector3 LocalEulerAngles() const { return _localEulerAngles; }
     float LocalRotationZ() const { return _localEulerAngles.z; }
 
-    void SetAnchorMin(Vector2 v) { _anchorMin = v; }
-    void SetAnchorMax(Vector2 v) { _anchorMax = v; }
-    void SetAnchors(Vector2 min, Vector2 max) { _anchorMin = min; _anchorMax = max; }
-    void SetPivot(Vector2 v) { _pivot = v; }
-    void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
-    void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
-    void SetLocalScale(Vector3 v) { _localScale = v; }
-    void SetLocalEulerAngles(Vector3 v) { _localEulerAngles = v; }
-    void SetLocalRotationZ(float degrees) { _localEulerAngles.z = degrees; }
+    void SetAnchorMin(Vector2 v) { Assign(_anchorMin, v); }
+    void SetAnchorMax(Vector2 v) { Assign(_anchorMax, v); }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        Assign(_anchorMin, min);
+        Assign(_anchorMax, max);
+    }
+    void SetPivot(Vector2 v) { Assign(_pivot, v); }
+    void SetAnchoredPosition(Vector2 v) { Assign(_anchoredPosition, v); }
+    void SetSizeDelta(Vector2 v) { Assign(_sizeDelta, v); }
+    void SetLocalScale(Vector3 v) { Assign(_localScale, v); }
+    void SetLocalEulerAngles(Vector3 v) { Assign(_localEulerAngles, v); }
+    void SetLocalRotationZ(float degrees) { Assign(_localEulerAngles.z, degrees); }
     // Anchors spanning the whole parent with no margins.
     void Stretch();
 
@@ -93,6 +97,17 @@ public:
     void SetParent(GameObject* parent, bool worldPositionStays = true);
 
 private:
+    // A placement that changes asks for the layouts to run again; an equal one does not, so
+    // layouts that set what they already set come to rest.
+    template <typename T>
+    void Assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
+    // The same for the operations that change several fields.
+    class ChangeScope;
+
     Vector2 ParentSize() const;
     Rect ParentRect() const;
     Vector2 AnchorReference() const;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/UITypes.h"
 
@@ -18,17 +19,36 @@ public:
     QUARVEL_UI_CLONEABLE(Text)
 
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text) {
+        if (_text == text) return;
+        _text = std::move(text);
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     int FontSize() const { return _fontSize; }
-    void SetFontSize(int size) { _fontSize = size; }
+    void SetFontSize(int size) {
+        _fontSize = size;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     const std::string& Font() const { return _font; }
-    void SetFont(std::string font) { _font = std::move(font); }
+    void SetFont(std::string font) {
+        _font = std::move(font);
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     TextAnchor Alignment() const { return _alignment; }
-    void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+    void SetAlignment(TextAnchor alignment) {
+        _alignment = alignment;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     HorizontalWrapMode HorizontalOverflow() const { return _horizontalOverflow; }
-    void SetHorizontalOverflow(HorizontalWrapMode mode) { _horizontalOverflow = mode; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) {
+        _horizontalOverflow = mode;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     float LineSpacing() const { return _lineSpacing; }
-    void SetLineSpacing(float value) { _lineSpacing = value; }
+    void SetLineSpacing(float value) {
+        _lineSpacing = value;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
 
     // The text's size when wrapped within the width (zero or less: unwrapped).
     Vector2 GetPreferredSize(float width) const;

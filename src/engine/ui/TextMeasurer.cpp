@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine::UI {
 
@@ -89,6 +90,8 @@ std::shared_ptr<ITextMeasurer>& CurrentMeasurer() {
 const ITextMeasurer& TextMeasurer::Current() { return *CurrentMeasurer(); }
 
 void TextMeasurer::Set(std::shared_ptr<ITextMeasurer> measurer) {
+    // Sizes of every text change with the measurer.
+    LayoutRebuilder::MarkLayoutDirty();
     CurrentMeasurer() = measurer ? std::move(measurer) : std::make_shared<FixedTextMeasurer>();
 }
 

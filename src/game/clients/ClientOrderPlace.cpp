@@ -1,6 +1,7 @@
 #include "game/clients/ClientOrderPlace.h"
 
 #include "engine/Log.h"
+#include "engine/iso/IsoObject.h"
 #include "game/clients/ClientsController.h"
 
 namespace Quarvel::Game {
@@ -12,6 +13,14 @@ void ClientOrderPlace::Start() {
         return;
     }
     clients->RegisterOrderPlace(SharedFromThis<ClientOrderPlace>());
+}
+
+Engine::Vector3 ClientOrderPlace::PositionOf(const std::shared_ptr<Engine::GameObject>& pivot) const {
+    if (pivot) {
+        if (const auto* iso = Engine::Iso::IsoObject::Of(pivot.get())) return iso->Position();
+    }
+    if (const auto* own = Engine::Iso::IsoObject::Of(GetGameObject())) return own->Position();
+    return {};
 }
 
 } // namespace Quarvel::Game

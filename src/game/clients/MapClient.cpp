@@ -9,7 +9,8 @@
 
 namespace Quarvel::Game {
 
-MapClient::MapClient(Core::Defs::OrderInfo info) : orderInfo(std::move(info)), expectedFoods(orderInfo.OrderItems) {}
+MapClient::MapClient(Core::Defs::OrderInfo info, std::shared_ptr<ICourierTarget> target)
+    : orderInfo(std::move(info)), expectedFoods(orderInfo.OrderItems), courierTarget(std::move(target)) {}
 
 std::vector<FoodType> MapClient::PutFoods(const std::vector<FoodType>& items) {
     std::vector<FoodType> accepted;
@@ -41,11 +42,12 @@ std::vector<FoodType> MapClient::PutAllExpectedFoods() {
     return PutFoods(foods);
 }
 
-std::optional<TimerType> MapClient::TryTakeGargabe() {
+std::optional<DirtyDishes> MapClient::TryTakeGargabe() {
     if (curOrderState != OrderState::GARBAGE) return std::nullopt;
     GarbageSucessReceived.Invoke();
     curOrderState = OrderState::COMPLETED;
-    return timerType;
+    // The band after the dishes stage set it.
+    return DirtyDishes(timerType);
 }
 
 void MapClient::FireClick() {

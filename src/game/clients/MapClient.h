@@ -24,7 +24,7 @@ public:
     };
     enum class EmojiType : std::int32_t { POSITIVE = 0, NEGATIVE = 1, NONE = 2 };
 
-    explicit MapClient(Core::Defs::OrderInfo orderInfo);
+    explicit MapClient(Core::Defs::OrderInfo orderInfo, std::shared_ptr<ICourierTarget> courierTarget = nullptr);
 
     // With the amount paid, when the last expected food arrives.
     Engine::Signal<std::int32_t> OrderSucessComplete;
@@ -37,8 +37,10 @@ public:
     bool CanReceiveFoods() const override { return curOrderState == OrderState::ACCEPTED; }
     bool CanGiveDishes() const override { return curOrderState == OrderState::GARBAGE; }
     const std::vector<FoodType>& Order() const override { return expectedFoods; }
+    std::shared_ptr<ICourierTarget> CourierTarget() const override { return courierTarget; }
+    using IClient::PutFoods;
     std::vector<FoodType> PutFoods(const std::vector<FoodType>& items) override;
-    std::optional<TimerType> TryTakeGargabe() override;
+    std::optional<DirtyDishes> TryTakeGargabe() override;
 
     // Every expected food at once (the drone).
     std::vector<FoodType> PutAllExpectedFoods();
@@ -61,6 +63,7 @@ private:
     std::vector<FoodType> expectedFoods;
     OrderState curOrderState = OrderState::СALLING;
     std::vector<EmojiType> emojis;
+    std::shared_ptr<ICourierTarget> courierTarget;
     Game::TimerType timerType = Game::TimerType::FAST;
 };
 

@@ -3,7 +3,11 @@
 #include "core/config/defs/LevelsDefs.h"
 #include "events/EventManager.h"
 #include "events/LevelEvents.h"
+#include "game/clients/ClientsController.h"
+#include "game/clients/CustomerOrderController.h"
 #include "game/level/LevelController.h"
+#include "game/level/LevelScoreController.h"
+#include "game/level/LevelServices.h"
 
 #include <stdexcept>
 
@@ -97,6 +101,26 @@ void OrdersController::OnOrderSkipped(const OrderInfo& /*order*/) {
     --ordersCount;
     FireCallsLeft();
     OrderLeft();
+}
+
+void OrdersController::CheatSetBestScores() {
+    const auto* clients = ClientsController::Instance();
+    const auto* timers = CustomerOrderController::Instance();
+    const std::int32_t all = ordersCount;
+    std::int32_t answered = 0;
+    std::int32_t dishes = 0;
+    std::int32_t score = 0;
+    for (const auto& order : allOrders) {
+        answered += order.AutoAnswering ? 0 : 1;
+        dishes += order.DirtyDishesTime.Span > 0 ? 1 : 0;
+        if (clients) score += clients->CalcDeliveryScore(order, TimerType::FAST, order.OrderItems.size() > 1);
+    }
+    if (timers) score += answered * timers->GetAnswerCallScore(TimerType::FAST) + all * timers->GetReviewScore(TimerType::FAST);
+    score += dishes * LevelServices::Current().FoodRewards->GetCurrentRewardForFood(FoodType::RECYCLE, TimerType::FAST);
+    if (auto* level = LevelScoreController::Instance()) level->SetScore(score);
+    ServedClients = all;
+    PositiveEmojiCount = all;
+    LikesCount = answered + all + dishes + all;
 }
 
 } // namespace Quarvel::Game

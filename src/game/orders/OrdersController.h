@@ -47,6 +47,9 @@ public:
     // failed, so the level can still end.
     void OnOrderSkipped(const OrderInfo& order);
 
+    // Debug: the best result the level's orders allow, as score and counts.
+    void CheatSetBestScores();
+
     bool IsAllOrdersCompleted() const { return SuccessfullyCompletedOrders + FailedOrders == ordersCount; }
     bool HasUnfinishedOrder() const { return RemainingOrdersCount != 0; }
 

@@ -19,7 +19,11 @@ CloudInitializer::CloudInitializer(std::shared_ptr<Engine::ICoroutineRunner> run
 
 Engine::Routine CloudInitializer::WaitForReady() {
     auto ready = readyToUse;
-    while (!ready->load()) co_await Engine::NextFrame{};
+    // The flag is read on a later frame even when the check answered at once, so that the
+    // readiness always arrives through the frame, never inside the constructor.
+    do {
+        co_await Engine::NextFrame{};
+    } while (!ready->load());
     _isInitialized = true;
     auto subscribers = std::move(OnInitialized);
     OnInitialized.Clear();

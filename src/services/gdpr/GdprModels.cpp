@@ -1,8 +1,11 @@
 #include "services/gdpr/GdprModels.h"
 
+#include "core/utils/JsonNumberFits.h"
+
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
+#include <string>
 
 namespace com::brasmo::gdpr::models {
 
@@ -29,6 +32,12 @@ template <typename T>
 void Read(const nlohmann::json& object, const char* name, T& target) {
     const auto found = object.find(name);
     if (found == object.end() || found->is_null()) return;
+    if constexpr (Quarvel::Core::Utils::JsonNumberField<T>) {
+        // A number beyond the member's range would convert undefined or wrap.
+        if (found->is_number() && !Quarvel::Core::Utils::JsonNumberFits<T>(*found)) {
+            throw std::out_of_range(std::string("member '") + name + "': " + found->dump() + " is out of range");
+        }
+    }
     target = found->get<T>(); // a wrong type throws
 }
 

@@ -212,5 +212,18 @@ TEST_F(SaveMigrationTest, TheUpgradeShopComesFromItsConfigurationAsset) {
     EXPECT_TRUE(capture->Contains(Engine::LogLevel::Error, "item 'Kitchen' has no \"tiers\" array"));
 }
 
+// The shipped shop: a version-1 save of a player past the last tier is brought into range.
+TEST_F(SaveMigrationTest, StepOneRunsOnTheShippedUpgradeShop) {
+    Folder.Write("save.xml", R"(<root version="1" client="0.1.0"><upgrades><upgrade id="SodaReward" name="SodaReward" tier="7" shownTier="1" delta_time="60000"/><upgrade id="Retired" name="Retired" tier="9"/></upgrades></root>)");
+    Make().Reload(false);
+    const auto tiers = UpgradeShopAssetTiers::Load()->TiersCount("SodaReward");
+    ASSERT_TRUE(tiers && *tiers >= 2 && *tiers < 8);
+    const auto& soda = *Records->Upgrades->Record.Upgs.At("SodaReward");
+    EXPECT_EQ(soda.Tier(), *tiers - 1);
+    EXPECT_EQ(soda.ShownTier, 1);
+    EXPECT_TRUE(soda.Timer.DeltaTime.IsZero());
+    EXPECT_EQ(Records->Upgrades->Record.Upgs.At("Retired")->Tier(), 9); // no such item: left as it was
+}
+
 } // namespace
 } // namespace QuarvelTest

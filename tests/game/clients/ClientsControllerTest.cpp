@@ -162,7 +162,7 @@ TEST_F(ClientsControllerTest, TapsQueueTasksAndFinishedClientsAreDropped) {
     EXPECT_EQ(Couriers->Tasks[1].first, "garbage");
     clients->Update();
     EXPECT_EQ(clients->ClientsCount(), 1U);
-    EXPECT_EQ(client->TryTakeGargabe(), TimerType::FAST);
+    EXPECT_EQ(client->TryTakeGargabe()->TimerType, TimerType::FAST);
     EXPECT_FALSE(client->TryTakeGargabe().has_value());
     clients->Update();
     EXPECT_EQ(clients->ClientsCount(), 0U);

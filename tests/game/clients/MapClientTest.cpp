@@ -135,7 +135,7 @@ TEST_F(MapClientTest, ClicksAndDishesFollowTheState) {
     client->PutFoods({FoodType::SODA});
     int collected = 0;
     client->GarbageSucessReceived.Add(Engine::Signal<>::Callback::FromCallable([&] { ++collected; }));
-    EXPECT_EQ(client->TryTakeGargabe(), M);
+    EXPECT_EQ(client->TryTakeGargabe()->TimerType, M);
     EXPECT_EQ(collected, 1);
     EXPECT_TRUE(client->IsOver());
     client->FireClick();

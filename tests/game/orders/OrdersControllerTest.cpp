@@ -3,7 +3,10 @@
 #include "core/GameState.h"
 #include "core/config/defs/DefsController.h"
 #include "events/LevelEvents.h"
+#include "game/clients/ClientsController.h"
+#include "game/clients/CustomerOrderController.h"
 #include "game/clients/MapClient.h"
+#include "game/level/LevelScoreController.h"
 #include "game/level/LevelController.h"
 #include "game/orders/OrdersController.h"
 
@@ -134,6 +137,31 @@ TEST_F(OrdersControllerTest, MissingStepsCountAsFastAndEachStepRecordsOnce) {
     orders->AddCollectedReview(client, F); // answered automatically, no dishes, no record of a delivery
     EXPECT_EQ(orders->ServedClients, 1);
     EXPECT_THROW(orders->AddCollectedReview(client, F), std::invalid_argument);
+}
+
+TEST_F(OrdersControllerTest, TheDebugBestScoreCountsEveryFastStep) {
+    auto row = std::make_shared<Configs::LevelConfigData>();
+    row->SingleOrders = 1;
+    row->DoubleOrders = 1;
+    auto automatic = TutorialOrder({FoodType::SODA}, 2.0F);
+    automatic.AutoAnswering = true;
+    row->TutorialOrders = {automatic, TutorialOrder({FoodType::SODA, FoodType::HOTDOG})};
+    row->Goals = Configs::GoalConfigData{};
+    const auto info = Defs::LevelInfo::FromConfigData(row);
+    orders->Init(info);
+    Game::ClientsController clients;
+    Game::CustomerOrderController timers;
+    Game::LevelScoreController score(Game::LevelScoreController::Multipliers{{Defs::ObjectiveType::SCORE, 1}});
+    orders->CheatSetBestScores();
+    const std::int32_t bonus = defs->DefsHolder().CustomerOrderDefs.AllFoodsAtOnceBonus;
+    // Foods 10 and 30 + bonus; one answer and two reviews at 5; dishes earn nothing here.
+    EXPECT_EQ(score.GetCurScore(), 10 + 30 + bonus + 5 + 2 * 5);
+    EXPECT_EQ(orders->ServedClients, 2);
+    EXPECT_EQ(orders->PositiveEmojiCount, 2);
+    EXPECT_EQ(orders->LikesCount, 1 + 2 + 1 + 2);
+    clients.Reset();
+    timers.Reset();
+    score.Reset();
 }
 
 TEST_F(OrdersControllerTest, LikesAndEmojisAreAnnounced) {

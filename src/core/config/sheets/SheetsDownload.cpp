@@ -1,6 +1,6 @@
 #include "core/config/sheets/SheetsDownload.h"
 
-#include "engine/Http.h"
+#include "engine/net/BlockingGet.h"
 #include "engine/Log.h"
 
 #include <chrono>
@@ -99,9 +99,9 @@ std::string ScriptUrlCreator::CreateScriptUrl(const std::string& spreadsheetUrl)
 
 JsonSheetSyncLoader::JsonSheetSyncLoader(const std::string& sheetUrl, const SheetsEndpoint& endpoint) {
     const std::string url = ScriptUrlCreator(endpoint).CreateScriptUrl(sheetUrl);
-    Engine::Http::GetOptions options;
+    Engine::Net::BlockingGetOptions options;
     options.Timeout = std::chrono::seconds(endpoint.TimeoutSeconds);
-    auto answer = Engine::Http::BlockingGet(url, options);
+    auto answer = Engine::Net::BlockingGet(url, options);
     if (!answer) {
         throw std::runtime_error("Failed to execute " + RedactSecrets(url) + " cause of " + RedactSecrets(answer.Error));
     }

@@ -1,33 +1,22 @@
-#include "engine/Http.h"
+#include "engine/net/BlockingGet.h"
+
+#include "engine/net/Http.h"
 
 #include <curl/curl.h>
 
 #include <memory>
 #include <mutex>
 
-namespace Engine::Http {
+namespace Engine::Net {
 
 namespace {
 
-struct CurlUrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
 struct CurlDeleter {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
-struct CurlTextDeleter {
-    void operator()(char* text) const { curl_free(text); }
 };
 struct CurlListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
-
-std::string UrlPart(CURLU* url, CURLUPart part) {
-    char* raw = nullptr;
-    if (curl_url_get(url, part, &raw, 0) != CURLUE_OK) return {};
-    std::unique_ptr<char, CurlTextDeleter> owned(raw);
-    return owned ? std::string(owned.get()) : std::string();
-}
 
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target) {
     auto* body = static_cast<std::string*>(target);
@@ -44,19 +33,9 @@ void InitCurlOnce() {
 
 } // namespace
 
-std::string RefusedAddress(const std::string& address) {
-    std::unique_ptr<CURLU, CurlUrlDeleter> url(curl_url());
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return "not a URL";
-    const std::string scheme = UrlPart(url.get(), CURLUPART_SCHEME);
-    const std::string host = UrlPart(url.get(), CURLUPART_HOST);
-    if (scheme == "https") return {};
-    if (scheme == "http" && (host == "127.0.0.1" || host == "localhost" || host == "[::1]")) return {};
-    return "the scheme " + scheme + " is not allowed for " + host + " (https is required)";
-}
-
-GetResult BlockingGet(const std::string& address, const GetOptions& options) {
-    GetResult result;
-    if (auto refused = RefusedAddress(address); !refused.empty()) {
+BlockingGetResult BlockingGet(const std::string& address, const BlockingGetOptions& options) {
+    BlockingGetResult result;
+    if (auto refused = Http::CheckAddress(address, SchemePolicy::HttpsOnly); !refused.empty()) {
         result.Error = std::move(refused);
         return result;
     }
@@ -108,4 +87,4 @@ GetResult BlockingGet(const std::string& address, const GetOptions& options) {
     return result;
 }
 
-} // namespace Engine::Http
+} // namespace Engine::Net

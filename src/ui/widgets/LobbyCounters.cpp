@@ -1,0 +1,38 @@
+#include "ui/widgets/LobbyCounters.h"
+
+#include "engine/EngineBlueprints.h"
+#include "engine/Log.h"
+#include "engine/blueprints/Blueprint.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/WindowBlueprints.h"
+
+#include <exception>
+
+namespace Quarvel::UI {
+
+std::shared_ptr<Engine::GameObject> LobbyCounters::Create() {
+    auto canvas = Engine::GameObject::Create(CanvasName);
+    Engine::UI::RectTransform::Of(*canvas);
+    canvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SortingOrder);
+    auto scaler = canvas->AddComponent<Engine::UI::CanvasScaler>();
+    scaler->SetUiScaleMode(Engine::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080.0f, 1920.0f});
+    scaler->SetMatchWidthOrHeight(0.5f);
+    try {
+        Engine::RegisterEngineBlueprintComponents();
+        RegisterWindowBlueprintComponents();
+        auto blueprint = Engine::Blueprint::Load(BlueprintPath);
+        if (!blueprint) {
+            Engine::Log::Error("LobbyCounters.Create() blueprint not found: '{0}'", BlueprintPath);
+            return canvas;
+        }
+        blueprint->Instantiate(canvas.get());
+    } catch (const std::exception& e) {
+        Engine::Log::Error("LobbyCounters.Create() Error: {0}", e.what());
+    }
+    return canvas;
+}
+
+} // namespace Quarvel::UI

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+#include <utility>
+
+namespace QuarvelTest {
+
+// Runs a shell command; what it wrote to standard output and its exit status (-1 when it did
+// not exit normally).
+inline std::pair<std::string, int> RunShell(const std::string& command) {
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return {"", -1};
+    std::string output;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    const int status = ::pclose(pipe);
+    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+} // namespace QuarvelTest
