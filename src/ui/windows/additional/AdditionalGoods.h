@@ -7,8 +7,8 @@
 #include <string>
 
 // What the buy-more window asks of the lives and boosters controllers and of the shop, beyond
-// the meta-game gateways. Those controllers register their side here; until they do, the window
-// sells nothing (and takes nothing).
+// the meta-game gateways: the controllers themselves once both exist, or a stand-in set here.
+// Without either the window sells nothing (and takes nothing).
 namespace Quarvel::UI {
 
 class IAdditionalGoods {

@@ -12,6 +12,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "meta/BalanceController.h"
+#include "meta/BoostersController.h"
+#include "meta/LivesController.h"
 #include "meta/MetaGateways.h"
 #include "meta/ResettableSlot.h"
 #include "ui/WindowController.h"
@@ -25,10 +27,22 @@ using Core::State::PriceInfo;
 
 namespace {
 using ShopOpener = std::function<void(const std::string&)>;
-}
+
+// The lives and boosters controllers themselves, once both exist.
+class ControllersGoods final : public IAdditionalGoods {
+public:
+    bool IsMaxLives() const override { return Core::State::LivesController::Instance()->IsMaxLives(); }
+    void AddLive() override { Core::State::LivesController::Instance()->AddLive(); }
+    void ActivateBooster(BoosterName booster) override { Core::State::BoostersController::Instance()->ActivateBooster(booster); }
+};
+} // namespace
 
 void AdditionalGoods::Set(std::shared_ptr<IAdditionalGoods> goods) { Core::State::ResettableSlot<IAdditionalGoods>::Set(std::move(goods)); }
-IAdditionalGoods* AdditionalGoods::Get() { return Core::State::ResettableSlot<IAdditionalGoods>::Get(); }
+IAdditionalGoods* AdditionalGoods::Get() {
+    if (auto* set = Core::State::ResettableSlot<IAdditionalGoods>::Get()) return set;
+    static ControllersGoods controllers;
+    return Core::State::LivesController::Instance() && Core::State::BoostersController::Instance() ? &controllers : nullptr;
+}
 void AdditionalGoods::SetShopOpener(ShopOpener opener) {
     Core::State::ResettableSlot<const ShopOpener>::Set(opener ? std::make_shared<const ShopOpener>(std::move(opener)) : nullptr);
 }
