@@ -2,6 +2,7 @@
 
 #include "ui/windows/additional/AdditionalGoods.h"
 #include "ui/windows/additional/AdditionalWindow.h"
+#include "ui/widgets/StoreReadiness.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,14 @@ TEST_F(AdditionalWindowTest, ALifeForCrystalsIsPaidAndGrantedInOneWrite) {
     EXPECT_EQ(Log, (Journal{"BalanceChange (0,5)", "crystals_flow -10 buy_life", "add live", "write"}));
     EXPECT_EQ(Storage->Writes, 1);
     EXPECT_TRUE(Closed());
+}
+
+TEST_F(AdditionalWindowTest, TheLivesCounterAtNoLivesOpensTheOneLifeOffer) {
+    StartWithWindows(SaveAt(0));
+    ASSERT_TRUE(Quarvel::UI::OneLifeOffer::TryOpen());
+    ASSERT_TRUE(StepUntil([] { return Shown<AdditionalWindow>() != nullptr; }));
+    EXPECT_FALSE(Shown<AdditionalWindow>()->Booster());
+    EXPECT_EQ(Driver.LabelTerm("UICanvas/AdditionalWindow/Panel/Title"), "Windows/Additional/LivesTitle");
 }
 
 TEST_F(AdditionalWindowTest, ShortOfCrystalsTheShopOpensAndTheWindowStays) {

@@ -16,6 +16,7 @@
 #include "ui/widgets/ChapterChestWidget.h"
 #include "ui/widgets/PlayerReturnWidget.h"
 #include "ui/widgets/RewardLobbySteps.h"
+#include "ui/widgets/StoreReadiness.h"
 #include "ui/windows/rewards/ChestRewardPlaceHolder.h"
 #include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/rewards/RewardChestAnimator.h"
@@ -147,6 +148,8 @@ void RegisterRewardWindowClasses() {
     RewardWindows::PlayerReturnFinish = [] {
         return WindowManager::ShowWindowCoroutine<PlayerReturnFinishWindow>([](PlayerReturnFinishWindow& w) { w.Show(); });
     };
+    // The lives counter tapped at no lives offers one here.
+    OneLifeOffer::Set([] { WindowManager::ShowWindow<AdditionalWindow>([](AdditionalWindow& w) { w.ShowOneLive(); }); });
     RewardWindows::DailyBonus = [] { return WindowManager::ShowWindowCoroutine<DailyBonusWindow>([](DailyBonusWindow& w) { w.Show(); }); };
 }
 
