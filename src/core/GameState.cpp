@@ -23,6 +23,10 @@
 #include "meta/LocksController.h"
 #include "meta/ProgressController.h"
 #include "meta/RewardsController.h"
+#include "meta/rewards/ChapterChestController.h"
+#include "meta/rewards/DailyBonusController.h"
+#include "meta/rewards/PlayerReturnController.h"
+#include "meta/rewards/RateUsController.h"
 #include "meta/upgrades/UpgradesController.h"
 #include "services/NetworkController.h"
 
@@ -47,12 +51,12 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         Constructed<SettingsController>("settings"),
         Constructed<Game::LevelController>("level"),
         Constructed<State::LivesController>("lives"),
-        {"rate_us", nullptr},                  // RateUsController
+        Constructed<State::RateUsController>("rate_us"),
         {"tutorials", nullptr},                // TutorialsController
         Constructed<State::RewardsController>("rewards"),
-        {"player_return", nullptr},            // PlayerReturnController
-        {"daily_bonus", nullptr},              // DailyBonusController
-        {"chapter_chest_controller", nullptr}, // ChapterChestController
+        Constructed<State::PlayerReturnController>("player_return"),
+        Constructed<State::DailyBonusController>("daily_bonus"),
+        Constructed<State::ChapterChestController>("chapter_chest_controller"),
         Constructed<SoundController>("sounds"),
         Constructed<Quarvel::State::NetworkController>("network"),
         FromContainer<MusicController>("music"),

@@ -8,6 +8,7 @@
 #include "engine/localization/LocalizationManager.h"
 #include "events/EventManager.h"
 #include "events/TimeEvents.h"
+#include "meta/rewards/DailyBonusController.h"
 
 #include <cmath>
 #include <limits>
@@ -79,8 +80,7 @@ std::int32_t CheckedOffset(std::int64_t seconds) {
 
 void TimeController::AddTimeCheatSeconds(int value) {
     state.TimeCheatOffset = CheckedOffset(static_cast<std::int64_t>(state.TimeCheatOffset) + value);
-    // DAILY BONUS SEAM: DailyBonusController::Instance()->OnPlusTime(value) moves its next
-    // available date back by the same amount once the daily bonus exists.
+    if (auto* dailyBonus = Core::State::DailyBonusController::Instance()) dailyBonus->OnPlusTime(value);
     Owner.Save();
 }
 

@@ -14,6 +14,7 @@
 #include "ui/windows/StartMenuWindow.h"
 #include "ui/windows/TestWindow.h"
 #include "ui/widgets/WidgetBlueprints.h"
+#include "ui/windows/rewards/RewardWindowsSetup.h"
 
 #include <stdexcept>
 
@@ -70,6 +71,7 @@ void RegisterWindowBlueprintComponents() {
     registry.Register<StartMenuWindow>("StartMenuWindow").Ref("playButton", &StartMenuWindow::playButton);
     registry.Register<AgreementWindow>("AgreementWindow").Ref("acceptButton", &AgreementWindow::acceptButton);
     RegisterJournalBlueprintComponents(registry);
+    RegisterRewardWindowBlueprints(registry);
 }
 
 } // namespace Quarvel::UI

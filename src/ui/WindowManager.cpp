@@ -16,6 +16,13 @@
 #include "ui/WindowsCache.h"
 #include "ui/windows/DeliveryWindow.h"
 #include "ui/windows/JournalWindow.h"
+#include "ui/windows/additional/AdditionalWindow.h"
+#include "ui/windows/rewards/ChestWindow.h"
+#include "ui/windows/rewards/DailyBonusWindow.h"
+#include "ui/windows/rewards/PlayerReturnWindows.h"
+#include "ui/windows/rewards/RateUsWindow.h"
+#include "ui/windows/settings/SettingsWindow.h"
+#include "ui/windows/rewards/RewardWindowsSetup.h"
 
 #include <algorithm>
 
@@ -529,25 +536,26 @@ void WindowManager::RegisterWindowClasses() {
         Add<T>(type, path, path);
     };
     (void)add;
-    // add(std::type_identity<AdditionalWindow>{}, WindowContentType::Resources);
+    RegisterRewardWindowClasses();
+    add(std::type_identity<AdditionalWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<WinWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<RetryLevelWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<PauseWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<SettingsWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<SettingsWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<LevelFailedWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<ObjectivesWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<RateUsWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<RateUsWindow>{}, WindowContentType::Resources);
     add(std::type_identity<JournalWindow>{}, WindowContentType::Resources);
     add(std::type_identity<DeliveryWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<ChestWindow>{}, WindowContentType::Common);
+    add(std::type_identity<ChestWindow>{}, WindowContentType::Common);
     // add(std::type_identity<StartLevelWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<PlayerReturnStartWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<PlayerReturnProgressWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<PlayerReturnFinishWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<PlayerReturnStartWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<PlayerReturnProgressWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<PlayerReturnFinishWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<DummyAd>{}, WindowContentType::Resources);
     // add(std::type_identity<NoInternetWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<TelevisorWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<DailyBonusWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<DailyBonusWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<ExchangeWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<ShopWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<PurchaseSuccessWindow>{}, WindowContentType::Resources);

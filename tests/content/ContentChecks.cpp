@@ -4,6 +4,7 @@
 #include "core/config/LevelsListAsset.h"
 #include "core/config/LocksDefsAsset.h"
 #include "core/config/RegionsConfigAsset.h"
+#include "core/config/RewardIconsAsset.h"
 #include "core/config/ServicesConfigAsset.h"
 #include "core/config/defs/DefsHolder.h"
 #include "core/config/defs/LevelsDefs.h"
@@ -17,6 +18,7 @@
 #include "core/utils/EnumTraits.h"
 #include "engine/Application.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/SpriteLibrary.h"
 #include "meta/BoosterName.h"
 #include "meta/LockId.h"
 #include "meta/RewardsController.h"
@@ -566,6 +568,24 @@ void CheckServices(Checker& check) {
 
 } // namespace
 
+// The reward slots show a picture for every reward kind.
+void CheckRewardIcons(Checker& check) {
+    constexpr const char* IconsAsset = "Configs/RewardIconsAsset";
+    auto icons = check.Load<Configs::RewardIconsAsset>(IconsAsset, [] {
+        auto asset = Engine::Resources::Load<Configs::RewardIconsAsset>(IconsAsset);
+        if (!asset) throw std::runtime_error("Resource RewardIconsAsset not found");
+        return asset;
+    });
+    if (!icons) return;
+    auto& sprites = Engine::SpriteLibrary::Instance();
+    sprites.LoadAll();
+    for (const auto& member : EnumTraits<State::RewardType>::Members()) {
+        std::string sprite;
+        if (!icons->TryGetValue(member.Value, sprite)) check.Fail(IconsAsset, fmt::format("reward {0} has no icon", member.Name));
+        else if (!sprites.Contains(sprite)) check.Fail(IconsAsset, fmt::format("reward {0} shows the unknown sprite '{1}'", member.Name, sprite));
+    }
+}
+
 std::vector<std::string> CheckContent(const std::filesystem::path& assetsRoot) {
     Engine::Application::Instance().AssetsPath = assetsRoot;
     Engine::Resources::ClearCache();
@@ -600,6 +620,7 @@ std::vector<std::string> CheckContent(const std::filesystem::path& assetsRoot) {
     if (auto shop = check.Load<Quarvel::Game::UpgradeShop>(UpgradeShopAsset, [] { return Quarvel::Game::UpgradeShop::LoadDefault(); }))
         CheckUpgradeShop(check, *shop);
     CheckServices(check);
+    CheckRewardIcons(check);
     return check.Problems;
 }
 

@@ -78,6 +78,8 @@ TEST_P(BrokenContentTest, NamesTheAssetAndTheValue) {
 }
 
 const BrokenCase BrokenCases[] = {
+    {"NoRewardIcon", "Configs/RewardIconsAsset.json", Swap("\"Drone\": \"UI/ButtonBlue\",", ""), "reward Drone has no icon"},
+    {"UnknownRewardSprite", "Configs/RewardIconsAsset.json", Swap("\"UI/Heart\"", "\"UI/Nothing\""), "reward LIVE_MIN shows the unknown sprite 'UI/Nothing'"},
     {"MissingDefs", "Configs/Defs.xml", [](std::string) { return std::string(); }, "Configs/Defs: DefsHolder. Can't load assets defs!"},
     {"MissingLevels", "Configs/LevelsListAsset.json", [](std::string) { return std::string(); },
      "Configs/LevelsListAsset: Resource LevelsListAsset not found"},

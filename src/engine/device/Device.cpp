@@ -68,8 +68,26 @@ bool DesktopDeviceServices::RequestAdvertisingIdentifier(std::function<void(cons
     return false; // a desktop has no advertising identifier
 }
 
+namespace {
+
+std::vector<std::string>& HeadlessUrls() {
+    static std::vector<std::string> urls;
+    static const bool hooked = [] {
+        Application::AddResetHook([] { urls.clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return urls;
+}
+
+bool HasSchemeAndMore(std::string_view url, std::string_view scheme) { return url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme; }
+
+} // namespace
+
+const std::vector<std::string>& DesktopDeviceServices::HeadlessOpenedUrls() { return HeadlessUrls(); }
+
 bool DesktopDeviceServices::IsOpenableUrl(std::string_view url) {
-    if (url.substr(0, 8) != "https://" || url.size() <= 8) return false;
+    if (!HasSchemeAndMore(url, "https://") && !HasSchemeAndMore(url, "market://")) return false;
     for (const char c : url) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte <= 0x20 || byte == 0x7F) return false;
@@ -79,10 +97,15 @@ bool DesktopDeviceServices::IsOpenableUrl(std::string_view url) {
 
 bool DesktopDeviceServices::OpenUrl(std::string_view url) {
     if (!IsOpenableUrl(url)) {
-        Log::Warning("DesktopDeviceServices.OpenUrl() refused an address that is not a plain https address");
+        Log::Warning("DesktopDeviceServices.OpenUrl() refused an address that is not a plain https or store address");
         return false;
     }
     const std::string address(url);
+    if (Application::Instance().Headless) {
+        Log::Info("DesktopDeviceServices.OpenUrl() headless: " + address);
+        HeadlessUrls().push_back(address);
+        return true;
+    }
     std::array<char*, 3> argv{const_cast<char*>("xdg-open"), const_cast<char*>(address.c_str()), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) {

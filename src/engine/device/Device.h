@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -28,7 +29,8 @@ public:
 };
 
 // The desktop: a random device identifier kept in the data folder, no advertising identifier,
-// https pages opened with xdg-open (started directly, with the address as its one argument).
+// https pages and store pages opened with xdg-open (started directly, with the address as its one
+// argument, never through a shell). Headless nothing is started: the address is recorded.
 class DesktopDeviceServices final : public IDeviceServices {
 public:
     static constexpr std::string_view DeviceIdFileName = "device_id";
@@ -37,8 +39,10 @@ public:
     bool RequestAdvertisingIdentifier(std::function<void(const AdvertisingIdAnswer&)> answer) override;
     bool OpenUrl(std::string_view url) override;
 
-    // Only https addresses without control characters or spaces are opened.
+    // Only https and store ("market://") addresses without control characters or spaces are opened.
     static bool IsOpenableUrl(std::string_view url);
+    // The addresses a headless run was asked to open, oldest first; cleared with the application.
+    static const std::vector<std::string>& HeadlessOpenedUrls();
 
 private:
     std::string _deviceId;
