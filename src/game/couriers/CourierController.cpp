@@ -3,6 +3,7 @@
 #include "core/config/UpgradeableAssets.h"
 #include "core/config/defs/DefsController.h"
 #include "core/utils/Exceptions.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "events/EventManager.h"
 #include "events/LevelEvents.h"
@@ -73,7 +74,11 @@ ICargoCourier& CourierController::RequireCargoCourier() const {
 bool CourierController::TryAddFoodTrip(const std::shared_ptr<ICourierTarget>& target, TaskPtr action) {
     auto& courier = RequireFoodCourier();
     if (!CanAddFoodTask()) return false;
-    if (!target) throw Core::Utils::InvalidOperationException("CourierController: the target has no courier target");
+    if (!target) {
+        // A station or client not yet on the map: the tap does nothing.
+        Engine::Log::Error("CourierController: a trip to a target without a courier target is refused");
+        return false;
+    }
     foodTasks.push_back(std::make_shared<MoveToTask>(target, courier));
     foodTasks.push_back(std::move(action));
     Ostrel::Events::EventManager::Fire(Events::CourierTasksChange{});

@@ -104,16 +104,22 @@ void IsoNavAgent::StartMoving() {
                                               duration, Engine::Motion::PathType::Linear);
     tween->SetEase(Engine::Motion::Ease::Linear)->SetLink(this);
     std::weak_ptr<Engine::Motion::Tween> weak = tween;
-    tween->OnKill([this, weak] {
-        if (moving && moving == weak.lock()) moving = nullptr;
+    // The tween may outlive this component by a frame (it dies with its link), so it holds the
+    // component weakly.
+    std::weak_ptr<IsoNavAgent> owner = SharedFromThis<IsoNavAgent>();
+    tween->OnKill([owner, weak] {
+        const auto self = owner.lock();
+        if (self && self->moving && self->moving == weak.lock()) self->moving = nullptr;
     });
-    tween->OnComplete([this, weak] {
-        if (auto self = weak.lock()) {
-            if (moving == self) moving = nullptr;
-            self->Kill();
+    tween->OnComplete([owner, weak] {
+        const auto self = owner.lock();
+        if (!self) return;
+        if (const auto done = weak.lock()) {
+            if (self->moving == done) self->moving = nullptr;
+            done->Kill();
         }
-        navAgent->ResetPath();
-        _destinationReached.Invoke();
+        self->navAgent->ResetPath();
+        self->_destinationReached.Invoke();
     });
     moving = tween;
 }

@@ -63,6 +63,14 @@ TEST_F(CourierControllerTest, TapsWithoutACourierThrow) {
     EXPECT_THROW(Controller->TryAddBringFoodTask(*client), std::logic_error);
     EXPECT_THROW(Controller->AddCargoCollectTask(depot), std::logic_error);
     EXPECT_TRUE(Controller->FoodTasks().empty());
+
+    Controller.reset();
+    MakeController(CourierSetup(0));
+    auto notPlaced = std::make_shared<FakeClient>(std::vector{FoodType::SODA}, nullptr);
+    Engine::ScopedLogCapture log;
+    EXPECT_FALSE(Controller->TryAddBringFoodTask(*notPlaced)) << "a client not on the map yet is refused";
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "without a courier target"));
+    EXPECT_TRUE(Controller->FoodTasks().empty());
 }
 
 TEST_F(CourierControllerTest, ASoldOutStationEmptiesTheQueueWhenItsCollectStarts) {
