@@ -37,8 +37,8 @@ public:
     }
 };
 
-std::function<void()>& DeliveryWindowOpener() {
-    static std::function<void()> opener;
+std::function<Engine::Routine()>& DeliveryWindowOpener() {
+    static std::function<Engine::Routine()> opener;
     return opener;
 }
 
@@ -53,7 +53,7 @@ UpgradesController::UpgradesController(Core::GameState& owner) : Core::StateCont
     for (const UpgradeType type : AllUpgradeTypes) presentedTiers[type] = -1;
 }
 
-void UpgradesController::SetDeliveryWindowOpener(std::function<void()> opener) { DeliveryWindowOpener() = std::move(opener); }
+void UpgradesController::SetDeliveryWindowOpener(std::function<Engine::Routine()> opener) { DeliveryWindowOpener() = std::move(opener); }
 
 std::string UpgradesController::GetUpgradeIdByType(UpgradeType type) { return UpgradeValues::GetUpgradeIdByType(type); }
 
@@ -344,7 +344,12 @@ Engine::Routine UpgradesController::TryShowDeliveryWindowCoroutine() {
     if (!finishedUpgrades.empty() && !deliveryWindowOpen && DeliveryWindowOpener()) {
         EventManager::Subscribe(this, &UpgradesController::OnWindowHide);
         deliveryWindowOpen = true;
-        DeliveryWindowOpener()();
+        co_await DeliveryWindowOpener()();
+        // Not shown at all (a bad blueprint, the manager gone): nothing is left to wait for.
+        if (deliveryWindowOpen) {
+            deliveryWindowOpen = false;
+            EventManager::Unsubscribe(this, &UpgradesController::OnWindowHide);
+        }
     }
     while (deliveryWindowOpen) co_await Engine::NextFrame{};
 }

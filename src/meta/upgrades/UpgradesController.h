@@ -98,8 +98,9 @@ public:
     Engine::Routine TryShowDeliveryWindowCoroutine();
     Engine::RoutineHandle TryShowDeliveryWindow(Engine::ICoroutineRunner& host);
     bool IsDeliveryWindowOpen() const { return deliveryWindowOpen; }
-    // How the delivery window is shown; the window side installs it. Without one nothing shows.
-    static void SetDeliveryWindowOpener(std::function<void()> opener);
+    // Shows the delivery window and ends once it has hidden or could not be shown; the window
+    // side installs it. Without one nothing shows.
+    static void SetDeliveryWindowOpener(std::function<Engine::Routine()> opener);
 
     // The tier last presented in the journal; "Can't get presentedTier for UpgradeType {type}".
     std::int32_t GetPresentedTier(UpgradeType type) const;

@@ -39,7 +39,8 @@ void Bind(const std::shared_ptr<Engine::UI::Button>& button, const std::weak_ptr
 } // namespace
 
 void DeliveryWindow::InstallOpener() {
-    Meta::UpgradesController::SetDeliveryWindowOpener([] { WindowManager::ShowWindow<DeliveryWindow>([](DeliveryWindow& window) { window.Show(); }); });
+    Meta::UpgradesController::SetDeliveryWindowOpener(
+        [] { return WindowManager::ShowWindowCoroutine<DeliveryWindow>([](DeliveryWindow& window) { window.Show(); }); });
 }
 
 void DeliveryWindow::Show() {

@@ -1,6 +1,7 @@
 #include "meta/upgrades/UpgradesTestSupport.h"
 
 #include "engine/Log.h"
+#include "ui/windows/DeliveryWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,37 @@ TEST_F(UpgradesControllerTest, ReceivingPackedTiersStopsAtTheLastAndReportsOnce)
     EXPECT_EQ(Storage->Writes, 1);
     Controller().CleanFinishedUpgrades();
     EXPECT_EQ(Storage->Writes, 1) << "nothing waiting, nothing written";
+}
+
+// The lobby's delivered-upgrades step: nothing waiting ends at once; a window that could not be
+// shown ends the wait too instead of holding the lobby for ever.
+TEST_F(UpgradesControllerTest, TheDeliveryStepEndsWhenNothingWaitsOrNothingCouldBeShown) {
+    Start();
+    auto opened = std::make_shared<int>(0);
+    Upgrades::SetDeliveryWindowOpener([opened]() -> Engine::Routine {
+        ++*opened;
+        co_return;
+    });
+    const auto run = [] {
+        auto done = std::make_shared<bool>(false);
+        App().Routines().StartCoroutine([](std::shared_ptr<bool> flag) -> Engine::Routine {
+            co_await Upgrades::Instance()->TryShowDeliveryWindowCoroutine();
+            *flag = true;
+        }(done));
+        return done;
+    };
+    auto idle = run();
+    Frames(2);
+    EXPECT_TRUE(*idle);
+    EXPECT_EQ(*opened, 0);
+
+    Controller().DebugDeliver();
+    auto refused = run();
+    Frames(2);
+    EXPECT_TRUE(*refused);
+    EXPECT_EQ(*opened, 1);
+    EXPECT_FALSE(Controller().IsDeliveryWindowOpen());
+    Quarvel::UI::DeliveryWindow::InstallOpener();
 }
 
 TEST_F(UpgradesControllerTest, TiersGivenWithProgress) {
