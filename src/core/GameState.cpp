@@ -23,6 +23,7 @@
 #include "meta/LocksController.h"
 #include "meta/ProgressController.h"
 #include "meta/RewardsController.h"
+#include "meta/purchases/PurchasesController.h"
 #include "services/NetworkController.h"
 
 #include <fmt/format.h>
@@ -63,7 +64,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         {"ads_controller", nullptr},           // AdsController (container)
         {"notifications", nullptr},            // NotificationController (container)
         {"offers", nullptr},                   // OffersController (container)
-        {"purchases", nullptr},                // PurchasesController (container)
+        FromContainer<State::PurchasesController>("purchases"),
     };
     return table;
 }
