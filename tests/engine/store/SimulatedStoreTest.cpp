@@ -191,3 +191,34 @@ TEST(StoreDecimalTest, ParsesAndPrintsTheStatedDigits) {
 }
 
 } // namespace
+
+#include "engine/store/SimulatedStoreDialog.h"
+#include "engine/ui/UITestDriver.h"
+
+namespace {
+
+TEST_F(SimulatedStoreTest, TheDesktopDialogAnswersWithThePersonsChoice) {
+    auto store = Make();
+    store->SetDecider(Engine::Store::SimulatedStoreDialog::Decider());
+    store->Initialize({"a"}, Listener);
+    Frames(1);
+    Listener->Controller->InitiatePurchase("a");
+    Engine::UI::UITestDriver driver;
+    driver.StepFrames(1);
+    EXPECT_EQ(driver.LabelText("SimulatedStoreDialog/Panel/Product/Label"), "a - 0.99 EUR");
+    // A second purchase while the dialog is up is refused by the store.
+    Listener->Controller->InitiatePurchase("a");
+    driver.StepFrames(1);
+    EXPECT_EQ(Listener->Calls.back(), "failed a ExistingPurchasePending");
+    ASSERT_TRUE(driver.Tap("SimulatedStoreDialog/Panel/Decline")) << driver.LastError();
+    driver.StepFrames(2);
+    EXPECT_EQ(Listener->Calls.back(), "failed a PaymentDeclined");
+    EXPECT_FALSE(driver.Find("SimulatedStoreDialog"));
+    Listener->Controller->InitiatePurchase("a");
+    driver.StepFrames(1);
+    ASSERT_TRUE(driver.Tap("SimulatedStoreDialog/Panel/Buy")) << driver.LastError();
+    driver.StepFrames(2);
+    EXPECT_EQ(Listener->Calls.back(), "process a");
+}
+
+} // namespace
