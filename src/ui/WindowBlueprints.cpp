@@ -10,6 +10,14 @@
 #include "ui/WindowBackground.h"
 #include "ui/WindowController.h"
 #include "ui/windows/AgreementWindow.h"
+#include "ui/windows/ExchangeWindow.h"
+#include "ui/windows/NoInternetWindow.h"
+#include "ui/windows/PurchaseFailedWindow.h"
+#include "ui/windows/PurchaseSuccessWindow.h"
+#include "ui/windows/ShopWindow.h"
+#include "engine/ui/Image.h"
+#include "ui/widgets/BalanceWidget.h"
+#include "ui/widgets/ShopView.h"
 #include "ui/windows/StartMenuWindow.h"
 #include "ui/windows/TestWindow.h"
 #include "ui/widgets/WidgetBlueprints.h"
@@ -68,6 +76,20 @@ void RegisterWindowBlueprintComponents() {
         .Ref("okButton", &TestWindow::okButton, false);
     registry.Register<StartMenuWindow>("StartMenuWindow").Ref("playButton", &StartMenuWindow::playButton);
     registry.Register<AgreementWindow>("AgreementWindow").Ref("acceptButton", &AgreementWindow::acceptButton);
+    registry.Register<NoInternetWindow>("NoInternetWindow");
+    registry.Register<PurchaseFailedWindow>("PurchaseFailedWindow");
+    registry.Register<PurchaseSuccessWindow>("PurchaseSuccessWindow").Ref("image", &PurchaseSuccessWindow::image, false);
+    registry.Register<ExchangeWindow>("ExchangeWindow")
+        .Ref("coinsLackingLabel", &ExchangeWindow::coinsLackingLabel)
+        .Ref("coinsPaidLabel", &ExchangeWindow::coinsPaidLabel)
+        .Ref("crystalsLabel", &ExchangeWindow::crystalsLabel)
+        .Ref("buyButton", &ExchangeWindow::buyButton);
+    registry.Register<ShopWindow>("ShopWindow")
+        .Ref("LittleShopView", &ShopWindow::LittleShopView)
+        .Ref("BigShopView", &ShopWindow::BigShopView)
+        .Ref("closeButton", &ShopWindow::closeButton)
+        .Field("moreElemTemplate", &ShopWindow::moreElemTemplate)
+        .Ref("crystalWidget", &ShopWindow::crystalWidget, false);
 }
 
 } // namespace Quarvel::UI

@@ -14,6 +14,11 @@
 #include "ui/WindowBackground.h"
 #include "ui/WindowBlueprints.h"
 #include "ui/WindowsCache.h"
+#include "ui/windows/ExchangeWindow.h"
+#include "ui/windows/NoInternetWindow.h"
+#include "ui/windows/PurchaseFailedWindow.h"
+#include "ui/windows/PurchaseSuccessWindow.h"
+#include "ui/windows/ShopWindow.h"
 
 #include <algorithm>
 
@@ -543,13 +548,13 @@ void WindowManager::RegisterWindowClasses() {
     // add(std::type_identity<PlayerReturnProgressWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<PlayerReturnFinishWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<DummyAd>{}, WindowContentType::Resources);
-    // add(std::type_identity<NoInternetWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<NoInternetWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<TelevisorWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<DailyBonusWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<ExchangeWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<ShopWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<PurchaseSuccessWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<PurchaseFailedWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<ExchangeWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<ShopWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<PurchaseSuccessWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<PurchaseFailedWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<OfferWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<OfferRejectWindow>{}, WindowContentType::Resources);
 }
