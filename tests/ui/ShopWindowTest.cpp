@@ -6,7 +6,9 @@
 #include "engine/store/SimulatedStore.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/net/Reachability.h"
 #include "meta/BalanceController.h"
+#include "services/NetworkController.h"
 #include "meta/MetaGateways.h"
 #include "meta/RewardsController.h"
 #include "meta/purchases/ConfiguredOffers.h"
@@ -59,12 +61,16 @@ protected:
             G::Constructed<Quarvel::Core::PauseController>("pause"),
             G::Constructed<S::RewardsController>("rewards"),
             G::Constructed<S::BalanceController>("balance"),
+            G::Constructed<Quarvel::State::NetworkController>("network"),
             {"purchases", [this](G& owner) {
                  auto adapter = std::make_shared<S::PurchasesAdapter_StoreIAP>(Offers);
                  return std::make_shared<S::PurchasesController>(owner, std::make_shared<S::PurchasesStateProvider>(), Offers, adapter, nullptr);
              }},
         });
+        Engine::Net::Reachability::SetSource([] { return Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork; });
         State->Reload(false);
+        Driver.StepFrames(1); // the store's start-up answers
+        State->Update();      // the network is seen reachable
         ShopWindow::RegisterOpeners();
         Quarvel::UI::LobbyCounters::Create();
         Driver.StepFrames(2);
@@ -103,6 +109,17 @@ TEST_F(ShopWorld, ABoughtLotClosesTheShopShowsTheSuccessAndTheCounterCountsTheCr
     ASSERT_TRUE(StepUntil([&] { return CrystalCounter() == std::to_string(before + 55); }, 600)) << CrystalCounter();
     EXPECT_TRUE(Store->KeptTransactions().empty());
     EXPECT_NE(Storage->Text.find("quarvel.crystals.55"), std::string::npos);
+}
+
+TEST_F(ShopWorld, TheCrystalCountersPlusOpensTheShopFromTheLobby) {
+    Start();
+    ASSERT_TRUE(Driver.Find("LobbyCanvas/LobbyCounters/Crystals/Plus")->ActiveInHierarchy());
+    ASSERT_TRUE(Driver.Tap("LobbyCanvas/LobbyCounters/Crystals/Plus")) << Driver.LastError();
+    ASSERT_TRUE(StepUntil([] { return WindowManager::Instance().ContainWindow(Quarvel::UI::WindowType::ShopWindow); }));
+    Driver.StepFrames(2);
+    EXPECT_EQ(S::PurchasesController::Instance()->InitiatedSource(), "");
+    auto button = Driver.Find(FirstLotButton)->GetComponent<Quarvel::UI::PurchaseButton>();
+    EXPECT_EQ(button->source, "lobby_to_bank");
 }
 
 TEST_F(ShopWorld, ACancelledPurchaseChangesNothingAndFreesTheButtons) {
