@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/net/Reachability.h"
+#include "events/PurchaseEvents.h"
 #include "meta/BalanceController.h"
 #include "services/NetworkController.h"
 #include "meta/MetaGateways.h"
@@ -120,6 +121,23 @@ TEST_F(ShopWorld, TheCrystalCountersPlusOpensTheShopFromTheLobby) {
     EXPECT_EQ(S::PurchasesController::Instance()->InitiatedSource(), "");
     auto button = Driver.Find(FirstLotButton)->GetComponent<Quarvel::UI::PurchaseButton>();
     EXPECT_EQ(button->source, "lobby_to_bank");
+}
+
+TEST_F(ShopWorld, APriceButtonWithoutNetworkOpensTheNoInternetWindowAndStartsNothing) {
+    Start();
+    auto shop = OpenShop();
+    ASSERT_TRUE(shop);
+    Engine::Net::Reachability::SetSource([] { return Engine::Net::NetworkReachability::NotReachable; });
+    State->Update();
+    int started = 0;
+    Ostrel::Events::EventManager::Subscribe<Quarvel::Events::Purchase_Started>(
+        nullptr, Ostrel::Events::EventManager::Action<Quarvel::Events::Purchase_Started>::FromCallable([&](const Quarvel::Events::Purchase_Started&) { ++started; }));
+    ASSERT_TRUE(Driver.Tap(FirstLotButton)) << Driver.LastError();
+    ASSERT_TRUE(StepUntil([] { return WindowManager::Existing()->CurrentWindow() &&
+                                      WindowManager::Existing()->CurrentWindow()->Type == Quarvel::UI::WindowType::NoInternetWindow; }));
+    EXPECT_EQ(started, 0);
+    EXPECT_FALSE(Driver.Find(FirstLotButton)->GetComponent<Quarvel::UI::PurchaseButton>()->Blocked());
+    EXPECT_TRUE(Store->Answers().empty());
 }
 
 TEST_F(ShopWorld, ACancelledPurchaseChangesNothingAndFreesTheButtons) {
