@@ -24,6 +24,7 @@
 #include "meta/ProgressController.h"
 #include "meta/RewardsController.h"
 #include "meta/purchases/PurchasesController.h"
+#include "meta/upgrades/UpgradesController.h"
 #include "services/NetworkController.h"
 
 #include <fmt/format.h>
@@ -60,7 +61,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         FromContainer<State::BalanceController>("balance"),
         FromContainer<State::BoostersController>("boosters"),
         FromContainer<State::ProgressController>("progress"),
-        {"upgrades", nullptr},                 // UpgradesController (container)
+        FromContainer<Meta::UpgradesController>("upgrades"),
         {"ads_controller", nullptr},           // AdsController (container)
         {"notifications", nullptr},            // NotificationController (container)
         {"offers", nullptr},                   // OffersController (container)

@@ -13,6 +13,7 @@
 #include "meta/purchases/ConfiguredOffers.h"
 #include "meta/purchases/PurchasesAdapter_StoreIAP.h"
 #include "meta/purchases/PurchasesController.h"
+#include "meta/upgrades/UpgradesController.h"
 #include "services/crash/CloudInitializer.h"
 #include "services/crash/CrashReportLoggerFactory.h"
 
@@ -37,7 +38,7 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     container.Bind<State::BalanceController>().AsSingle();
     container.Bind<State::BoostersController>().AsSingle();
     container.Bind<State::ProgressController>().AsSingle();
-    // UpgradesController
+    container.Bind<Meta::UpgradesController>().AsSingle();
     // AdsController
     // DailyBonusController (never requested: GameState builds its own)
     BindMonetization(container);

@@ -4,22 +4,23 @@
 #include "engine/blueprints/BlueprintRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/AWindow.h"
 #include "ui/WindowBackground.h"
 #include "ui/WindowController.h"
+#include "ui/journal/JournalBlueprints.h"
 #include "ui/windows/AgreementWindow.h"
 #include "ui/windows/ExchangeWindow.h"
 #include "ui/windows/NoInternetWindow.h"
 #include "ui/windows/PurchaseFailedWindow.h"
 #include "ui/windows/PurchaseSuccessWindow.h"
 #include "ui/windows/ShopWindow.h"
-#include "engine/ui/Image.h"
-#include "ui/widgets/BalanceWidget.h"
-#include "ui/widgets/ShopView.h"
 #include "ui/windows/StartMenuWindow.h"
 #include "ui/windows/TestWindow.h"
+#include "ui/widgets/BalanceWidget.h"
+#include "ui/widgets/ShopView.h"
 #include "ui/widgets/WidgetBlueprints.h"
 
 #include <stdexcept>
@@ -90,6 +91,7 @@ void RegisterWindowBlueprintComponents() {
         .Ref("closeButton", &ShopWindow::closeButton)
         .Field("moreElemTemplate", &ShopWindow::moreElemTemplate)
         .Ref("crystalWidget", &ShopWindow::crystalWidget, false);
+    RegisterJournalBlueprintComponents(registry);
 }
 
 } // namespace Quarvel::UI

@@ -14,7 +14,9 @@
 #include "ui/WindowBackground.h"
 #include "ui/WindowBlueprints.h"
 #include "ui/WindowsCache.h"
+#include "ui/windows/DeliveryWindow.h"
 #include "ui/windows/ExchangeWindow.h"
+#include "ui/windows/JournalWindow.h"
 #include "ui/windows/NoInternetWindow.h"
 #include "ui/windows/PurchaseFailedWindow.h"
 #include "ui/windows/PurchaseSuccessWindow.h"
@@ -540,8 +542,8 @@ void WindowManager::RegisterWindowClasses() {
     // add(std::type_identity<LevelFailedWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<ObjectivesWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<RateUsWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<JournalWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<DeliveryWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<JournalWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<DeliveryWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<ChestWindow>{}, WindowContentType::Common);
     // add(std::type_identity<StartLevelWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<PlayerReturnStartWindow>{}, WindowContentType::Resources);

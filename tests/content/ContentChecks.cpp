@@ -9,6 +9,7 @@
 #include "core/config/defs/LevelsDefs.h"
 #include "core/config/sheets/GoogleSheetData.h"
 #include "core/config/sheets/SheetParsers.h"
+#include "game/UpgradeAttribute.h"
 #include "game/upgrades/UpgradeShop.h"
 #include "meta/upgrades/UpgradeType.h"
 #include "engine/iso/IsoMapLoader.h"
@@ -480,6 +481,17 @@ void CheckUpgradeShop(Checker& check, const Quarvel::Game::UpgradeShop& shop) {
         }
     }
 
+    // A price or a delivery time of 0 is valid (free, delivered at once); below 0 is not.
+    for (const auto& item : shop.Items()) {
+        for (std::size_t tier = 0; tier < item->tiers.size(); ++tier) {
+            const auto& data = item->tiers[tier];
+            if (data.PriceCoins < 0 || data.PriceCryst < 0)
+                check.Fail(UpgradeShopAsset, fmt::format("item {0}, tier {1}: a negative price ({2} coins, {3} crystals)", item->Name, tier, data.PriceCoins, data.PriceCryst));
+            if (data.DeliveryTime < 0)
+                check.Fail(UpgradeShopAsset, fmt::format("item {0}, tier {1}: a negative delivery time ({2} minutes)", item->Name, tier, data.DeliveryTime));
+        }
+    }
+
     const auto& steps = shop.recommendations.values;
     for (std::size_t step = 0; step < steps.size(); ++step) {
         const auto* item = shop.GetItem(steps[step]);
@@ -515,6 +527,12 @@ void CheckTerms(Checker& check, const Quarvel::Core::DefsHolder* defs) {
     for (const char* unit : {"Timer/D", "Timer/H", "Timer/M"}) need(unit);
     for (const auto& member : EnumTraits<State::RewardType>::Members()) need(Quarvel::Core::State::RewardsController::GetTooltipTerm(member.Value));
     for (const auto& member : EnumTraits<Defs::ObjectiveType>::Members()) need("Goals/" + std::string(member.Name));
+    // The journal's and the delivery window's texts of every upgrade and characteristic.
+    for (const auto& member : EnumTraits<Quarvel::Meta::UpgradeType>::Members())
+        for (const char* what : {"Name", "Body", "DeliveryDescription"}) need(fmt::format("CitysUpgrades/UpgradeShop/{0}/{1}", member.Name, what));
+    for (const auto& member : EnumTraits<Quarvel::Game::UpgradeAttribute>::Members())
+        if (member.Value != Quarvel::Game::UpgradeAttribute::None)
+            for (const char* what : {"Desc", "Val/Left", "Val/Right"}) need(fmt::format("Windows/Journal/Specs/{0}/{1}", member.Name, what));
     if (!defs) return;
     for (const auto& booster : defs->BoostersDefs.Boosteres()) {
         need("Boosters/" + Name(booster.Name) + "/Name");

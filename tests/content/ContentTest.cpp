@@ -194,6 +194,10 @@ const BrokenCase BrokenCases[] = {
     {"TierChangingNothing", "Configs/Upgrades/HotdogStationProductionTime.json", Swap("3.0,", "3.5,"), "item HotdogStation: tier 1 changes no value"},
     {"RecommendationPastLastTier", "Configs/UpgradeShop.json", Swap("\"values\": [", "\"values\": [\"FriesReward\", \"FriesReward\", \"FriesReward\", "),
      "asks for tier 4 of FriesReward, which has 4"},
+    {"NegativeUpgradePrice", "Configs/UpgradeShop.json", Swap("\"PriceCoins\": 150", "\"PriceCoins\": -150"), "a negative price (-150 coins, 0 crystals)"},
+    {"NegativeDeliveryTime", "Configs/UpgradeShop.json", Swap("\"DeliveryTime\": 30", "\"DeliveryTime\": -30"), "a negative delivery time (-30 minutes)"},
+    {"JournalTermMissing", "Localization/English.json", Swap("\"CitysUpgrades/UpgradeShop/CallCenter/Body\"", "\"CitysUpgrades/UpgradeShop/CallCenter/Text\""),
+     "term \"CitysUpgrades/UpgradeShop/CallCenter/Body\" is missing"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Content, BrokenContentTest, ::testing::ValuesIn(BrokenCases),

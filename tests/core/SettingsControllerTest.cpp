@@ -1,6 +1,7 @@
 #include "TimeControllerTestSupport.h"
 
 #include "core/ProjectInstaller.h"
+#include "engine/di/ProjectContext.h"
 #include "engine/localization/LocalizationManager.h"
 #include "events/SettingsEvents.h"
 
@@ -107,11 +108,28 @@ TEST_F(SettingsControllerTest, TheSwitchesSurviveASaveAndALoadOfTheWholeGame) {
 namespace QuarvelTest {
 namespace {
 
-// The whole game state left to the static destructors at exit, without Application::Shutdown:
-// its teardown must not depend on the order the other static objects were made and die in. The
-// event bus's own statics are made first and the child ends right after the game state's
-// teardown, so that only that teardown is judged.
+// The core controllers' game state left to the static destructors at exit, without
+// Application::Shutdown: its teardown must not depend on the order the other static objects were
+// made and die in. The container holds only what these controllers need, and the event bus's
+// statics are made first with the child ending right after the container's teardown, so that only
+// the game state's teardown is judged (the bus's own teardown at exit is another matter).
 int ExitStatus = 0;
+
+struct CoreOnlyInstaller final : Engine::DI::Installer {
+    void InstallBindings(Engine::DI::Container& container) override {
+        container.Bind<Quarvel::Core::GameState>()
+            .FromMethod([] {
+                auto state = std::make_shared<Quarvel::Core::GameState>();
+                using G = Quarvel::Core::GameState;
+                state->SetRegistrations({G::Constructed<Quarvel::Core::TimeController>("time"), G::Constructed<SettingsController>("settings"),
+                                         G::Constructed<Quarvel::Core::SoundController>("sounds"), G::FromContainer<MusicController>("music")});
+                return state;
+            })
+            .AsSingle();
+        container.Bind<ICoroutineRunner>().FromMethod([] { return CoroutineRunner::CreateCoroutineRunner(); }).AsSingle();
+        container.Bind<MusicController>().AsSingle();
+    }
+};
 
 TEST(GameLibraryStaticState, ExitingWithoutShutdownIsClean) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -122,10 +140,11 @@ TEST(GameLibraryStaticState, ExitingWithoutShutdownIsClean) {
                 Ostrel::Events::EventManager::Fire(Settings_LanguageChange{});
                 std::atexit([] { std::_Exit(ExitStatus); }); // runs after everything made below is gone
                 TempDir data;
-                if (containerFirst) Quarvel::Core::ProjectInstaller::Configure();
+                if (containerFirst) Engine::DI::ProjectContext::SetInstaller(Engine::DI::MakeInstaller<CoreOnlyInstaller>());
                 auto& app = Engine::Application::Instance();
                 app.AssetsPath = QUARVEL_ASSETS_DIR;
                 app.DataPath = data.Path();
+                if (!containerFirst) Engine::DI::ProjectContext::SetInstaller(Engine::DI::MakeInstaller<CoreOnlyInstaller>());
                 Quarvel::Core::GameState::TryCreate();
                 Engine::LocalizationManager::Instance().SetCurrentLanguage("German");
                 ExitStatus = Quarvel::Core::GameState::Instance() && SettingsController::Instance() ? 0 : 2;

@@ -104,4 +104,18 @@ TEST_F(StartMenuTest, PlayShowsTheLivesAndTheBalance) {
     EXPECT_EQ(_driver.LabelText(counters + "Lives/Timer"), std::optional<std::string>("Full"));
 }
 
+// The journal is a click away in the lobby.
+TEST_F(StartMenuTest, TheLobbysJournalButtonOpensTheUpgradesJournal) {
+    for (int i = 0; i < 30 && !StartMenuShown(); ++i) Frames(1);
+    ASSERT_TRUE(_driver.Tap("UICanvas/StartMenuWindow/PlayButton")) << _driver.LastError();
+    _driver.StepFrames(3);
+    ASSERT_TRUE(_driver.Tap("LobbyCanvas/LobbyCounters/JournalButton")) << _driver.LastError();
+    const std::string card = "UICanvas/JournalWindow/Panel/Card/";
+    for (int i = 0; i < 120 && !_driver.IsVisible(card + "Title"); ++i) _driver.StepFrames(1);
+    ASSERT_TRUE(_driver.IsVisible(card + "Title"));
+    EXPECT_EQ(_driver.LabelText(card + "Title"), std::optional<std::string>("Soda station")) << "the first row is selected";
+    ASSERT_TRUE(_driver.Tap("UICanvas/JournalWindow/Panel/List/Viewport/Content/SodaReward")) << _driver.LastError();
+    EXPECT_EQ(_driver.LabelText(card + "Title"), std::optional<std::string>("Soda reward"));
+}
+
 } // namespace

@@ -4,7 +4,7 @@
 #include "engine/Signal.h"
 #include "game/FoodType.h"
 #include "game/TimerType.h"
-#include "game/stations/BagItem.h"
+#include "game/couriers/BagItem.h"
 
 #include <memory>
 #include <optional>

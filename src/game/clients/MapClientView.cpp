@@ -8,7 +8,7 @@
 #include "game/clients/ClientsController.h"
 #include "game/clients/MapClient.h"
 #include "game/orders/OrdersController.h"
-#include "game/stations/CourierTarget.h"
+#include "game/couriers/CourierTarget.h"
 
 #include <fmt/format.h>
 

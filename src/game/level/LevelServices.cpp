@@ -1,6 +1,7 @@
 #include "game/level/LevelServices.h"
 
 #include "engine/Application.h"
+#include "game/couriers/CourierController.h"
 #include "game/orders/OrdersController.h"
 #include "game/stations/StationsController.h"
 #include "meta/ProgressController.h"
@@ -63,11 +64,17 @@ public:
     }
 };
 
-// Until couriers exist, taps queue nothing.
-class NoCouriers final : public ICourierTasks {
+// The scene's courier controller; taps queue nothing while there is none.
+class ControllerCourierTasks final : public ICourierTasks {
 public:
-    bool TryAddBringFoodTask(IClient& /*client*/) override { return false; }
-    bool TryAddCollectGarbageTask(IClient& /*client*/) override { return false; }
+    bool TryAddBringFoodTask(IClient& client) override {
+        auto* couriers = CourierController::Instance();
+        return couriers && couriers->TryAddBringFoodTask(client);
+    }
+    bool TryAddCollectGarbageTask(IClient& client) override {
+        auto* couriers = CourierController::Instance();
+        return couriers && couriers->TryAddCollectGarbageTask(client);
+    }
 };
 
 // The scene's orders controller; an empty book while there is none.
@@ -113,7 +120,7 @@ LevelServices LevelServices::Defaults() {
     services.Orders = std::make_shared<ControllerOrdersBook>();
     services.Loading = std::make_shared<NoLoadingScreen>();
     services.FoodRewards = std::make_shared<StationsFoodRewards>();
-    services.Couriers = std::make_shared<NoCouriers>();
+    services.Couriers = std::make_shared<ControllerCourierTasks>();
     services.CallCenter = std::make_shared<UpgradedCallCenter>();
     return services;
 }

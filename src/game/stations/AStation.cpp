@@ -5,7 +5,7 @@
 #include "engine/iso/IsoObject.h"
 #include "events/EventManager.h"
 #include "events/LevelEvents.h"
-#include "game/stations/CourierTarget.h"
+#include "game/couriers/CourierTarget.h"
 #include "game/stations/StationVisuals.h"
 #include "game/stations/StationsController.h"
 

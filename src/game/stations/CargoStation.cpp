@@ -1,6 +1,6 @@
 #include "game/stations/CargoStation.h"
 
-#include "game/stations/ICourier.h"
+#include "game/couriers/ICourier.h"
 #include "game/stations/StationsController.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/stations/AStation.h"
-#include "game/stations/BagItem.h"
+#include "game/couriers/BagItem.h"
 
 #include <memory>
 #include <vector>

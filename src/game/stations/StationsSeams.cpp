@@ -1,5 +1,6 @@
 #include "game/stations/StationsSeams.h"
 
+#include "game/couriers/CourierController.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelScoreController.h"
 #include "game/level/LevelServices.h"
@@ -20,6 +21,20 @@ public:
     void AddScore(std::int32_t score) override { LevelScoreController::Instance()->AddScore(score); }
 };
 
+class ControllerCouriers final : public IStationsCouriers {
+public:
+    bool TryAddCollectFoodTask(IFoodStation& station) override { return Controller().TryAddCollectFoodTask(station); }
+    void AddCargoCollectTask(ICargoStation& station) override { Controller().AddCargoCollectTask(station); }
+    void AddBringCargoTask(ICargoStation& source, IFoodStation& destination) override { Controller().AddBringCargoTask(source, destination); }
+    bool TryAddBringGarbageTask(IGarbageStation& station) override { return Controller().TryAddBringGarbageTask(station); }
+    std::int32_t CountItemsInBag(FoodType food) const override { return Controller().CountItemsInBag(food); }
+    bool HasBringRecycleTask(const IStation& station) const override { return Controller().HasBringRecycleTask(station); }
+    bool TryAnimateScooterUpgrade(Engine::Routine& routine) override { return Controller().TryAnimateScooterUpgrade(routine); }
+
+private:
+    static CourierController& Controller() { return *CourierController::Instance(); }
+};
+
 } // namespace
 
 const IStationsLevel* StationsSeams::Level() {
@@ -35,7 +50,11 @@ IStationsScore* StationsSeams::Score() {
 }
 
 const IStationsOrders* StationsSeams::Orders() { return SeamSlot<IStationsOrders>::Get(); }
-IStationsCouriers* StationsSeams::Couriers() { return SeamSlot<IStationsCouriers>::Get(); }
+IStationsCouriers* StationsSeams::Couriers() {
+    if (auto* installed = SeamSlot<IStationsCouriers>::Get()) return installed;
+    static ControllerCouriers couriers;
+    return CourierController::Instance() ? &couriers : nullptr;
+}
 
 bool StationsSeams::IsBoosterActive(Core::State::BoosterName booster) {
     const auto& boosters = LevelServices::Current().Boosters;

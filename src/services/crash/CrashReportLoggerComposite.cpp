@@ -1,6 +1,7 @@
 #include "services/crash/CrashReportLoggerComposite.h"
 
 #include "core/Configs.h"
+#include "core/ProcessExit.h"
 #include "engine/Log.h"
 #include "engine/device/Device.h"
 #include "services/crash/CloudCrashReportImpl.h"
@@ -61,7 +62,8 @@ void CrashReportLoggerComposite::Connect() {
 }
 
 CrashReportLoggerComposite::~CrashReportLoggerComposite() {
-    if (_sink) Engine::Log::RemoveSink(_sink);
+    // At an exit without Shutdown the log's own state may already be gone.
+    if (_sink && !Core::ProcessExit::Exiting()) Engine::Log::RemoveSink(_sink);
 }
 
 void CrashReportLoggerComposite::OnUserIdChanged() { SetUserId(std::to_string(com::brasmo::gdpr::GDPR::Instance().UserId())); }

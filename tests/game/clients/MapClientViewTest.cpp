@@ -12,7 +12,7 @@
 #include "game/clients/MapClient.h"
 #include "game/clients/MapClientView.h"
 #include "game/clients/SceneOrderClients.h"
-#include "game/stations/CourierTarget.h"
+#include "game/couriers/CourierTarget.h"
 #include "game/orders/OrdersManager.h"
 #include "game/level/LevelScoreController.h"
 #include "game/orders/OrdersController.h"

@@ -1,7 +1,7 @@
 #include "StationsTestSupport.h"
 
-#include "game/stations/ActivateCargoStation.h"
-#include "game/stations/ICourier.h"
+#include "game/couriers/ActivateCargoStation.h"
+#include "game/couriers/ICourier.h"
 
 #include <gtest/gtest.h>
 
@@ -217,7 +217,17 @@ TEST_F(FoodStationTest, ARefillTakesTheTruckAndTwoTaps) {
     EXPECT_EQ(fries->ReadyFoodsCount(), 1);
     EXPECT_EQ(semisChanges, 5); // the lobby's start, the level's start, two takes, the refill
 
-    struct Truck final : G::ICargoCourier {} truck;
+    // The cargo station only needs to know that a truck came back.
+    struct Truck final : G::ICargoCourier {
+        G::INavAgent& NavAgent() override { throw std::logic_error("the truck does not move here"); }
+        void SetForcedDirection(std::optional<float>) override {}
+        std::string DisplayName() const override { return "Truck"; }
+        const Quarvel::Core::Defs::CargoCourierInfo& Info() const override { return info; }
+        void OnBringCargo() override {}
+        void OnCollectCargo() override {}
+        void Hide() override {}
+        Quarvel::Core::Defs::CargoCourierInfo info;
+    } truck;
     G::ActivateCargoStation back(truck, *depot);
     back.Start();
     EXPECT_EQ(back.Status(), G::TaskStatus::DONE);

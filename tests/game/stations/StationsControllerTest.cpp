@@ -1,6 +1,6 @@
 #include "StationsTestSupport.h"
 
-#include "game/stations/CourierTarget.h"
+#include "game/couriers/CourierTarget.h"
 #include "meta/upgrades/UpgradeValues.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "game/stations/ICourierTask.h"
+#include "game/couriers/CourierTask.h"
+#include "game/couriers/TargetRefs.h"
+#include "game/stations/IStation.h"
 
 namespace Quarvel::Game {
 
@@ -8,20 +10,18 @@ class ICargoCourier;
 class ICargoStation;
 
 // The truck's last task of a delivery: it tells the cargo station that the truck is back.
-class ActivateCargoStation final : public ICourierTask {
+class ActivateCargoStation final : public CourierTask {
 public:
     ActivateCargoStation(ICargoCourier& truck, ICargoStation& depot) : courier(truck), station(depot) {}
 
-    TaskStatus Status() const override { return _status; }
     // A task started twice throws.
     void Start() override;
     void Update(float) override {}
-    void Cancel() override { _status = TaskStatus::FAIL; }
+    const ICargoStation* TargetStation() const { return station.Get(); }
 
 private:
-    TaskStatus _status = TaskStatus::NONE;
     ICargoCourier& courier;
-    ICargoStation& station;
+    StationRef<ICargoStation> station;
 };
 
 } // namespace Quarvel::Game
