@@ -11,6 +11,7 @@
 #include "meta/purchases/PurchasesController.h"
 #include "ui/WindowController.h"
 #include "ui/WindowManager.h"
+#include "ui/journal/JournalCard.h"
 #include "ui/widgets/BalanceWidget.h"
 #include "ui/widgets/ShopView.h"
 #include "ui/widgets/StoreReadiness.h"
@@ -178,6 +179,8 @@ void ShopWindow::RegisterOpeners() {
     });
     Core::State::PurchaseGateways::SetFailedDisplay([] { WindowManager::ShowWindow<PurchaseFailedWindow>([](PurchaseFailedWindow& w) { w.Show(); }); });
     ExchangeWindow::RegisterOpener();
+    // The journal's buy and pay-off buttons send a player short of currency here.
+    JournalCard::SetShopOpener([](const std::string& source) { WindowManager::ShowWindow<ShopWindow>([source](ShopWindow& shop) { shop.Show(source); }); });
 }
 
 } // namespace Quarvel::UI
