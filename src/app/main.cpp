@@ -9,6 +9,7 @@
 
 #ifdef QUARVEL_HAVE_SDL
 #include "app/DesktopFrontend.h"
+#include "engine/store/SimulatedStoreDialog.h"
 #include "engine/sdl/SdlVideo.h"
 #endif
 
@@ -195,6 +196,12 @@ int Run(const Options& options, const char* argv0) {
     Quarvel::Scenes::StartupServices services;
     // A person at a window answers the consent question; headless runs need --accept-consent.
     if (windowed) services.Agreement = std::make_shared<Quarvel::Scenes::DesktopAgreementWindow>();
+    if (windowed) {
+        // A person answers each purchase in the simulated store's own dialog.
+        auto store = Engine::Store::SimulatedStore::CreateDefault();
+        store->SetDecider(Engine::Store::SimulatedStoreDialog::Decider());
+        Engine::Store::StoreService::Set(store);
+    }
     Quarvel::Scenes::RegisterScenes(services);
     app.Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
 

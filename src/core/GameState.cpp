@@ -27,6 +27,7 @@
 #include "meta/rewards/DailyBonusController.h"
 #include "meta/rewards/PlayerReturnController.h"
 #include "meta/rewards/RateUsController.h"
+#include "meta/purchases/PurchasesController.h"
 #include "meta/upgrades/UpgradesController.h"
 #include "services/NetworkController.h"
 
@@ -68,7 +69,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         {"ads_controller", nullptr},           // AdsController (container)
         {"notifications", nullptr},            // NotificationController (container)
         {"offers", nullptr},                   // OffersController (container)
-        {"purchases", nullptr},                // PurchasesController (container)
+        FromContainer<State::PurchasesController>("purchases"),
     };
     return table;
 }

@@ -10,6 +10,9 @@
 #include "meta/BalanceController.h"
 #include "meta/BoostersController.h"
 #include "meta/ProgressController.h"
+#include "meta/purchases/ConfiguredOffers.h"
+#include "meta/purchases/PurchasesAdapter_StoreIAP.h"
+#include "meta/purchases/PurchasesController.h"
 #include "meta/upgrades/UpgradesController.h"
 #include "services/crash/CloudInitializer.h"
 #include "services/crash/CrashReportLoggerFactory.h"
@@ -45,11 +48,12 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     PersistentDataInstaller().InstallBindings(container);
 }
 
-void ProjectInstaller::BindMonetization(Engine::DI::Container& /*container*/) {
-    // OffersController
-    // PurchasesController
-    // PurchasesStateProvider
-    // IPurchaseAdapter to PurchasesAdapter_StoreIAP
+void ProjectInstaller::BindMonetization(Engine::DI::Container& container) {
+    // OffersController (until it exists, the offers of the configuration serve the purchases)
+    container.Bind<State::IPurchaseOffers>().To<State::ConfiguredOffers>().AsSingle();
+    container.Bind<State::PurchasesController>().AsSingle();
+    container.Bind<State::PurchasesStateProvider>().AsSingle();
+    container.Bind<State::IPurchaseAdapter>().To<State::PurchasesAdapter_StoreIAP>().AsSingle();
     // PurchasingTechAnalyticsController
     // TechAnalyticsPersistentDataProvider
     // OffersControllerTickable (the container's tickable), non-lazy

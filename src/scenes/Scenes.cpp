@@ -14,6 +14,7 @@
 #include "services/SocialSdkInitializer.h"
 #include "services/gdpr/GDPR.h"
 #include "ui/widgets/LobbyCounters.h"
+#include "ui/windows/ShopWindow.h"
 
 namespace Quarvel::Scenes {
 
@@ -53,6 +54,8 @@ void BuildLevelScene() {
     Engine::GameObject::Create("Map")->AddComponent<LevelMapView>();
     // The lobby's lives and balance counters, until the lobby has a screen of its own.
     UI::LobbyCounters::Create();
+    // The shop, the purchase results and the crystal exchange answer the game's seams.
+    UI::ShopWindow::RegisterOpeners();
 }
 
 } // namespace

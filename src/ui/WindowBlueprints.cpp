@@ -4,6 +4,7 @@
 #include "engine/blueprints/BlueprintRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/AWindow.h"
@@ -11,8 +12,15 @@
 #include "ui/WindowController.h"
 #include "ui/journal/JournalBlueprints.h"
 #include "ui/windows/AgreementWindow.h"
+#include "ui/windows/ExchangeWindow.h"
+#include "ui/windows/NoInternetWindow.h"
+#include "ui/windows/PurchaseFailedWindow.h"
+#include "ui/windows/PurchaseSuccessWindow.h"
+#include "ui/windows/ShopWindow.h"
 #include "ui/windows/StartMenuWindow.h"
 #include "ui/windows/TestWindow.h"
+#include "ui/widgets/BalanceWidget.h"
+#include "ui/widgets/ShopView.h"
 #include "ui/widgets/WidgetBlueprints.h"
 #include "ui/windows/rewards/RewardWindowsSetup.h"
 
@@ -70,6 +78,20 @@ void RegisterWindowBlueprintComponents() {
         .Ref("okButton", &TestWindow::okButton, false);
     registry.Register<StartMenuWindow>("StartMenuWindow").Ref("playButton", &StartMenuWindow::playButton);
     registry.Register<AgreementWindow>("AgreementWindow").Ref("acceptButton", &AgreementWindow::acceptButton);
+    registry.Register<NoInternetWindow>("NoInternetWindow");
+    registry.Register<PurchaseFailedWindow>("PurchaseFailedWindow");
+    registry.Register<PurchaseSuccessWindow>("PurchaseSuccessWindow").Ref("image", &PurchaseSuccessWindow::image, false);
+    registry.Register<ExchangeWindow>("ExchangeWindow")
+        .Ref("coinsLackingLabel", &ExchangeWindow::coinsLackingLabel)
+        .Ref("coinsPaidLabel", &ExchangeWindow::coinsPaidLabel)
+        .Ref("crystalsLabel", &ExchangeWindow::crystalsLabel)
+        .Ref("buyButton", &ExchangeWindow::buyButton);
+    registry.Register<ShopWindow>("ShopWindow")
+        .Ref("LittleShopView", &ShopWindow::LittleShopView)
+        .Ref("BigShopView", &ShopWindow::BigShopView)
+        .Ref("closeButton", &ShopWindow::closeButton)
+        .Field("moreElemTemplate", &ShopWindow::moreElemTemplate)
+        .Ref("crystalWidget", &ShopWindow::crystalWidget, false);
     RegisterJournalBlueprintComponents(registry);
     RegisterRewardWindowBlueprints(registry);
 }

@@ -15,6 +15,7 @@
 #include "ui/WindowBlueprints.h"
 #include "ui/WindowsCache.h"
 #include "ui/windows/DeliveryWindow.h"
+#include "ui/windows/ExchangeWindow.h"
 #include "ui/windows/JournalWindow.h"
 #include "ui/windows/additional/AdditionalWindow.h"
 #include "ui/windows/rewards/ChestWindow.h"
@@ -23,6 +24,10 @@
 #include "ui/windows/rewards/RateUsWindow.h"
 #include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/rewards/RewardWindowsSetup.h"
+#include "ui/windows/NoInternetWindow.h"
+#include "ui/windows/PurchaseFailedWindow.h"
+#include "ui/windows/PurchaseSuccessWindow.h"
+#include "ui/windows/ShopWindow.h"
 
 #include <algorithm>
 
@@ -553,13 +558,18 @@ void WindowManager::RegisterWindowClasses() {
     add(std::type_identity<PlayerReturnProgressWindow>{}, WindowContentType::Resources);
     add(std::type_identity<PlayerReturnFinishWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<DummyAd>{}, WindowContentType::Resources);
-    // add(std::type_identity<NoInternetWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<NoInternetWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<TelevisorWindow>{}, WindowContentType::Resources);
     add(std::type_identity<DailyBonusWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<ExchangeWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<ShopWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<PurchaseSuccessWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<PurchaseFailedWindow>{}, WindowContentType::Resources);
+    // add(std::type_identity<DailyBonusWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<ExchangeWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<ShopWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<PurchaseSuccessWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<PurchaseFailedWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<OfferWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<OfferRejectWindow>{}, WindowContentType::Resources);
 }

@@ -100,6 +100,7 @@ PurchaseInfo& PurchaseInfo::Load(pugi::xml_node node) {
     Name = X::GetAttrValue(node, "name", "");
     Compensated = X::GetAttrValue<std::int32_t>(node, "compensated", 0);
     Timestamp = X::GetAttrValue(node, "timestamp", Timestamp);
+    TransactionId = X::GetAttrValue(node, "transaction_id", "");
     return *this;
 }
 
@@ -107,6 +108,7 @@ void PurchaseInfo::Save(pugi::xml_node elem) const {
     X::AddAttrValue(elem, "name", Name);
     X::AddAttrValue(elem, "compensated", Compensated);
     X::AddAttrValue(elem, "timestamp", Timestamp);
+    if (!TransactionId.empty()) X::AddAttrValue(elem, "transaction_id", TransactionId);
 }
 
 PurchasesState::PurchasesState() : FirstPurchaseDate(DeviceLocalNow()) {}

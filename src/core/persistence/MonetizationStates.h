@@ -103,6 +103,7 @@ public:
     std::string Name;
     std::int32_t Compensated = 0; // read back only by the save migration
     Utils::DateTime Timestamp;    // local clock
+    std::string TransactionId;    // the store's transaction, once paid out; empty before
 
     PurchaseInfo& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;

@@ -3,11 +3,16 @@
 #include "core/utils/EnumTraits.h"
 #include "engine/blueprints/BlueprintRegistry.h"
 #include "engine/blueprints/FieldText.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/BalanceWidget.h"
 #include "ui/widgets/FlyingResource.h"
 #include "ui/widgets/LivesWidget.h"
 #include "ui/widgets/PrettyTimer.h"
+#include "ui/widgets/PurchaseButton.h"
+#include "ui/widgets/ShopButtonProvider.h"
+#include "ui/widgets/ShopOpenButton.h"
+#include "ui/widgets/ShopView.h"
 #include "ui/widgets/PrettyTimerWithLetters.h"
 #include "ui/widgets/ResourceFlyingController.h"
 
@@ -35,6 +40,22 @@ void ParseSettings(ResourceFlyingController& controller, const std::string& text
     }
 }
 
+// The fields every shop lot has.
+template <typename P>
+Engine::ComponentFields<P> LotFields(Engine::ComponentFields<P> fields) {
+    using Engine::UI::Image;
+    using Engine::UI::Text;
+    fields.template Ref<PurchaseButton>("purchaseButton", &P::purchaseButton)
+        .template Ref<Text>("amountLabel", &P::amountLabel)
+        .template Ref<Text>("titleLabel", &P::titleLabel, false)
+        .template Ref<Image>("picture", &P::picture)
+        .template Ref<Image>("shine", &P::shine, false)
+        .ObjectRef("bestFlag", &P::bestFlag, false)
+        .template Ref<Text>("bestFlagLabel", &P::bestFlagLabel, false)
+        .template Ref<Text>("saleLabel", &P::saleLabel, false);
+    return fields;
+}
+
 } // namespace
 
 void RegisterWidgetBlueprintComponents() {
@@ -53,6 +74,29 @@ void RegisterWidgetBlueprintComponents() {
         .Ref("livesTimer", &LivesWidget::livesTimer)
         .ObjectRef("immortalIco", &LivesWidget::immortalIco)
         .Ref("immortalTimer", &LivesWidget::immortalTimer);
+    registry.Register<PurchaseButton>("PurchaseButton")
+        .Ref("priceLabel", &PurchaseButton::priceLabel)
+        .Ref("currencyLabel", &PurchaseButton::currencyLabel)
+        .ObjectRef("crystalIcon", &PurchaseButton::crystalIcon, false)
+        .ObjectRef("busyIndicator", &PurchaseButton::busyIndicator, false)
+        .Field("source", &PurchaseButton::source);
+    LotFields(registry.Register<ShopButtonProvider_Lil>("ShopButtonProvider_Lil"));
+    LotFields(registry.Register<ShopButtonProvider_Big>("ShopButtonProvider_Big"))
+        .ObjectRef("rewardsRow0", &ShopButtonProvider_Big::rewardsRow0, false)
+        .ObjectRef("rewardsRow1", &ShopButtonProvider_Big::rewardsRow1, false)
+        .ObjectRef("rewardsColumn", &ShopButtonProvider_Big::rewardsColumn, false)
+        .Field("rewardItemTemplate", &ShopButtonProvider_Big::rewardItemTemplate)
+        .ObjectRef("head", &ShopButtonProvider_Big::head, false)
+        .Ref("headLabel", &ShopButtonProvider_Big::headLabel, false);
+    registry.Register<ShopOpenButton>("ShopOpenButton").Field("source", &ShopOpenButton::source);
+    registry.Register<ShopView>("ShopView")
+        .ObjectRef("content", &ShopView::content, false)
+        .Field("slotTemplate", &ShopView::slotTemplate)
+        .Field("lotSample_lil", &ShopView::lotSample_lil, true)
+        .Field("lotSample_big", &ShopView::lotSample_big, true)
+        .Field("lotSample_offer", &ShopView::lotSample_offer)
+        .Field("showTime", &ShopView::showTime)
+        .Field("showDelay", &ShopView::showDelay);
     registry.Register<FlyingResource>("FlyingResource").Parsed("type", &FlyingResource::type, ParseType);
     registry.Register<ResourceFlyingController>("ResourceFlyingController")
         .Field("scaleMin", &ResourceFlyingController::scaleMin)
