@@ -8,11 +8,13 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AnalyticsServices.h"
 #include "services/analytics/AnalyticsUtils.h"
+#include "services/analytics/UserFlowStepsAnalytics.h"
 #include "services/gdpr/GDPR.h"
 #include "services/gdpr/UserIdProvider.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <stdexcept>
 
 namespace QuarvelTest {
@@ -155,6 +157,83 @@ TEST_F(AnalyticsControllerTest, ThePolicyEventGoesOutOncePerInstallation) {
     // A fresh install with the id known waits for the record, then sends it once.
     Start(Save);
     EXPECT_EQ(Trace(), (Lines{"policy_signed:"}));
+}
+
+
+using Quarvel::Game::Tutorials::UserFlowStepsAnalytics;
+
+std::string AtLevel(int level) {
+    return fmt::format(R"(<root version="4"><balance start_balance_applied="True"/><progress region="0" location="0" level="{0}">)"
+                       R"(<region name="City" region="0" location="0" level="{0}"><location name="Downtown" region="0" location="0" level="{0}"/>)"
+                       R"(</region></progress></root>)",
+                       level);
+}
+
+class UserFlowStepsTest : public AnalyticsControllerTest {
+protected:
+    void TearDown() override {
+        UserFlowStepsAnalytics::SetCheatsForTests(false);
+        AnalyticsControllerTest::TearDown();
+    }
+    // Moves the current level on, keeping the analytics record.
+    void MoveTo(int level) {
+        pugi::xml_document saved;
+        saved.load_string(Storage->Text.c_str());
+        pugi::xml_document next;
+        next.load_string(AtLevel(level).c_str());
+        next.child("root").append_copy(saved.child("root").child("analytics"));
+        std::ostringstream text;
+        next.save(text);
+        Start(text.str());
+        Trace();
+    }
+};
+
+TEST_F(UserFlowStepsTest, EachStepOncePerLevelWithARunningNumber) {
+    Start(AtLevel(0));
+    Trace();
+    UserFlowStepsAnalytics::IntroPlayButtonShown();
+    UserFlowStepsAnalytics::OnOpenStartLevelWindow();
+    UserFlowStepsAnalytics::OnOpenStartLevelWindow();
+    UserFlowStepsAnalytics::SetStep(""); // a tutorial step without an id
+    EXPECT_EQ(Trace(), (Lines{"user_flow: step_number=1, step_id=intro_play_button, attempt=0, level=1-1-001",
+                              "user_flow: step_number=2, step_id=system_show_preboosters_screen, attempt=0, level=1-1-001"}));
+
+    MoveTo(8);
+    UserFlowStepsAnalytics::OnOpenStartLevelWindow();
+    UserFlowStepsAnalytics::OnOpenDeliveryWindow();
+    UserFlowStepsAnalytics::OnOpenGiftWindow();
+    EXPECT_EQ(Trace(), (Lines{"user_flow: step_number=3, step_id=system_show_preboosters_screen, attempt=0, level=1-1-009",
+                              "user_flow: step_number=4, step_id=system_show_hot_dog_delivery_screen, attempt=0, level=1-1-009",
+                              "user_flow: step_number=5, step_id=opened_gift_screen, attempt=0, level=1-1-009"}));
+
+    // The delivery steps only at (0, 0, 8); the gift steps only up to (0, 0, 40).
+    MoveTo(41);
+    UserFlowStepsAnalytics::OnGetDeliveryClick();
+    UserFlowStepsAnalytics::OnGiftClick();
+    EXPECT_TRUE(Trace().empty());
+    EXPECT_EQ(Analytics().LastStepNumber(), 5);
+}
+
+TEST_F(UserFlowStepsTest, TheFirstStepSeenAgainSwitchesTheFunnelOffForGood) {
+    Start(AtLevel(0));
+    UserFlowStepsAnalytics::IntroPlayButtonClick();
+    UserFlowStepsAnalytics::IntroPlayButtonShown();
+    UserFlowStepsAnalytics::OnWinScreenShown();
+    EXPECT_EQ(Trace(), (Lines{"user_flow: step_number=1, step_id=player_tap_play, attempt=0, level=1-1-001"}));
+    EXPECT_NE(SavedElement("analytics").find(R"(disabled_user_flow_analytics="True")"), std::string::npos);
+    MoveTo(3);
+    UserFlowStepsAnalytics::OnWinScreenShown();
+    EXPECT_TRUE(Trace().empty());
+}
+
+TEST_F(UserFlowStepsTest, ABuildWithCheatsSendsNoStep) {
+    Start(AtLevel(0));
+    Trace();
+    UserFlowStepsAnalytics::SetCheatsForTests(true);
+    UserFlowStepsAnalytics::OnGoalIsDone();
+    EXPECT_TRUE(Trace().empty());
+    EXPECT_TRUE(Analytics().IsDisabledUserFlowAnalytics());
 }
 
 } // namespace

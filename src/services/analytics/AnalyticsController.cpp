@@ -10,6 +10,7 @@
 #include "meta/BoostersController.h"
 #include "meta/ProgressController.h"
 #include "services/analytics/AnalyticsUtils.h"
+#include "services/analytics/UserFlowStepsAnalytics.h"
 #include "services/gdpr/GDPR.h"
 
 #include <array>
@@ -38,7 +39,11 @@ Services::AnalyticsValue Int(std::int64_t value) { return Services::AnalyticsVal
 } // namespace
 
 AnalyticsController::AnalyticsController(GameState& owner, std::shared_ptr<Services::AnalyticsServices> analyticsServices)
-    : StateController<AnalyticsController>(owner), services(std::move(analyticsServices)) {}
+    : StateController<AnalyticsController>(owner), services(std::move(analyticsServices)) {
+    Game::Tutorials::UserFlowStepsAnalytics recorder(this);
+}
+
+AnalyticsController::~AnalyticsController() { Game::Tutorials::UserFlowStepsAnalytics::Detach(this); }
 
 AnalyticsController* AnalyticsController::Instance() { throw Utils::InvalidOperationException("Use DI instead :-P"); }
 

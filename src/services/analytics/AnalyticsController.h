@@ -29,6 +29,9 @@ public:
     using Inject = Engine::DI::Inject<GameState&, std::shared_ptr<Services::AnalyticsServices>>;
 
     AnalyticsController(GameState& owner, std::shared_ptr<Services::AnalyticsServices> analyticsServices);
+    ~AnalyticsController() override;
+    AnalyticsController(const AnalyticsController&) = delete;
+    AnalyticsController& operator=(const AnalyticsController&) = delete;
 
     // Not for use: the controller comes from the container.
     [[noreturn]] static AnalyticsController* Instance();
