@@ -30,6 +30,7 @@
 #include "meta/purchases/PurchasesController.h"
 #include "meta/upgrades/UpgradesController.h"
 #include "services/NetworkController.h"
+#include "services/analytics/AnalyticsController.h"
 
 #include <fmt/format.h>
 
@@ -61,7 +62,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         Constructed<SoundController>("sounds"),
         Constructed<Quarvel::State::NetworkController>("network"),
         FromContainer<MusicController>("music"),
-        {"analytics", nullptr},                // AnalyticsController (container)
+        FromContainer<State::AnalyticsController>("analytics"),
         FromContainer<State::BalanceController>("balance"),
         FromContainer<State::BoostersController>("boosters"),
         FromContainer<State::ProgressController>("progress"),

@@ -14,6 +14,8 @@
 #include "meta/purchases/PurchasesAdapter_StoreIAP.h"
 #include "meta/purchases/PurchasesController.h"
 #include "meta/upgrades/UpgradesController.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/analytics/AnalyticsServices.h"
 #include "services/crash/CloudInitializer.h"
 #include "services/crash/CrashReportLoggerFactory.h"
 
@@ -31,10 +33,10 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
         .FromMethod([] { return std::static_pointer_cast<Quarvel::Configs::IConfigDataProvider<Quarvel::Configs::PushNotificationsDataSet>>(Quarvel::Configs::NotificationsListAsset::LoadDefault()); })
         .AsSingle();
     container.Bind<Services::CloudInitializer>().AsSingle();
-    // AnalyticsServices
+    container.Bind<Services::AnalyticsServices>().AsSingle();
     container.Bind<Services::ICrashReportLogger>().FromFactory<Services::CrashReportLoggerFactory>().AsSingle().NonLazy();
     container.Bind<MusicController>().AsSingle();
-    // AnalyticsController
+    container.Bind<State::AnalyticsController>().AsSingle();
     container.Bind<State::BalanceController>().AsSingle();
     container.Bind<State::BoostersController>().AsSingle();
     container.Bind<State::ProgressController>().AsSingle();

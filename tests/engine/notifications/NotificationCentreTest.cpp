@@ -1,0 +1,85 @@
+#include "engine/notifications/NotificationCentre.h"
+
+#include "engine/FileSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace QuarvelTest {
+namespace {
+
+using Engine::LocalNotification;
+using Engine::NotificationCentre;
+using namespace std::chrono_literals;
+
+class NotificationCentreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _folder = std::filesystem::temp_directory_path() / ("quarvel_centre_" + std::to_string(::getpid()) + "_" +
+                                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+        File = _folder / std::string(NotificationCentre::FileName);
+    }
+    void TearDown() override { std::filesystem::remove_all(_folder); }
+
+    static LocalNotification Make(int id, NotificationCentre::TimePoint at, std::string title) {
+        return {id, "Lives", std::move(title), "body \"quoted\"\nline", at, {{"Id", "lives_" + std::to_string(id)}}};
+    }
+    // A centre that records instead of showing.
+    std::unique_ptr<NotificationCentre> Open(std::vector<std::string>& shown) {
+        auto centre = std::make_unique<NotificationCentre>(File);
+        centre->Presenter = [&shown](const LocalNotification& n) { shown.push_back("shown " + n.Title); };
+        centre->Received = [&shown](const LocalNotification& n) { shown.push_back("received " + n.Payload.at("Id")); };
+        return centre;
+    }
+
+    std::filesystem::path File;
+
+private:
+    std::filesystem::path _folder;
+};
+
+const NotificationCentre::TimePoint T0{std::chrono::seconds{1767225600}};
+
+TEST_F(NotificationCentreTest, ThePendingListOutlivesTheProcessAndDueOnesGoOutInTimeOrder) {
+    std::vector<std::string> shown;
+    {
+        auto centre = Open(shown);
+        centre->Add(Make(3, T0 + 2h, "later"));
+        centre->Add(Make(2, T0 + 1h, "Grüße"));
+        centre->Add(Make(4, T0 + 5h, "last"));
+    }
+    auto centre = Open(shown);
+    ASSERT_EQ(centre->Pending().size(), 3u);
+    EXPECT_EQ(centre->Pending()[1].Body, "body \"quoted\"\nline");
+
+    const auto due = centre->DeliverDue(T0 + 3h);
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_EQ(shown, (std::vector<std::string>{"shown Grüße", "received lives_2", "shown later", "received lives_3"}));
+    EXPECT_EQ(Open(shown)->Pending().size(), 1u); // the delivered ones are gone from the file too
+
+    centre->RemoveAllPending();
+    EXPECT_TRUE(Open(shown)->Pending().empty());
+}
+
+TEST_F(NotificationCentreTest, AnUnreadableFileStartsEmptyAndIsReplacedOnTheNextChange) {
+    for (const std::string bad : {"not json", R"({"pending": [{"id": "x"}]})", R"({"other": 1})"}) {
+        { std::ofstream(File) << bad; }
+        std::vector<std::string> shown;
+        auto centre = Open(shown);
+        EXPECT_TRUE(centre->Pending().empty()) << bad;
+        centre->Add(Make(2, T0, "again"));
+        EXPECT_EQ(Open(shown)->Pending().size(), 1u) << bad;
+    }
+}
+
+} // namespace
+} // namespace QuarvelTest
