@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "ui/WindowManager.h"
 #include "services/SocialSdkInitializer.h"
+#include "services/VorskInitializer.h"
 
 #include <exception>
 #include <filesystem>
@@ -23,7 +24,7 @@ void EntryPoint::Start() {
         Utils::ApplicationDisabler::Quit(1, "EntryPoint.Start() no assets folder at '" + app.AssetsPath.string() + "'");
         return;
     }
-    // SDK SEAM: VorskInitializer.Initialize comes first, with the publisher SDK.
+    if (vorskInitializer) vorskInitializer->Initialize();
     if (socialSdkInitializer) socialSdkInitializer->Initialize();
     UI::WindowManager::TryInitialize();
     try {

@@ -7,6 +7,7 @@
 
 namespace Quarvel::Services {
 class SocialSdkInitializer;
+class VorskInitializer;
 }
 
 namespace Quarvel {
@@ -17,8 +18,8 @@ class EntryPoint final : public Engine::Component {
 public:
     // Inactive until shown.
     std::shared_ptr<Engine::GameObject> startMenu;
-    // SDK SEAM: the publisher SDK's start-up component (VorskInitializer) joins here, before the
-    // social SDK's, and is started first in Start.
+    // The outside SDKs, started in this order.
+    std::shared_ptr<Services::VorskInitializer> vorskInitializer;
     std::shared_ptr<Services::SocialSdkInitializer> socialSdkInitializer;
 
 protected:

@@ -12,6 +12,7 @@
 #include "scenes/LevelMapView.h"
 #include "scenes/StartMenuScreen.h"
 #include "services/SocialSdkInitializer.h"
+#include "services/VorskInitializer.h"
 #include "services/gdpr/GDPR.h"
 #include "ui/widgets/LobbyCounters.h"
 #include "ui/windows/ShopWindow.h"
@@ -38,6 +39,8 @@ void BuildStartupScene(const StartupServices& services) {
     startMenu->AddComponent<StartMenuScreen>();
     auto entry = entryObject->AddComponent<EntryPoint>();
     entry->startMenu = startMenu;
+    // Its own object: it lives on across scene loads once the SDK has started.
+    entry->vorskInitializer = Engine::GameObject::Create("VorskInitializer")->AddComponent<Services::VorskInitializer>();
     entry->socialSdkInitializer = entryObject->AddComponent<Services::SocialSdkInitializer>();
 
     gdpr->consent = services.Consent ? services.Consent : com::brasmo::gdpr::GDPR::Shared();
