@@ -21,8 +21,10 @@ EventManager::~EventManager() { ForgetLists(); }
 
 namespace {
 std::vector<void**>& RememberedLists() {
-    static std::vector<void**> slots;
-    return slots;
+    // Never destroyed: the bus itself may end after the other statics, at an exit without
+    // shutdown, and still walks this list.
+    static auto* slots = new std::vector<void**>();
+    return *slots;
 }
 } // namespace
 
