@@ -3,13 +3,14 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/services/CrashReporter.h"
+#include "engine/store/SimulatedStore.h"
+#include "engine/store/SimulatedStoreDialog.h"
 #include "scenes/DesktopAgreementWindow.h"
 #include "scenes/Scenes.h"
 #include "services/gdpr/GDPR.h"
 
 #ifdef QUARVEL_HAVE_SDL
 #include "app/DesktopFrontend.h"
-#include "engine/store/SimulatedStoreDialog.h"
 #include "engine/sdl/SdlVideo.h"
 #endif
 
