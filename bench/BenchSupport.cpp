@@ -1,9 +1,9 @@
 #include "BenchSupport.h"
 
-#include "services/gdpr/GDPR.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "scenes/Scenes.h"
+#include "services/gdpr/GDPR.h"
 
 #include <atomic>
 #include <cstdlib>

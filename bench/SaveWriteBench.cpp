@@ -2,11 +2,11 @@
 // temporary file, rename it over the target, flush the folder), measured in the same run. The
 // counter "ratio" is the save's time over the bare replace's.
 #include "core/GameState.h"
-#include "services/gdpr/GDPR.h"
 #include "core/persistence/SaveDocuments.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "scenes/Scenes.h"
+#include "services/gdpr/GDPR.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 #include "FuzzSupport.h"
 
 #include "core/CoreBlueprints.h"
+#include "engine/EngineBlueprints.h"
 #include "engine/GameObject.h"
 #include "engine/blueprints/Blueprint.h"
 #include "engine/blueprints/BlueprintError.h"
-#include "engine/EngineBlueprints.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/ui/Canvas.h"
 #include "ui/WindowBlueprints.h"

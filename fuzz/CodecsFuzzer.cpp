@@ -141,8 +141,7 @@ void FuzzCodecs(std::string_view text) {
     } catch (const Quarvel::Core::Utils::FormatException&) {
     }
     (void)LangUtils::CRC32String(text);
-    const std::string clean = LangUtils::StringFromBytes(
-        {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    const std::string clean = LangUtils::StringFromBytes({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     Check(LangUtils::StringFromBytes(LangUtils::StringToBytes(clean)) == clean);
     Check(LangUtils::FromUtf16(LangUtils::ToUtf16(clean)) == clean);
     Check(LangUtils::StringFromBase64(LangUtils::StringToBase64(text)) == clean);

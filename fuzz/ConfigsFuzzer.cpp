@@ -165,7 +165,8 @@ struct Kind {
 // Seeds begin with the kind's letter: 'A' the level list, 'B' the locks, and so on.
 const Kind Kinds[] = {
     {"Configs/LevelsListAsset", Asset<C::LevelsListAsset>(UseLevels)},
-    {"Configs/LocksDefsAsset", Asset<C::LocksDefsAsset>([](C::LocksDefsAsset& a) { (void)Quarvel::Core::State::LocksInfo::FromConfigData(*a.GetConfigData()); })},
+    {"Configs/LocksDefsAsset",
+     Asset<C::LocksDefsAsset>([](C::LocksDefsAsset& a) { (void)Quarvel::Core::State::LocksInfo::FromConfigData(*a.GetConfigData()); })},
     {"Configs/RegionsConfigAsset", Asset<C::RegionsConfigAsset>(UseRegions)},
     {"Configs/NotificationsListAsset", Asset<C::NotificationsListAsset>(UsePushTable)},
     {"Configs/ServicesConfigAsset", Asset<C::ServicesConfigAsset>([](C::ServicesConfigAsset& a) { (void)a.GetConfigData()->AppsFlyerAppID(); })},

@@ -27,7 +27,8 @@ void UseText(const std::string& text) {
         const auto layout = RichText::Layout(runs, 24.0f, width);
         // A tap on the middle of each inline sprite finds one (the search is linear, so only sprites).
         for (const auto& character : layout.Characters)
-            if (character.Type == Engine::RichRun::Kind::Sprite) QuarvelFuzz::Check(layout.SpriteAt((character.BottomLeft + character.TopRight) * 0.5f) >= 0);
+            if (character.Type == Engine::RichRun::Kind::Sprite)
+                QuarvelFuzz::Check(layout.SpriteAt((character.BottomLeft + character.TopRight) * 0.5f) >= 0);
         (void)layout.SpriteAt({-1.0f, -1.0f});
     }
 }

@@ -11,8 +11,8 @@
 #include "core/config/sheets/SheetParsers.h"
 
 #include <exception>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

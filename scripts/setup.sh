@@ -18,6 +18,10 @@ fi
 if [ "${QUARVEL_SETUP_LOCALES:-0}" = 1 ]; then
   packages+=(locales)
 fi
+# CI checks the formatting with the formatter that reads .clang-format.
+if [ "${QUARVEL_SETUP_FORMAT:-0}" = 1 ]; then
+  packages+=(clang-format)
+fi
 if [ "${QUARVEL_SETUP_XVFB:-0}" = 1 ]; then
   packages+=(xvfb xauth)
 fi

@@ -21,8 +21,8 @@ enum class AudioEvent : std::int32_t {
     StagePayment = 9,
 };
 
-QUARVEL_ENUM_NAMES(AudioEvent, "Quarvel.Audio.AudioEvent", Unknown, Music_Menu, Music_Stage, CommonButtonTap, AcceptButtonTap,
-                   CancelButtonTap, WindowShow, WindowHide, StagePayment)
+QUARVEL_ENUM_NAMES(AudioEvent, "Quarvel.Audio.AudioEvent", Unknown, Music_Menu, Music_Stage, CommonButtonTap, AcceptButtonTap, CancelButtonTap,
+                   WindowShow, WindowHide, StagePayment)
 
 // The group tag of an audio event.
 struct AudioGroupAttribute {

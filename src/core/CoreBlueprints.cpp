@@ -128,12 +128,13 @@ void RegisterLayoutAndPooling(Engine::BlueprintRegistry& registry) {
                 self->SetPooled(std::move(objects));
             });
         });
-    registry.Register<ObjectPool::PooledObject>("PooledObject").Custom("pool", [](ObjectPool::PooledObject& pooled, const std::string& text, BlueprintResolver& resolver) {
-        auto self = std::static_pointer_cast<ObjectPool::PooledObject>(pooled.shared_from_this());
-        resolver.Later([self, text, &resolver] {
-            self->SetPool(Engine::ComponentFields<ObjectPool::PooledObject>::ResolveComponent<ObjectPool>(*self, text, resolver));
+    registry.Register<ObjectPool::PooledObject>("PooledObject")
+        .Custom("pool", [](ObjectPool::PooledObject& pooled, const std::string& text, BlueprintResolver& resolver) {
+            auto self = std::static_pointer_cast<ObjectPool::PooledObject>(pooled.shared_from_this());
+            resolver.Later([self, text, &resolver] {
+                self->SetPool(Engine::ComponentFields<ObjectPool::PooledObject>::ResolveComponent<ObjectPool>(*self, text, resolver));
+            });
         });
-    });
 
     using Utils::ConfiguredSiblingOrder;
     using Utils::SiblingOrderer;

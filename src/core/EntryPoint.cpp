@@ -4,14 +4,14 @@
 #include "core/GameState.h"
 #include "core/SaveWarningNotice.h"
 #include "engine/Application.h"
-#include "ui/WindowManager.h"
 #include "services/SocialSdkInitializer.h"
 #include "services/VorskInitializer.h"
+#include "ui/WindowManager.h"
 
 #include <exception>
 #include <filesystem>
-#include <system_error>
 #include <string>
+#include <system_error>
 
 namespace Quarvel {
 

@@ -8,7 +8,7 @@
 namespace Quarvel::Services {
 class SocialSdkInitializer;
 class VorskInitializer;
-}
+} // namespace Quarvel::Services
 
 namespace Quarvel {
 

@@ -158,4 +158,3 @@ private:
 };
 
 } // namespace Quarvel::Core
-

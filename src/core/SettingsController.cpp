@@ -12,7 +12,6 @@ namespace Quarvel::Core {
 
 using Ostrel::Events::EventManager;
 
-
 SettingsController::~SettingsController() { Unsubscribe(); }
 
 void SettingsController::SetMusicOn(bool value) {

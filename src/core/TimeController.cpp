@@ -89,9 +89,8 @@ void TimeController::AddTimeCheatHours(int value) { AddTimeCheatSeconds(CheckedO
 void TimeController::AddTimeCheatDays(int value) { AddTimeCheatSeconds(CheckedOffset(std::int64_t{value} * 86'400)); }
 
 std::string TimeController::PrettyLocalized(TimeDelta span) {
-    return TimeDelta::PrettyLocalized(span, [](std::string_view term) {
-        return Engine::LocalizationManager::Instance().GetTranslation(term).value_or(std::string(term));
-    });
+    return TimeDelta::PrettyLocalized(
+        span, [](std::string_view term) { return Engine::LocalizationManager::Instance().GetTranslation(term).value_or(std::string(term)); });
 }
 
 void TimeController::Init() {

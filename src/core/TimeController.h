@@ -2,8 +2,8 @@
 
 #include "core/ITimeCtrl.h"
 #include "core/StateController.h"
-#include "core/utils/DateTime.h"
 #include "core/persistence/CoreStates.h"
+#include "core/utils/DateTime.h"
 #include "core/utils/TimeDelta.h"
 #include "meta/GameClock.h"
 

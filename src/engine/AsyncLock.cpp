@@ -61,7 +61,8 @@ LockWait AsyncLock::WaitAsync(std::shared_ptr<IExecutor> executor, const Cancell
     return LockWait::Pending;
 }
 
-void AsyncLock::WaitThen(std::shared_ptr<IExecutor> executor, const CancellationToken& token, std::function<void(bool acquired, bool synchronous)> next) {
+void AsyncLock::WaitThen(std::shared_ptr<IExecutor> executor, const CancellationToken& token,
+                         std::function<void(bool acquired, bool synchronous)> next) {
     const LockWait wait = WaitAsync(std::move(executor), token, [next](bool acquired) { next(acquired, false); });
     if (wait != LockWait::Pending) next(wait == LockWait::Acquired, true);
 }

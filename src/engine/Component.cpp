@@ -9,13 +9,9 @@ namespace Engine {
 
 Component::~Component() = default;
 
-std::shared_ptr<GameObject> Component::GameObjectPtr() const {
-    return _gameObject ? _gameObject->SharedFromThis() : nullptr;
-}
+std::shared_ptr<GameObject> Component::GameObjectPtr() const { return _gameObject ? _gameObject->SharedFromThis() : nullptr; }
 
-bool Component::IsActiveAndEnabled() const {
-    return _enabled && !IsDestroyed() && _gameObject != nullptr && _gameObject->ActiveInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return _enabled && !IsDestroyed() && _gameObject != nullptr && _gameObject->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;

@@ -65,9 +65,7 @@ public:
     explicit operator bool() const { return _thunk != nullptr; }
     const void* Target() const { return _target; }
 
-    friend bool operator==(const Delegate& a, const Delegate& b) {
-        return a._target == b._target && a._thunk == b._thunk && a._method == b._method;
-    }
+    friend bool operator==(const Delegate& a, const Delegate& b) { return a._target == b._target && a._thunk == b._thunk && a._method == b._method; }
 
 private:
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;

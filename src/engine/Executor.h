@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <deque>
-#include <vector>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace Engine {
 

@@ -14,11 +14,15 @@ namespace {
 ShapeFill ToShapeFill(const UI::DrawItem& item) {
     if (item.Type != UI::ImageType::Filled) return ShapeFill::None;
     switch (item.Fill) {
-    case UI::FillMethod::Horizontal: return ShapeFill::Horizontal;
-    case UI::FillMethod::Vertical: return ShapeFill::Vertical;
-    case UI::FillMethod::Radial360: return ShapeFill::Radial360;
+    case UI::FillMethod::Horizontal:
+        return ShapeFill::Horizontal;
+    case UI::FillMethod::Vertical:
+        return ShapeFill::Vertical;
+    case UI::FillMethod::Radial360:
+        return ShapeFill::Radial360;
     case UI::FillMethod::Radial90:
-    case UI::FillMethod::Radial180: return ShapeFill::Polygon;
+    case UI::FillMethod::Radial180:
+        return ShapeFill::Polygon;
     }
     return ShapeFill::None;
 }

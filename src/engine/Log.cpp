@@ -18,9 +18,15 @@ public:
     void Write(LogLevel level, std::string_view message) override {
         if (static_cast<int>(level) < _minLevel.load()) return;
         switch (level) {
-        case LogLevel::Info: _logger->info("{}", message); break;
-        case LogLevel::Warning: _logger->warn("{}", message); break;
-        case LogLevel::Error: _logger->error("{}", message); break;
+        case LogLevel::Info:
+            _logger->info("{}", message);
+            break;
+        case LogLevel::Warning:
+            _logger->warn("{}", message);
+            break;
+        case LogLevel::Error:
+            _logger->error("{}", message);
+            break;
         }
     }
 
@@ -45,9 +51,12 @@ Sinks& State() {
 
 std::string_view ToString(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }

@@ -29,11 +29,17 @@ public:
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
 
     template <typename... Args>
-    static void Info(fmt::format_string<Args...> f, Args&&... args) { Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...)); }
+    static void Info(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
+    }
     template <typename... Args>
-    static void Warning(fmt::format_string<Args...> f, Args&&... args) { Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...)); }
+    static void Warning(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
+    }
     template <typename... Args>
-    static void Error(fmt::format_string<Args...> f, Args&&... args) { Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...)); }
+    static void Error(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+    }
 
     static void Write(LogLevel level, std::string_view message);
 

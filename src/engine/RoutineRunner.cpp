@@ -8,9 +8,7 @@
 
 namespace Engine {
 
-RoutineHandle RoutineRunner::StartCoroutine(Routine routine) {
-    return Start(std::make_unique<RoutineEnumerator>(std::move(routine)), nullptr);
-}
+RoutineHandle RoutineRunner::StartCoroutine(Routine routine) { return Start(std::make_unique<RoutineEnumerator>(std::move(routine)), nullptr); }
 
 RoutineHandle RoutineRunner::StartCoroutine(std::unique_ptr<IEnumerator> steps) { return Start(std::move(steps), nullptr); }
 

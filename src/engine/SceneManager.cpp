@@ -6,14 +6,11 @@
 
 namespace Engine {
 
-SceneManager::SceneManager()
-    : _active(std::make_unique<Scene>(-1, "Untitled")), _persistent(std::make_unique<Scene>(-2, "DontDestroyOnLoad")) {}
+SceneManager::SceneManager() : _active(std::make_unique<Scene>(-1, "Untitled")), _persistent(std::make_unique<Scene>(-2, "DontDestroyOnLoad")) {}
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::RegisterScene(int buildIndex, std::string name, Builder builder) {
-    _builders[buildIndex] = {std::move(name), std::move(builder)};
-}
+void SceneManager::RegisterScene(int buildIndex, std::string name, Builder builder) { _builders[buildIndex] = {std::move(name), std::move(builder)}; }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     if (!HasScene(buildIndex)) throw std::out_of_range("SceneManager.LoadSceneAsync() no scene with build index " + std::to_string(buildIndex));

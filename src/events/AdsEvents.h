@@ -15,11 +15,11 @@ struct Ads_AvailabilityChanged {
 };
 
 // The records that carry the kind of the ad they are about.
-#define QUARVEL_AD_EVENT(Name)                                                          \
-    struct Name {                                                                       \
-        Core::State::AdTypes Type = Core::State::AdTypes::NONE;                         \
-        Name() = default;                                                               \
-        explicit Name(Core::State::AdTypes type) : Type(type) {}                        \
+#define QUARVEL_AD_EVENT(Name)                                                                                                                       \
+    struct Name {                                                                                                                                    \
+        Core::State::AdTypes Type = Core::State::AdTypes::NONE;                                                                                      \
+        Name() = default;                                                                                                                            \
+        explicit Name(Core::State::AdTypes type) : Type(type) {}                                                                                     \
     };
 
 QUARVEL_AD_EVENT(Ads_Opened)

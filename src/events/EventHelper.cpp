@@ -27,9 +27,7 @@ void EventHelper::Awake() {
     if (auto* object = GetGameObject()) object->DontDestroyOnLoad();
 }
 
-void EventHelper::OnEnable() {
-    Engine::Application::Instance().Scenes().SceneLoaded.Add({this, &EventHelper::OnSceneLoaded});
-}
+void EventHelper::OnEnable() { Engine::Application::Instance().Scenes().SceneLoaded.Add({this, &EventHelper::OnSceneLoaded}); }
 
 void EventHelper::OnDisable() {
     if (!Engine::Application::Exists()) return;
@@ -38,9 +36,7 @@ void EventHelper::OnDisable() {
 
 void EventHelper::Update() { TryCleanUp(); }
 
-void EventHelper::OnSceneLoaded(Engine::Scene& /*scene*/, Engine::LoadSceneMode /*mode*/) {
-    EventManager::Instance().CheckHandlersOnLoad();
-}
+void EventHelper::OnSceneLoaded(Engine::Scene& /*scene*/, Engine::LoadSceneMode /*mode*/) { EventManager::Instance().CheckHandlersOnLoad(); }
 
 void EventHelper::TryCleanUp() {
     if (_cleanupTimer > EventManager::CleanUpInterval) {

@@ -51,9 +51,7 @@ public:
     // The common case: an object subscribes one of its methods, with itself as watcher.
     template <typename T, typename C, typename M>
         requires std::is_base_of_v<M, C>
-    static void Subscribe(C* self, void (M::*method)(const T&)) {
-        Subscribe<T>(self, Action<T>(static_cast<M*>(self), method));
-    }
+    static void Subscribe(C* self, void (M::*method)(const T&)) { Subscribe<T>(self, Action<T>(static_cast<M*>(self), method)); }
 
     // Does nothing, and creates nothing, while there is no bus.
     template <typename T>

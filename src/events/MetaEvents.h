@@ -120,8 +120,7 @@ struct Level_Changed {
     State::Common::LevelId NewLevelId;
 
     Level_Changed() = default;
-    Level_Changed(const State::Common::LevelId& oldLevel, const State::Common::LevelId& newLevel)
-        : OldLevelId(oldLevel), NewLevelId(newLevel) {}
+    Level_Changed(const State::Common::LevelId& oldLevel, const State::Common::LevelId& newLevel) : OldLevelId(oldLevel), NewLevelId(newLevel) {}
 };
 
 struct Locks_Unlocked {
@@ -149,8 +148,7 @@ struct Upgrades_TimerChange {
     TimeDelta Timer;
 
     Upgrades_TimerChange() = default;
-    Upgrades_TimerChange(bool isAvailable, std::string name, TimeDelta timer)
-        : IsAvailable(isAvailable), Name(std::move(name)), Timer(timer) {}
+    Upgrades_TimerChange(bool isAvailable, std::string name, TimeDelta timer) : IsAvailable(isAvailable), Name(std::move(name)), Timer(timer) {}
 };
 
 struct Upgrades_UpgradeDelivered : UpgradeEvent {

@@ -15,8 +15,7 @@ struct Offer_CyclicTimerChange {
     const Core::State::OffTimer* Timer = nullptr;
 
     Offer_CyclicTimerChange() = default;
-    Offer_CyclicTimerChange(const Core::State::Offer* offer, const Core::State::OffTimer* timer)
-        : Offer(offer), Timer(timer) {}
+    Offer_CyclicTimerChange(const Core::State::Offer* offer, const Core::State::OffTimer* timer) : Offer(offer), Timer(timer) {}
 };
 
 struct Offer_LoseTimerChange {
@@ -24,8 +23,7 @@ struct Offer_LoseTimerChange {
     const Core::State::OffTimer* Timer = nullptr;
 
     Offer_LoseTimerChange() = default;
-    Offer_LoseTimerChange(const Core::State::Offer* offer, const Core::State::OffTimer* timer)
-        : Offer(offer), Timer(timer) {}
+    Offer_LoseTimerChange(const Core::State::Offer* offer, const Core::State::OffTimer* timer) : Offer(offer), Timer(timer) {}
 };
 
 } // namespace Quarvel::Events

@@ -22,16 +22,15 @@ struct Window_StateChange {
     bool Force = false;
 
     Window_StateChange() = default;
-    Window_StateChange(UI::WindowController* window, UI::WindowState state, bool force)
-        : Window(window), State(state), Force(force) {}
+    Window_StateChange(UI::WindowController* window, UI::WindowState state, bool force) : Window(window), State(state), Force(force) {}
 };
 
 // The records that carry only the window they are about.
-#define QUARVEL_WINDOW_EVENT(Name)                                             \
-    struct Name {                                                              \
-        UI::WindowController* Window = nullptr;                                \
-        Name() = default;                                                      \
-        explicit Name(UI::WindowController* window) : Window(window) {}        \
+#define QUARVEL_WINDOW_EVENT(Name)                                                                                                                   \
+    struct Name {                                                                                                                                    \
+        UI::WindowController* Window = nullptr;                                                                                                      \
+        Name() = default;                                                                                                                            \
+        explicit Name(UI::WindowController* window) : Window(window) {}                                                                              \
     };
 
 QUARVEL_WINDOW_EVENT(Window_Appear)

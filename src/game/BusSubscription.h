@@ -48,9 +48,7 @@ class BusSubscriptions {
 public:
     template <typename T, typename C, typename M>
         requires std::is_base_of_v<M, C>
-    void Add(C* self, void (M::*method)(const T&)) {
-        _items.push_back(BusSubscription::Of<T>(self, method));
-    }
+    void Add(C* self, void (M::*method)(const T&)) { _items.push_back(BusSubscription::Of<T>(self, method)); }
     void Clear() { _items.clear(); }
     bool Empty() const { return _items.empty(); }
 

@@ -11,9 +11,12 @@ namespace {
 template <typename Config>
 auto BandValue(const Config& config, TimerType band) {
     switch (band) {
-    case TimerType::FAST: return config.fast;
-    case TimerType::MEDIUM: return config.medium;
-    case TimerType::SLOW: return config.slow;
+    case TimerType::FAST:
+        return config.fast;
+    case TimerType::MEDIUM:
+        return config.medium;
+    case TimerType::SLOW:
+        return config.slow;
     }
     throw std::domain_error(Core::Utils::Format("TimerType {0}", band));
 }

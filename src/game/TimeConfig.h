@@ -23,9 +23,7 @@ struct RewardConfig {
     std::int32_t medium = 0;
     std::int32_t slow = 0;
 
-    friend RewardConfig operator+(const RewardConfig& a, const RewardConfig& b) {
-        return {a.fast + b.fast, a.medium + b.medium, a.slow + b.slow};
-    }
+    friend RewardConfig operator+(const RewardConfig& a, const RewardConfig& b) { return {a.fast + b.fast, a.medium + b.medium, a.slow + b.slow}; }
     friend bool operator==(const RewardConfig&, const RewardConfig&) = default;
 
     std::string ToString() const;

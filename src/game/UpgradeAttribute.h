@@ -19,6 +19,7 @@ enum class UpgradeAttribute : std::int32_t {
     Slots = 9,
 };
 
-QUARVEL_ENUM_NAMES(UpgradeAttribute, "Quarvel.Game.UpgradeAttribute", None, CoinsIncome, CoinsIncomeIn, CoinsIncomeOut, OperationTime, ProductionTime, PatienceBonus, MaxSpeed, Slots)
+QUARVEL_ENUM_NAMES(UpgradeAttribute, "Quarvel.Game.UpgradeAttribute", None, CoinsIncome, CoinsIncomeIn, CoinsIncomeOut, OperationTime, ProductionTime,
+                   PatienceBonus, MaxSpeed, Slots)
 
 } // namespace Quarvel::Game

@@ -34,12 +34,18 @@ std::string LowerName(BoosterName booster) {
 
 std::optional<LockId> LockOf(BoosterName booster) {
     switch (booster) {
-    case BoosterName::SuperStaff: return LockId::SuperStaff;
-    case BoosterName::DoubleIncome: return LockId::DoubleIncome;
-    case BoosterName::SuperStation: return LockId::SuperStation;
-    case BoosterName::Sale: return LockId::Sale;
-    case BoosterName::Drone: return LockId::Drone;
-    default: return std::nullopt;
+    case BoosterName::SuperStaff:
+        return LockId::SuperStaff;
+    case BoosterName::DoubleIncome:
+        return LockId::DoubleIncome;
+    case BoosterName::SuperStation:
+        return LockId::SuperStation;
+    case BoosterName::Sale:
+        return LockId::Sale;
+    case BoosterName::Drone:
+        return LockId::Drone;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -98,7 +104,8 @@ void BoostersController::Load(const pugi::xml_node& node) {
             booster.Count = 0;
         }
         if (booster.UnlimitedTimer.DeltaTime.Span < 0) {
-            Engine::Log::Warning("BoostersController.Load() {0}: unlimited timer length {1} is below 0: no timer", name, booster.UnlimitedTimer.DeltaTime.ToString());
+            Engine::Log::Warning("BoostersController.Load() {0}: unlimited timer length {1} is below 0: no timer", name,
+                                 booster.UnlimitedTimer.DeltaTime.ToString());
             booster.UnlimitedTimer.Stop();
         }
         if (booster.IsUnlimited && !booster.UnlimitedTimer.IsActive()) {
@@ -152,10 +159,13 @@ bool BoostersController::IsBoosterInstant(BoosterName booster) {
     switch (booster) {
     case BoosterName::SuperStaff:
     case BoosterName::DoubleIncome:
-    case BoosterName::SuperStation: return false;
+    case BoosterName::SuperStation:
+        return false;
     case BoosterName::Sale:
-    case BoosterName::Drone: return true;
-    default: throw Utils::InvalidOperationException(fmt::format("IsBoosterInstant BoosterName.{0}", MemberName(booster)));
+    case BoosterName::Drone:
+        return true;
+    default:
+        throw Utils::InvalidOperationException(fmt::format("IsBoosterInstant BoosterName.{0}", MemberName(booster)));
     }
 }
 

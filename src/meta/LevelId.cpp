@@ -27,8 +27,7 @@ LocationLevels RequireLocation(const LevelId& id, const IRegionsLayout* layout) 
     std::optional<LocationLevels> location;
     if (layout) location = layout->FindLocation(id.Region, id.Location);
     if (!location) {
-        throw std::out_of_range(fmt::format("LevelId: no location {}-{} in the regions configuration", id.Region,
-                                            id.Location));
+        throw std::out_of_range(fmt::format("LevelId: no location {}-{} in the regions configuration", id.Region, id.Location));
     }
     return *location;
 }
@@ -74,10 +73,9 @@ std::string DisplayText(std::int32_t region, std::int32_t location, std::int32_t
     return Core::Utils::Format("{0}-{1}-{2:D3}", region, location, level);
 }
 
-std::string DiagnosticText(std::int32_t region, std::int32_t location, std::int32_t chapter, std::int32_t level,
-                           std::int32_t chapterLevel) {
-    return Core::Utils::Format("Region - {0} Location - {1}, Chapter - {2}, level - {3}, ChapterLevel - {4}", region,
-                               location, chapter, level, chapterLevel);
+std::string DiagnosticText(std::int32_t region, std::int32_t location, std::int32_t chapter, std::int32_t level, std::int32_t chapterLevel) {
+    return Core::Utils::Format("Region - {0} Location - {1}, Chapter - {2}, level - {3}, ChapterLevel - {4}", region, location, chapter, level,
+                               chapterLevel);
 }
 
 } // namespace
@@ -88,8 +86,7 @@ int LevelId::CompareTo(const LevelId& other) const {
 }
 
 std::int32_t LevelId::GetHashCode() const {
-    const auto bits = (static_cast<std::uint32_t>(Region) << 16) ^ (static_cast<std::uint32_t>(Location) << 24) ^
-                      static_cast<std::uint32_t>(Level);
+    const auto bits = (static_cast<std::uint32_t>(Region) << 16) ^ (static_cast<std::uint32_t>(Location) << 24) ^ static_cast<std::uint32_t>(Level);
     return static_cast<std::int32_t>(bits);
 }
 
@@ -97,8 +94,7 @@ std::string LevelId::String() const { return String(RegionsLayout::Current()); }
 
 std::string LevelId::String(const IRegionsLayout* layout) const {
     std::int32_t shown = Level;
-    if (const auto location = layout ? layout->FindLocation(Region, Location) : std::nullopt;
-        location && Level >= location->LevelsCount) {
+    if (const auto location = layout ? layout->FindLocation(Region, Location) : std::nullopt; location && Level >= location->LevelsCount) {
         shown = location->LevelsCount + FindChapterPlace(Level, *location).Level;
     }
     return DisplayText(Region + 1, Location + 1, shown + 1);
@@ -106,15 +102,11 @@ std::string LevelId::String(const IRegionsLayout* layout) const {
 
 std::int32_t LevelId::Chapter() const { return Chapter(RegionsLayout::Current()); }
 
-std::int32_t LevelId::Chapter(const IRegionsLayout* layout) const {
-    return FindChapterPlace(Level, RequireLocation(*this, layout)).Chapter;
-}
+std::int32_t LevelId::Chapter(const IRegionsLayout* layout) const { return FindChapterPlace(Level, RequireLocation(*this, layout)).Chapter; }
 
 std::int32_t LevelId::ChapterLevel() const { return ChapterLevel(RegionsLayout::Current()); }
 
-std::int32_t LevelId::ChapterLevel(const IRegionsLayout* layout) const {
-    return FindChapterPlace(Level, RequireLocation(*this, layout)).Level;
-}
+std::int32_t LevelId::ChapterLevel(const IRegionsLayout* layout) const { return FindChapterPlace(Level, RequireLocation(*this, layout)).Level; }
 
 std::string LevelId::ToString() const { return ToString(RegionsLayout::Current()); }
 
@@ -152,9 +144,8 @@ void LevelId::LoadFromString(std::string_view text) {
         std::int32_t* Field;
         const char* Failure;
     };
-    const Part fields[] = {{&Region, "Failed to parse region string!"},
-                           {&Location, "Failed to parse location string!"},
-                           {&Level, "Failed to parse level string"}};
+    const Part fields[] = {
+        {&Region, "Failed to parse region string!"}, {&Location, "Failed to parse location string!"}, {&Level, "Failed to parse level string"}};
     // Only the parts the text has are read; the others keep their values.
     for (std::size_t i = 0; i < std::size(fields) && i < parts.size(); ++i) {
         if (const auto value = ParseInt(parts[i])) {

@@ -5,8 +5,8 @@
 #include "meta/RegionsLayout.h"
 
 #include <compare>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,8 +24,7 @@ struct LevelId {
     static const LevelId Default; // (0, 0, 0)
 
     constexpr LevelId() = default;
-    constexpr LevelId(std::int32_t region, std::int32_t location, std::int32_t level)
-        : Region(region), Location(location), Level(level) {}
+    constexpr LevelId(std::int32_t region, std::int32_t location, std::int32_t level) : Region(region), Location(location), Level(level) {}
 
     bool IsUnknown() const { return *this == Unknown; }
 

@@ -36,7 +36,9 @@ LivesController::TimeDelta LivesController::UnlimitedTimer() const {
 
 bool LivesController::IsTimerAvailable() { return OffTimer::IsAvailable(); }
 
-std::int32_t LivesController::Clamp(std::int64_t lives) const { return static_cast<std::int32_t>(std::clamp<std::int64_t>(lives, 0, std::max(0, MaxLives()))); }
+std::int32_t LivesController::Clamp(std::int64_t lives) const {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(lives, 0, std::max(0, MaxLives())));
+}
 
 void LivesController::AnnounceCount() const { EventManager::Fire(Events::Lives_CountChange(state.Lives)); }
 

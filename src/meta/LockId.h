@@ -25,6 +25,7 @@ enum class LockId : std::int32_t {
     CyclicOfferEntryLevel = 15,
 };
 
-QUARVEL_ENUM_NAMES(LockId, "Quarvel.Core.State.LockId", Invalid, MainMenu, StartLevelWindow, SuperStaff, SuperStation, DoubleIncome, Sale, Emoji, Likes, Ads, PlayerReturn, DailyBonus, ClientsGoal, Drone, CyclicOfferEntryLevel)
+QUARVEL_ENUM_NAMES(LockId, "Quarvel.Core.State.LockId", Invalid, MainMenu, StartLevelWindow, SuperStaff, SuperStation, DoubleIncome, Sale, Emoji,
+                   Likes, Ads, PlayerReturn, DailyBonus, ClientsGoal, Drone, CyclicOfferEntryLevel)
 
 } // namespace Quarvel::Core::State

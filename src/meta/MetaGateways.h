@@ -52,8 +52,7 @@ public:
 
 // Shows the crystal exchange window: the coins of the price, the coins lacking, the crystals
 // the whole purchase takes, and the work to run on confirmation.
-using ExchangeWindowOpener = std::function<void(std::int32_t price, std::int32_t fareCoins, std::int32_t fareCryst,
-                                                std::function<void()> action)>;
+using ExchangeWindowOpener = std::function<void(std::int32_t price, std::int32_t fareCoins, std::int32_t fareCryst, std::function<void()> action)>;
 
 // The registered sides; each is null until set, and cleared when the engine shuts down.
 class MetaGateways {

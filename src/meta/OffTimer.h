@@ -2,9 +2,8 @@
 
 #include <pugixml.hpp>
 
-#include "core/utils/TimeDelta.h"
 #include "core/utils/DateTime.h"
-
+#include "core/utils/TimeDelta.h"
 
 namespace Quarvel::Core::State {
 
@@ -16,7 +15,7 @@ public:
     using TimeDelta = Ostrel::State::Common::TimeDelta;
 
     DateTime StartTime{};
-    TimeDelta DeltaTime{}; // zero: stopped
+    TimeDelta DeltaTime{};    // zero: stopped
     bool UseTimeZone = false; // never stored
 
     // Stopped, starting now.

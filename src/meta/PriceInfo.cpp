@@ -11,24 +11,21 @@
 namespace Quarvel::Core::State {
 
 std::int32_t PriceInfo::Saturate(std::int64_t amount) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(amount, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int32_t PriceInfo::Saturate(double amount) {
     if (std::isnan(amount)) return 0;
-    return static_cast<std::int32_t>(std::clamp<double>(amount, std::numeric_limits<std::int32_t>::min(),
-                                                        std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<double>(amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 PriceInfo operator+(const PriceInfo& a, const PriceInfo& b) {
-    return {PriceInfo::Saturate(std::int64_t{a.SoftCurrency} + b.SoftCurrency),
-            PriceInfo::Saturate(std::int64_t{a.HardCurrency} + b.HardCurrency)};
+    return {PriceInfo::Saturate(std::int64_t{a.SoftCurrency} + b.SoftCurrency), PriceInfo::Saturate(std::int64_t{a.HardCurrency} + b.HardCurrency)};
 }
 
 PriceInfo operator-(const PriceInfo& a, const PriceInfo& b) {
-    return {PriceInfo::Saturate(std::int64_t{a.SoftCurrency} - b.SoftCurrency),
-            PriceInfo::Saturate(std::int64_t{a.HardCurrency} - b.HardCurrency)};
+    return {PriceInfo::Saturate(std::int64_t{a.SoftCurrency} - b.SoftCurrency), PriceInfo::Saturate(std::int64_t{a.HardCurrency} - b.HardCurrency)};
 }
 
 PriceInfo operator*(const PriceInfo& price, double factor) {
@@ -49,9 +46,7 @@ PriceInfo PriceInfo::Max(std::int32_t minSoft, std::int32_t minHard) const {
     return {std::max(SoftCurrency, minSoft), std::max(HardCurrency, minHard)};
 }
 
-bool PriceInfo::IsEnough(const PriceInfo& other) const {
-    return SoftCurrency >= other.SoftCurrency && HardCurrency >= other.HardCurrency;
-}
+bool PriceInfo::IsEnough(const PriceInfo& other) const { return SoftCurrency >= other.SoftCurrency && HardCurrency >= other.HardCurrency; }
 
 std::string PriceInfo::ToString() const { return Core::Utils::Format("({0},{1})", SoftCurrency, HardCurrency); }
 

@@ -98,8 +98,8 @@ void ProgressController::RepairLoaded() {
     if (current.Level >= 0 && _regionsConfig->FindLocationInfo(current)) return;
     Id fallback = Id::Default;
     if (!state.Regions.empty() && !state.Regions.back().Locations.empty()) fallback = state.Regions.back().Locations.back().LevelId;
-    Engine::Log::Warning("ProgressController.Load() the current level {0}-{1}-{2} is in no configured location: {3}-{4}-{5} is kept",
-                         current.Region, current.Location, current.Level, fallback.Region, fallback.Location, fallback.Level);
+    Engine::Log::Warning("ProgressController.Load() the current level {0}-{1}-{2} is in no configured location: {3}-{4}-{5} is kept", current.Region,
+                         current.Location, current.Level, fallback.Region, fallback.Location, fallback.Level);
     state.SetLevelId(fallback);
 }
 

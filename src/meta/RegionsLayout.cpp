@@ -6,9 +6,7 @@ namespace Quarvel::State::Common {
 
 using Core::State::ResettableSlot;
 
-void RegionsLayout::Set(std::shared_ptr<const IRegionsLayout> layout) {
-    ResettableSlot<const IRegionsLayout>::Set(std::move(layout));
-}
+void RegionsLayout::Set(std::shared_ptr<const IRegionsLayout> layout) { ResettableSlot<const IRegionsLayout>::Set(std::move(layout)); }
 
 const IRegionsLayout* RegionsLayout::Current() { return ResettableSlot<const IRegionsLayout>::Get(); }
 

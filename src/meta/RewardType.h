@@ -21,6 +21,7 @@ enum class RewardType : std::int32_t {
     Drone = 10,
 };
 
-QUARVEL_ENUM_NAMES(RewardType, "Quarvel.Core.State.RewardType", LIVE_MIN, HARD_CURRENCY, SuperStaff, DoubleIncome, SuperStation, Sale, Coin, AutoSuperStaff, AutoDoubleIncome, AutoSuperStation, Drone)
+QUARVEL_ENUM_NAMES(RewardType, "Quarvel.Core.State.RewardType", LIVE_MIN, HARD_CURRENCY, SuperStaff, DoubleIncome, SuperStation, Sale, Coin,
+                   AutoSuperStaff, AutoDoubleIncome, AutoSuperStation, Drone)
 
 } // namespace Quarvel::Core::State

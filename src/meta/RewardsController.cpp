@@ -26,14 +26,20 @@ bool IsMember(RewardType type) { return EnumTraits<RewardType>::NameOf(type).has
 std::optional<BoosterName> BoosterOf(RewardType type) {
     switch (type) {
     case RewardType::SuperStaff:
-    case RewardType::AutoSuperStaff: return BoosterName::SuperStaff;
+    case RewardType::AutoSuperStaff:
+        return BoosterName::SuperStaff;
     case RewardType::DoubleIncome:
-    case RewardType::AutoDoubleIncome: return BoosterName::DoubleIncome;
+    case RewardType::AutoDoubleIncome:
+        return BoosterName::DoubleIncome;
     case RewardType::SuperStation:
-    case RewardType::AutoSuperStation: return BoosterName::SuperStation;
-    case RewardType::Sale: return BoosterName::Sale;
-    case RewardType::Drone: return BoosterName::Drone;
-    default: return std::nullopt;
+    case RewardType::AutoSuperStation:
+        return BoosterName::SuperStation;
+    case RewardType::Sale:
+        return BoosterName::Sale;
+    case RewardType::Drone:
+        return BoosterName::Drone;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -87,14 +93,20 @@ void RewardsController::ApplyRewards(const ItemsDictionary& items, const std::st
 std::optional<LockId> RewardsController::LockOf(RewardType type) {
     switch (type) {
     case RewardType::SuperStaff:
-    case RewardType::AutoSuperStaff: return LockId::SuperStaff;
+    case RewardType::AutoSuperStaff:
+        return LockId::SuperStaff;
     case RewardType::DoubleIncome:
-    case RewardType::AutoDoubleIncome: return LockId::DoubleIncome;
+    case RewardType::AutoDoubleIncome:
+        return LockId::DoubleIncome;
     case RewardType::SuperStation:
-    case RewardType::AutoSuperStation: return LockId::SuperStation;
-    case RewardType::Sale: return LockId::Sale;
-    case RewardType::Drone: return LockId::Drone;
-    default: return std::nullopt;
+    case RewardType::AutoSuperStation:
+        return LockId::SuperStation;
+    case RewardType::Sale:
+        return LockId::Sale;
+    case RewardType::Drone:
+        return LockId::Drone;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -113,13 +125,18 @@ std::string RewardsController::GetTooltipTerm(RewardType type) {
     if (!IsMember(type)) throw Utils::ArgumentException(Unsupported("GetTooltipTerm", type));
     const std::string name(EnumTraits<RewardType>::ToString(type));
     switch (type) {
-    case RewardType::LIVE_MIN: return "Tooltips/Immortality";
-    case RewardType::HARD_CURRENCY: return "Tooltips/Crystals";
-    case RewardType::Coin: return "Tooltips/Coins";
+    case RewardType::LIVE_MIN:
+        return "Tooltips/Immortality";
+    case RewardType::HARD_CURRENCY:
+        return "Tooltips/Crystals";
+    case RewardType::Coin:
+        return "Tooltips/Coins";
     case RewardType::AutoSuperStaff:
     case RewardType::AutoDoubleIncome:
-    case RewardType::AutoSuperStation: return "Autoboosters/Tooltip/" + name;
-    default: return "Boosters/" + name + "/Description";
+    case RewardType::AutoSuperStation:
+        return "Autoboosters/Tooltip/" + name;
+    default:
+        return "Boosters/" + name + "/Description";
     }
 }
 
@@ -129,9 +146,12 @@ std::string RewardsController::GetFormattedCountString(RewardType type, std::int
     case RewardType::LIVE_MIN:
     case RewardType::AutoSuperStaff:
     case RewardType::AutoDoubleIncome:
-    case RewardType::AutoSuperStation: return TimeController::PrettyLocalized(Ostrel::State::Common::TimeDelta::FromMin(static_cast<float>(count)));
-    case RewardType::HARD_CURRENCY: return Utils::Format("{0}", count);
-    default: return Utils::Format("x{0}", count);
+    case RewardType::AutoSuperStation:
+        return TimeController::PrettyLocalized(Ostrel::State::Common::TimeDelta::FromMin(static_cast<float>(count)));
+    case RewardType::HARD_CURRENCY:
+        return Utils::Format("{0}", count);
+    default:
+        return Utils::Format("x{0}", count);
     }
 }
 

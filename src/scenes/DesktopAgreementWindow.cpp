@@ -1,8 +1,8 @@
 #include "scenes/DesktopAgreementWindow.h"
 
 #include "core/ApplicationDisabler.h"
-#include "engine/Log.h"
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"

@@ -5,9 +5,8 @@
 namespace Quarvel::Scenes {
 
 void HeadlessAgreementWindow::Show(std::function<void()> /*onAccepted*/) {
-    Utils::ApplicationDisabler::Quit(ExitCode,
-                                     "GdprSceneController: the privacy policy has not been accepted; "
-                                     "run with --accept-consent to accept it for a headless run");
+    Utils::ApplicationDisabler::Quit(ExitCode, "GdprSceneController: the privacy policy has not been accepted; "
+                                               "run with --accept-consent to accept it for a headless run");
 }
 
 } // namespace Quarvel::Scenes

@@ -19,7 +19,8 @@ void StartMenuScreen::Awake() {
         });
     if (!window) {
         // A start-up without its menu is a failed start-up, not a menu shown.
-        Utils::ApplicationDisabler::Quit(1, std::string("StartMenuScreen.Awake() no start-menu blueprint at '") + UI::StartMenuWindow::BlueprintPath + "'");
+        Utils::ApplicationDisabler::Quit(1, std::string("StartMenuScreen.Awake() no start-menu blueprint at '") + UI::StartMenuWindow::BlueprintPath +
+                                                "'");
         return;
     }
     _view = window->GameObjectPtr();

@@ -1,9 +1,9 @@
 #include "services/NetworkController.h"
 
 #include "core/config/ServicesConfigAsset.h"
+#include "engine/Log.h"
 #include "events/EventManager.h"
 #include "events/ServiceEvents.h"
-#include "engine/Log.h"
 
 namespace Quarvel::State {
 
@@ -47,9 +47,7 @@ void NetworkController::StartConnectionTest() {
     });
 }
 
-void NetworkController::Announce() {
-    Ostrel::Events::EventManager::Fire(Events::Network_ConnectionStatusChanged(_networkReachable));
-}
+void NetworkController::Announce() { Ostrel::Events::EventManager::Fire(Events::Network_ConnectionStatusChanged(_networkReachable)); }
 
 Engine::Net::Http::RequestId NetworkController::GetRequest(const std::string& url, const std::string& token,
                                                            std::function<void(const Engine::Net::HttpResponse&)> callback) {

@@ -18,10 +18,9 @@ public:
         PayoutCreditingOfferIsNull = 4,
         PayoutCreditingException = 5,
     };
-    QUARVEL_NESTED_ENUM_NAMES(PurchasingErrorCodes,
-                              "Quarvel.Purchasing.Analytics.PurchasingAnalyticsParameters.PurchasingErrorCodes",
-                              ButtonOfferIsNull, StoreIsNoReady, NotAvailableProduct, PurchaseSuccessException,
-                              PayoutCreditingOfferIsNull, PayoutCreditingException)
+    QUARVEL_NESTED_ENUM_NAMES(PurchasingErrorCodes, "Quarvel.Purchasing.Analytics.PurchasingAnalyticsParameters.PurchasingErrorCodes",
+                              ButtonOfferIsNull, StoreIsNoReady, NotAvailableProduct, PurchaseSuccessException, PayoutCreditingOfferIsNull,
+                              PayoutCreditingException)
 
     static constexpr const char* Level = "level";
     static constexpr const char* OfferId = "offer_id";

@@ -25,9 +25,7 @@ bool& InitializedFlag() {
 // The server data only goes to the SDK's own log.
 class ServerDataLogger final : public Engine::Sdk::IVorskServiceDelegate {
 public:
-    void loadServerDataDidFinished(const std::string& json) override {
-        Engine::Sdk::VorskLog::getInstance().addLog("Received server data: " + json);
-    }
+    void loadServerDataDidFinished(const std::string& json) override { Engine::Sdk::VorskLog::getInstance().addLog("Received server data: " + json); }
 };
 
 } // namespace

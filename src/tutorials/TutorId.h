@@ -33,6 +33,8 @@ enum class TutorId : std::int32_t {
     Drone = 24,
 };
 
-QUARVEL_ENUM_NAMES(TutorId, "Quarvel.Tutorials.TutorId", Invalid, FirstLevel, FirstUpgrade, RecycleLevel, CourierBagLevel, HotdogAfterLevel, HotdogUpgrade, Emoji, CompleteAllOrders, NoTrash, FullyOrder, Likes, SuperStaff, DoubleIncome, SuperStation, Sale, PresentSuperStaff, PresentDoubleIncome, PresentSuperStation, EmojiReward, HotdogLevel, LikesReward, Drone)
+QUARVEL_ENUM_NAMES(TutorId, "Quarvel.Tutorials.TutorId", Invalid, FirstLevel, FirstUpgrade, RecycleLevel, CourierBagLevel, HotdogAfterLevel,
+                   HotdogUpgrade, Emoji, CompleteAllOrders, NoTrash, FullyOrder, Likes, SuperStaff, DoubleIncome, SuperStation, Sale,
+                   PresentSuperStaff, PresentDoubleIncome, PresentSuperStation, EmojiReward, HotdogLevel, LikesReward, Drone)
 
 } // namespace Quarvel::Tutorials

@@ -3,8 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/motion/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "ui/WindowManager.h"
 

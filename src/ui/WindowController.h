@@ -35,7 +35,17 @@ class AWindow;
 class WindowController : public Engine::Component, public ICommandCreatorHolder {
 public:
     using WindowState = UI::WindowState;
-    enum class StartAnimType { NoAnim = 0, ScaleUp = 1, FadeIn = 2, FromLeft = 3, FromRight = 4, FromTop = 5, FromDown = 6, RotateScaleUp = 7, EventStartShow = 8 };
+    enum class StartAnimType {
+        NoAnim = 0,
+        ScaleUp = 1,
+        FadeIn = 2,
+        FromLeft = 3,
+        FromRight = 4,
+        FromTop = 5,
+        FromDown = 6,
+        RotateScaleUp = 7,
+        EventStartShow = 8
+    };
     enum class EndAnimType { NoAnim = 0, ScaleDown = 1, FadeOut = 2, ToLeft = 3, ToRight = 4, ToTop = 5, ToDown = 6 };
     enum class HideActionType { Deactivate = 0, Destroy = 1, None = 2 };
     QUARVEL_NESTED_ENUM_NAMES(StartAnimType, "Quarvel.UI.WindowController.StartAnimType", NoAnim, ScaleUp, FadeIn, FromLeft, FromRight, FromTop,

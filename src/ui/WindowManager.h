@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/utils/EnumTraits.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
-#include "core/utils/EnumTraits.h"
 #include "engine/di/TypeName.h"
 #include "events/EventManager.h"
 #include "events/WindowEvents.h"
@@ -265,7 +265,8 @@ Engine::Routine WindowManager::ShowWindowCoroutine(Initializer<T> init) {
     auto request = MakeRequest<T>({});
     request.Init = [watch, init = std::move(init)](AWindow& content, WindowController& controller) {
         if (Instance().ContainWindow(controller.Type)) {
-            throw std::logic_error(fmt::format("window {0} allready contain in windows stack", Core::Utils::EnumTraits<WindowType>::ToString(controller.Type)));
+            throw std::logic_error(
+                fmt::format("window {0} allready contain in windows stack", Core::Utils::EnumTraits<WindowType>::ToString(controller.Type)));
         }
         // Known before it shows: a window may hide within its own initialiser.
         watch->Address = &controller;

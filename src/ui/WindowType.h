@@ -38,6 +38,10 @@ enum class WindowType : std::int32_t {
     DeliveryWindow = 57,
 };
 
-QUARVEL_ENUM_NAMES(WindowType, "Quarvel.UI.WindowType", None, AdditionalWindow, WinWindow, RetryLevelWindow, PauseWindow, StartLevelWindow, SettingsWindow, LastLevelWindow, LevelFailedWindow, JournalWindow, DailyBonusWindow, OfferWindow, ObjectivesWindow, RateUsWindow, ChestWindow, ReminderATTWindow, DummyAd, NoInternetWindow, PlayerReturnStartWindow, PlayerReturnProgressWindow, PlayerReturnFinishWindow, TelevisorWindow, ExchangeWindow, ShopWindow, PurchaseSuccessWindow, PurchaseFailedWindow, OfferRejectWindow, DeliveryWindow)
+QUARVEL_ENUM_NAMES(WindowType, "Quarvel.UI.WindowType", None, AdditionalWindow, WinWindow, RetryLevelWindow, PauseWindow, StartLevelWindow,
+                   SettingsWindow, LastLevelWindow, LevelFailedWindow, JournalWindow, DailyBonusWindow, OfferWindow, ObjectivesWindow, RateUsWindow,
+                   ChestWindow, ReminderATTWindow, DummyAd, NoInternetWindow, PlayerReturnStartWindow, PlayerReturnProgressWindow,
+                   PlayerReturnFinishWindow, TelevisorWindow, ExchangeWindow, ShopWindow, PurchaseSuccessWindow, PurchaseFailedWindow,
+                   OfferRejectWindow, DeliveryWindow)
 
 } // namespace Quarvel::UI

@@ -10,18 +10,17 @@
 #include "core/config/defs/LevelsDefs.h"
 #include "core/config/sheets/GoogleSheetData.h"
 #include "core/config/sheets/SheetParsers.h"
-#include "game/UpgradeAttribute.h"
-#include "game/upgrades/UpgradeShop.h"
-#include "meta/upgrades/UpgradeType.h"
-#include "engine/iso/IsoMapLoader.h"
-#include "engine/resources/SpriteLibrary.h"
 #include "core/utils/EnumTraits.h"
 #include "engine/Application.h"
+#include "engine/iso/IsoMapLoader.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteLibrary.h"
+#include "game/UpgradeAttribute.h"
+#include "game/upgrades/UpgradeShop.h"
 #include "meta/BoosterName.h"
 #include "meta/LockId.h"
 #include "meta/RewardsController.h"
+#include "meta/upgrades/UpgradeType.h"
 #include "services/gdpr/BackendConfig.h"
 
 #include <fmt/format.h>
@@ -30,8 +29,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <regex>
 #include <memory>
+#include <regex>
 #include <set>
 #include <utility>
 
@@ -52,8 +51,8 @@ constexpr const char* EnglishAsset = "Localization/English";
 constexpr const char* GermanAsset = "Localization/German";
 constexpr const char* UpgradeShopAsset = "Configs/UpgradeShop";
 
-constexpr const char* Sections[] = {"customer_order_defs", "boosters", "stations", "couriers", "lives",
-                                    "start_balance", "player_return", "progress_rewards", "ads", "daily_bonus"};
+constexpr const char* Sections[] = {"customer_order_defs", "boosters",      "stations",         "couriers", "lives",
+                                    "start_balance",       "player_return", "progress_rewards", "ads",      "daily_bonus"};
 
 class Checker {
 public:
@@ -187,7 +186,8 @@ void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::
         if (level.Goals.ClientsCount > orders) fail(fmt::format("CallsCount {0} exceeds its orders {1}", level.Goals.ClientsCount, orders));
         if (level.Goals.LikesCount > orders) fail(fmt::format("LikesCount {0} exceeds its orders {1}", level.Goals.LikesCount, orders));
         if (level.Goals.EmojiCount > orders) fail(fmt::format("SmilesCount {0} exceeds its orders {1}", level.Goals.EmojiCount, orders));
-        if (row.OrdersDeck && std::find(row.OrdersDeck->foods.begin(), row.OrdersDeck->foods.end(), Quarvel::Game::FoodType::NONE) != row.OrdersDeck->foods.end())
+        if (row.OrdersDeck &&
+            std::find(row.OrdersDeck->foods.begin(), row.OrdersDeck->foods.end(), Quarvel::Game::FoodType::NONE) != row.OrdersDeck->foods.end())
             fail(fmt::format("the order deck '{0}' deals the food NONE", row.OrdersDeck->ResourcePath()));
         std::int32_t tutorialSingles = 0;
         std::int32_t tutorialDoubles = 0;
@@ -196,7 +196,8 @@ void CheckLevels(Checker& check, Configs::LevelsListAsset& list, const Quarvel::
             tutorialSingles += order.OrderItems.size() == 1 ? 1 : 0;
             tutorialDoubles += order.OrderItems.size() == 2 ? 1 : 0;
             if (order.ClientId.empty() || order.PreferredPlaceId.empty()) fail(fmt::format("tutorial order {0} has no client or no place", i + 1));
-            if (order.OrderItems.size() > 3) fail(fmt::format("tutorial order {0} has {1} foods; a plate holds 1 to 3", i + 1, order.OrderItems.size()));
+            if (order.OrderItems.size() > 3)
+                fail(fmt::format("tutorial order {0} has {1} foods; a plate holds 1 to 3", i + 1, order.OrderItems.size()));
             if (order.OrderItems.empty() ||
                 std::find(order.OrderItems.begin(), order.OrderItems.end(), Quarvel::Game::FoodType::NONE) != order.OrderItems.end())
                 fail(fmt::format("tutorial order {0} has no food or the food NONE", i + 1));
@@ -224,12 +225,13 @@ void CheckLocks(Checker& check, const Configs::LocksConfigData& locks, const Con
     // Every opening level is a level of a configured location.
     for (const auto& [lock, level] : locks.Locks) {
         const auto& all = regions->Regions();
-        const bool known = level.Region >= 0 && static_cast<std::size_t>(level.Region) < all.size() && level.Location >= 0 &&
-                           static_cast<std::size_t>(level.Location) < all[static_cast<std::size_t>(level.Region)].Locations().size() && level.Level >= 0 &&
-                           level.Level < all[static_cast<std::size_t>(level.Region)].Locations()[static_cast<std::size_t>(level.Location)].LevelsCount();
+        const bool known =
+            level.Region >= 0 && static_cast<std::size_t>(level.Region) < all.size() && level.Location >= 0 &&
+            static_cast<std::size_t>(level.Location) < all[static_cast<std::size_t>(level.Region)].Locations().size() && level.Level >= 0 &&
+            level.Level < all[static_cast<std::size_t>(level.Region)].Locations()[static_cast<std::size_t>(level.Location)].LevelsCount();
         if (!known)
-            check.Fail(LocksAsset, fmt::format("lock {0} opens at {1}-{2}-{3}, which is no level of a configured location", EnumTraits<State::LockId>::ToString(lock),
-                                               level.Region, level.Location, level.Level));
+            check.Fail(LocksAsset, fmt::format("lock {0} opens at {1}-{2}-{3}, which is no level of a configured location",
+                                               EnumTraits<State::LockId>::ToString(lock), level.Region, level.Location, level.Level));
     }
 }
 
@@ -255,7 +257,8 @@ void CheckLevelOrder(Checker& check, const Configs::LevelsListAsset& list) {
     for (std::size_t i = 0; i < list.levels.size(); ++i) {
         const std::int32_t expected = static_cast<std::int32_t>(i) + 1;
         if (list.levels[i]->Id != expected)
-            check.Fail(LevelsAsset, fmt::format("the level at #{0} has id {1}; level ids run 1..N in order, so it should be {2}", i, list.levels[i]->Id, expected));
+            check.Fail(LevelsAsset, fmt::format("the level at #{0} has id {1}; level ids run 1..N in order, so it should be {2}", i,
+                                                list.levels[i]->Id, expected));
     }
 }
 
@@ -286,7 +289,8 @@ void CheckPlacesAndClients(Checker& check, const Configs::LevelsListAsset& list,
     const auto place = [&](const std::string& asset, const std::string& where, const std::string& id) {
         for (const auto& map : maps) {
             const auto* object = map.FindObject(id);
-            if (!object || object->Kind != "order_place") check.Fail(asset, fmt::format("{0}place '{1}' is no order place of {2}", where, id, map.Source));
+            if (!object || object->Kind != "order_place")
+                check.Fail(asset, fmt::format("{0}place '{1}' is no order place of {2}", where, id, map.Source));
         }
     };
     const auto client = [&](const std::string& asset, const std::string& where, const std::string& id) {
@@ -314,8 +318,8 @@ void CheckRegionSizes(Checker& check, const Configs::RegionsConfigData& regions,
             std::size_t chapters = 0;
             for (const auto& chapter : location.Chapters()) chapters += chapter.Levels.size();
             if (chapters != static_cast<std::size_t>(location.LevelsCount()))
-                check.Fail(RegionsAsset, fmt::format("location '{0}': its chapters hold {1} levels, its levelsCount says {2}", location.Name(), chapters,
-                                                     location.LevelsCount()));
+                check.Fail(RegionsAsset, fmt::format("location '{0}': its chapters hold {1} levels, its levelsCount says {2}", location.Name(),
+                                                     chapters, location.LevelsCount()));
             total += static_cast<std::size_t>(std::max(0, location.LevelsCount()));
         }
     }
@@ -357,7 +361,8 @@ void CheckImportedFromSource(Checker& check, const Configs::LevelsListAsset& lis
         }
         for (std::size_t i = 0; i < list.levels.size(); ++i) {
             if (!(*list.levels[i] == *imported.levels[i]))
-                check.Fail(LevelsAsset, fmt::format("level {0} differs from a fresh import of Source/Levels: run quarvel_import --levels-csv", list.levels[i]->Id));
+                check.Fail(LevelsAsset, fmt::format("level {0} differs from a fresh import of Source/Levels: run quarvel_import --levels-csv",
+                                                    list.levels[i]->Id));
         }
     } catch (const std::exception& e) {
         check.Fail("Source/Levels", e.what());
@@ -455,8 +460,7 @@ void CheckUpgradeShop(Checker& check, const Quarvel::Game::UpgradeShop& shop) {
         const auto* item = shop.GetItem(Name(value.Type));
         if (!item) continue;
         const auto* asset = item->upgrades.Find(value.Attribute);
-        if (!asset || !*asset)
-            check.Fail(UpgradeShopAsset, fmt::format("item {0} has no {1} value", Name(value.Type), Name(value.Attribute)));
+        if (!asset || !*asset) check.Fail(UpgradeShopAsset, fmt::format("item {0} has no {1} value", Name(value.Type), Name(value.Attribute)));
         else if (!value.Fits(**asset))
             check.Fail(UpgradeShopAsset, fmt::format("item {0}, {1}: value asset '{2}' must be an {3}", Name(value.Type), Name(value.Attribute),
                                                      (*asset)->ResourcePath(), value.Kind));
@@ -488,9 +492,11 @@ void CheckUpgradeShop(Checker& check, const Quarvel::Game::UpgradeShop& shop) {
         for (std::size_t tier = 0; tier < item->tiers.size(); ++tier) {
             const auto& data = item->tiers[tier];
             if (data.PriceCoins < 0 || data.PriceCryst < 0)
-                check.Fail(UpgradeShopAsset, fmt::format("item {0}, tier {1}: a negative price ({2} coins, {3} crystals)", item->Name, tier, data.PriceCoins, data.PriceCryst));
+                check.Fail(UpgradeShopAsset, fmt::format("item {0}, tier {1}: a negative price ({2} coins, {3} crystals)", item->Name, tier,
+                                                         data.PriceCoins, data.PriceCryst));
             if (data.DeliveryTime < 0)
-                check.Fail(UpgradeShopAsset, fmt::format("item {0}, tier {1}: a negative delivery time ({2} minutes)", item->Name, tier, data.DeliveryTime));
+                check.Fail(UpgradeShopAsset,
+                           fmt::format("item {0}, tier {1}: a negative delivery time ({2} minutes)", item->Name, tier, data.DeliveryTime));
         }
     }
 
@@ -500,8 +506,8 @@ void CheckUpgradeShop(Checker& check, const Quarvel::Game::UpgradeShop& shop) {
         const std::int32_t tier = shop.recommendations.GetTier(static_cast<std::int32_t>(step));
         if (!item) check.Fail(UpgradeShopAsset, fmt::format("recommendation {0} names no item: '{1}'", step, steps[step]));
         else if (tier >= item->TiersCount())
-            check.Fail(UpgradeShopAsset, fmt::format("recommendation {0} asks for tier {1} of {2}, which has {3}", step, tier, steps[step],
-                                                     item->TiersCount()));
+            check.Fail(UpgradeShopAsset,
+                       fmt::format("recommendation {0} asks for tier {1} of {2}, which has {3}", step, tier, steps[step], item->TiersCount()));
     }
 }
 
@@ -545,7 +551,8 @@ void CheckTerms(Checker& check, const Quarvel::Core::DefsHolder* defs) {
 // The services' settings: the consent backend's entry exists; every address given is usable.
 void CheckServices(Checker& check) {
     using com::brasmo::backend::BackendConfig;
-    auto backend = check.Load<BackendConfig>(BackendConfig::ResourcePath, [] { return Engine::Resources::Load<BackendConfig>(BackendConfig::ResourcePath); });
+    auto backend =
+        check.Load<BackendConfig>(BackendConfig::ResourcePath, [] { return Engine::Resources::Load<BackendConfig>(BackendConfig::ResourcePath); });
     if (backend) {
         const auto* release = backend->GetServerConfig("Release");
         if (!release) check.Fail(BackendConfig::ResourcePath, "no \"Release\" server config");
@@ -554,7 +561,8 @@ void CheckServices(Checker& check) {
                 check.Fail(BackendConfig::ResourcePath, fmt::format("the {0} backend is not an https address", server.BuildType()));
             }
         }
-        if (!backend->SiteUrl().empty() && backend->SiteUrl().rfind("https://", 0) != 0) check.Fail(BackendConfig::ResourcePath, "the site is not an https address");
+        if (!backend->SiteUrl().empty() && backend->SiteUrl().rfind("https://", 0) != 0)
+            check.Fail(BackendConfig::ResourcePath, "the site is not an https address");
     }
     auto services = check.Load<Configs::ServicesConfigAsset>(Configs::ServicesConfigAsset::DefaultResourcePath,
                                                              [] { return Configs::ServicesConfigAsset::LoadDefault(); });

@@ -79,11 +79,13 @@ TEST_P(BrokenContentTest, NamesTheAssetAndTheValue) {
 
 const BrokenCase BrokenCases[] = {
     {"NoRewardIcon", "Configs/RewardIconsAsset.json", Swap("\"Drone\": \"UI/ButtonBlue\",", ""), "reward Drone has no icon"},
-    {"UnknownRewardSprite", "Configs/RewardIconsAsset.json", Swap("\"UI/Heart\"", "\"UI/Nothing\""), "reward LIVE_MIN shows the unknown sprite 'UI/Nothing'"},
+    {"UnknownRewardSprite", "Configs/RewardIconsAsset.json", Swap("\"UI/Heart\"", "\"UI/Nothing\""),
+     "reward LIVE_MIN shows the unknown sprite 'UI/Nothing'"},
     {"MissingDefs", "Configs/Defs.xml", [](std::string) { return std::string(); }, "Configs/Defs: DefsHolder. Can't load assets defs!"},
     {"MissingLevels", "Configs/LevelsListAsset.json", [](std::string) { return std::string(); },
      "Configs/LevelsListAsset: Resource LevelsListAsset not found"},
-    {"MissingSection", "Configs/Defs.xml", [](std::string text) { return Replace(Replace(std::move(text), "<couriers>", "<off>"), "</couriers>", "</off>"); },
+    {"MissingSection", "Configs/Defs.xml",
+     [](std::string text) { return Replace(Replace(std::move(text), "<couriers>", "<off>"), "</couriers>", "</off>"); },
      "section \"couriers\" is missing"},
     {"NoScoreMultiplier", "Configs/Defs.xml", Swap("<score id=\"EMOJI\" value=\"10\"/>", ""), "objective EMOJI has no score multiplier"},
     {"NoBooster", "Configs/Defs.xml", Swap("<booster name=\"Drone\"", "<booster name=\"Helicopter\""), "booster Drone has no definition"},
@@ -114,23 +116,25 @@ const BrokenCase BrokenCases[] = {
     {"LastProgressLevelOutside", "Configs/RegionsConfigAsset.json", Swap("\"level\": 51", "\"level\": 52"),
      "location 'Downtown': last progress level 0-0-52 is not one of its 52 levels"},
     {"NoChapter", "Configs/RegionsConfigAsset.json",
-     EditJson([](nlohmann::json& json) {
-         json["configData"]["regions"][0]["locations"][0]["chapters"] = nlohmann::json::array();
-     }),
+     EditJson([](nlohmann::json& json) { json["configData"]["regions"][0]["locations"][0]["chapters"] = nlohmann::json::array(); }),
      "location 'Downtown': no chapter"},
     {"ChestSourceMissing", "Configs/Defs.xml", Swap("progress_reward id=\"50\"", "progress_reward id=\"49\""), "cant find reward by id 50"},
     {"NegativeStartBalance", "Configs/Defs.xml", Swap("<start_balance softCurrency=\"500\"", "<start_balance softCurrency=\"-500\""),
      "start balance (-500,20) is below 0"},
     {"UnknownRewardKind", "Configs/Defs.xml", Swap("type=\"Sale\" count=\"1\"/></progress_reward>", "type=\"Gem\" count=\"1\"/></progress_reward>"),
      "Cannot convert to Quarvel.Core.State.RewardType from string 'Gem'"},
-    {"ChestRewardOfNothing", "Configs/Defs.xml", Swap("<reward type=\"Coin\" count=\"150\"/></progress_reward>", "<reward type=\"Coin\" count=\"0\"/></progress_reward>"),
+    {"ChestRewardOfNothing", "Configs/Defs.xml",
+     Swap("<reward type=\"Coin\" count=\"150\"/></progress_reward>", "<reward type=\"Coin\" count=\"0\"/></progress_reward>"),
      "chapter chest 5: reward Coin has the count 0"},
-    {"ReturningPlayerRewardOfNothing", "Configs/Defs.xml", Swap("<reward_replacement type=\"Coin\" count=\"150\"/>", "<reward_replacement type=\"Coin\"/>"),
+    {"ReturningPlayerRewardOfNothing", "Configs/Defs.xml",
+     Swap("<reward_replacement type=\"Coin\" count=\"150\"/>", "<reward_replacement type=\"Coin\"/>"),
      "returning player reward replacement: reward Coin has the count 0"},
     {"ChestBeyondLevels", "Configs/Defs.xml", Swap("progress_reward id=\"5\"", "progress_reward id=\"55\""),
      "chapter chest 55 lies beyond the 52 defined levels"},
-    {"TooManyDishes", "Configs/LevelsListAsset.json", Swap("\"RecycleCount\": 0", "\"RecycleCount\": 40"), "level 1: RecycleCount 40 exceeds its orders 4"},
-    {"EmptyOrderDeck", "Configs/Decks/SodaDeck.json", Swap("\"SODA\"", ""), "Level 1: 2 orders to generate but the order deck 'Configs/Decks/SodaDeck' has no foods"},
+    {"TooManyDishes", "Configs/LevelsListAsset.json", Swap("\"RecycleCount\": 0", "\"RecycleCount\": 40"),
+     "level 1: RecycleCount 40 exceeds its orders 4"},
+    {"EmptyOrderDeck", "Configs/Decks/SodaDeck.json", Swap("\"SODA\"", ""),
+     "Level 1: 2 orders to generate but the order deck 'Configs/Decks/SodaDeck' has no foods"},
     {"EmptyClientId", "Configs/Decks/ClientsDeck.json", Swap("\"client_03\"", "\"\""), "the clients deck deals an empty id"},
     {"NoneInOrderDeck", "Configs/Decks/SodaDeck.json", Swap("\"SODA\"", "\"NONE\""), "the order deck 'Configs/Decks/SodaDeck' deals the food NONE"},
     {"TutorialOrdersBeyondCounts", "Configs/LevelsListAsset.json", Swap("\"SingleOrders\": 4", "\"SingleOrders\": 1"),
@@ -147,25 +151,18 @@ const BrokenCase BrokenCases[] = {
      "Configs/Decks/ClientsDeck: client 'client_99' has no sprite 'Clients/client_99'"},
     {"PlaceWithoutSprite", "Maps/Block01.json", Swap("\"Clients/OrderPlace\"", "\"Clients/Nowhere\""),
      "Maps/Block01: order place 'OrderPlace1' has no sprite 'Clients/Nowhere'"},
-    {"LevelIdsOutOfOrder", "Configs/LevelsListAsset.json",
-     EditJson([](nlohmann::json& json) {
-         json["levels"][1]["Id"] = 60;
-     }),
+    {"LevelIdsOutOfOrder", "Configs/LevelsListAsset.json", EditJson([](nlohmann::json& json) { json["levels"][1]["Id"] = 60; }),
      "Configs/LevelsListAsset: the level at #1 has id 60; level ids run 1..N in order, so it should be 2"},
     {"ChaptersDoNotAddUp", "Configs/RegionsConfigAsset.json", Swap("\"levelsCount\": 52", "\"levelsCount\": 53"),
      "location 'Downtown': its chapters hold 52 levels, its levelsCount says 53"},
-    {"LocationsDoNotHoldTheList", "Configs/RegionsConfigAsset.json",
-     EditJson([](nlohmann::json& json) {
+    {"LocationsDoNotHoldTheList", "Configs/RegionsConfigAsset.json", EditJson([](nlohmann::json& json) {
          auto& location = json["configData"]["regions"][0]["locations"][0];
          location["levelsCount"] = 51;
          location["lastProgressLevel"]["level"] = 50;
          location["chapters"].back()["Levels"].erase(location["chapters"].back()["Levels"].end() - 1);
      }),
      "Configs/RegionsConfigAsset: the locations hold 51 levels, the level list 52"},
-    {"GoalBeforeItsLock", "Configs/LocksDefsAsset.json",
-     EditJson([](nlohmann::json& json) {
-         json["locks"]["Likes"]["level"] = 51;
-     }),
+    {"GoalBeforeItsLock", "Configs/LocksDefsAsset.json", EditJson([](nlohmann::json& json) { json["locks"]["Likes"]["level"] = 51; }),
      "comes before its feature Likes opens at level index 51"},
     {"StaleImport", "Source/Levels/1.csv", Swap("OrderPlace1,TRUE,1,", "OrderPlace1,TRUE,3,"),
      "Configs/LevelsListAsset: level 1 differs from a fresh import of Source/Levels"},
@@ -179,7 +176,8 @@ const BrokenCase BrokenCases[] = {
      "Localization/German: term \"Goals/SCORE\" has other parameters than in Localization/English"},
     {"MissingUpgradeShop", "Configs/UpgradeShop.json", [](std::string) { return std::string(); },
      "Configs/UpgradeShop: Resource UpgradeShop not found at path `Configs/UpgradeShop`"},
-    {"UnknownUpgradeItem", "Configs/UpgradeShop.json", Swap("\"FriesReward\": {", "\"ChipsReward\": {"), "field `items.ChipsReward`: unknown upgrade item"},
+    {"UnknownUpgradeItem", "Configs/UpgradeShop.json", Swap("\"FriesReward\": {", "\"ChipsReward\": {"),
+     "field `items.ChipsReward`: unknown upgrade item"},
     {"NoUpgradeItem", "Configs/UpgradeShop.json",
      [](std::string text) {
          auto json = nlohmann::json::parse(text);
@@ -194,11 +192,14 @@ const BrokenCase BrokenCases[] = {
     {"StandingScooter", "Configs/Upgrades/ScooterImprovementMaxSpeed.json", Swap("\"UnitsPerSec\": 3.5", "\"UnitsPerSec\": 0"),
      "value asset 'Configs/Upgrades/ScooterImprovementMaxSpeed' tier 1: speed 0 must be above 0"},
     {"TierChangingNothing", "Configs/Upgrades/HotdogStationProductionTime.json", Swap("3.0,", "3.5,"), "item HotdogStation: tier 1 changes no value"},
-    {"RecommendationPastLastTier", "Configs/UpgradeShop.json", Swap("\"values\": [", "\"values\": [\"FriesReward\", \"FriesReward\", \"FriesReward\", "),
-     "asks for tier 4 of FriesReward, which has 4"},
-    {"NegativeUpgradePrice", "Configs/UpgradeShop.json", Swap("\"PriceCoins\": 150", "\"PriceCoins\": -150"), "a negative price (-150 coins, 0 crystals)"},
-    {"NegativeDeliveryTime", "Configs/UpgradeShop.json", Swap("\"DeliveryTime\": 30", "\"DeliveryTime\": -30"), "a negative delivery time (-30 minutes)"},
-    {"JournalTermMissing", "Localization/English.json", Swap("\"CitysUpgrades/UpgradeShop/CallCenter/Body\"", "\"CitysUpgrades/UpgradeShop/CallCenter/Text\""),
+    {"RecommendationPastLastTier", "Configs/UpgradeShop.json",
+     Swap("\"values\": [", "\"values\": [\"FriesReward\", \"FriesReward\", \"FriesReward\", "), "asks for tier 4 of FriesReward, which has 4"},
+    {"NegativeUpgradePrice", "Configs/UpgradeShop.json", Swap("\"PriceCoins\": 150", "\"PriceCoins\": -150"),
+     "a negative price (-150 coins, 0 crystals)"},
+    {"NegativeDeliveryTime", "Configs/UpgradeShop.json", Swap("\"DeliveryTime\": 30", "\"DeliveryTime\": -30"),
+     "a negative delivery time (-30 minutes)"},
+    {"JournalTermMissing", "Localization/English.json",
+     Swap("\"CitysUpgrades/UpgradeShop/CallCenter/Body\"", "\"CitysUpgrades/UpgradeShop/CallCenter/Text\""),
      "term \"CitysUpgrades/UpgradeShop/CallCenter/Body\" is missing"},
 };
 

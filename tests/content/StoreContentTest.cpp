@@ -32,7 +32,8 @@ TEST_F(StoreContentTest, TheOffersAndTheStoreCatalogueAgree) {
     for (const auto& offer : offers) {
         offered.insert(offer->OfferId);
         small = small || (offer->OfferType == OfferType::SmallBankOffer && offer->CanBeShownInBank);
-        bigWithBoosters = bigWithBoosters || (offer->OfferType == OfferType::BigBankOffer && offer->Reward.Items().Size() > 1 && offer->Reward.GetHardCurrency() > 0);
+        bigWithBoosters = bigWithBoosters ||
+                          (offer->OfferType == OfferType::BigBankOffer && offer->Reward.Items().Size() > 1 && offer->Reward.GetHardCurrency() > 0);
         EXPECT_FALSE(offer->Reward.Items().Size() == 0) << offer->OfferId << " grants nothing";
     }
     EXPECT_TRUE(small);

@@ -1,5 +1,5 @@
-#include "core/AudioChecker.h"
 #include "core/AudioEventHelper.h"
+#include "core/AudioChecker.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"

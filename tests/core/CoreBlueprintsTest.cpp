@@ -36,7 +36,9 @@ TEST_F(CoreBlueprintsTest, TheComponentsTakeTheirFieldsFromABlueprint) {
         <Object name="Spare"><RectTransform/><PooledObject pool="..:ObjectPool"/></Object>
         <Object name="Ring"><RectTransform/><SemiEllipseLayout SemiMajorAxis="100" SemiMinorAxis="50"/></Object>
         <Object name="Late"><RectTransform/><ConfiguredSiblingOrder configName="late" order="2"/></Object>
-      </Object></Blueprint>)", "Test/Core")->Instantiate(nullptr);
+      </Object></Blueprint>)",
+                                 "Test/Core")
+                    ->Instantiate(nullptr);
     auto checker = root->GetComponent<Quarvel::Audio::AudioChecker>();
     EXPECT_EQ(checker->SourceType, Quarvel::Audio::AudioChecker::SourceTypes::Soup);
     EXPECT_EQ(checker->AudioType, Quarvel::Audio::AudioChecker::AudioTypes::Fry);

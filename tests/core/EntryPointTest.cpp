@@ -3,8 +3,8 @@
 #include "core/ApplicationDisabler.h"
 #include "core/EntryPoint.h"
 #include "core/SaveWarningNotice.h"
-#include "engine/ui/Text.h"
 #include "engine/Preferences.h"
+#include "engine/ui/Text.h"
 #include "scenes/Scenes.h"
 #include "services/gdpr/GDPR.h"
 #include "support/Shell.h"
@@ -31,9 +31,7 @@ protected:
         Quarvel::Scenes::RegisterScenes({std::make_shared<AcceptedConsent>(), nullptr});
         App().Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
     }
-    int Reloads() const {
-        return static_cast<int>(std::count(Log.begin(), Log.end(), "State_Loaded"));
-    }
+    int Reloads() const { return static_cast<int>(std::count(Log.begin(), Log.end(), "State_Loaded")); }
 };
 
 TEST_F(EntryPointTest, TheStateIsBuiltOnceFromTheEntryPointThenFoundByTheLevelScene) {
@@ -105,7 +103,8 @@ TEST_F(EntryPointTest, AMissingAssetsFolderOrStartMenuEndsTheStartUpNamingIt) {
     const std::filesystem::path none = Folder.Path() / "no-assets";
     const Case cases[] = {
         {"no assets folder", none, "EntryPoint.Start() no assets folder at '" + none.string() + "'"},
-        {"no start-menu blueprint", Folder.Path(), "StartMenuScreen.Awake() no start-menu blueprint at 'UserInterface/Blueprints/WindowsBlueprints/StartMenuWindow'"},
+        {"no start-menu blueprint", Folder.Path(),
+         "StartMenuScreen.Awake() no start-menu blueprint at 'UserInterface/Blueprints/WindowsBlueprints/StartMenuWindow'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

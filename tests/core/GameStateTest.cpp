@@ -34,8 +34,8 @@ TEST_F(GameStateTest, ReloadRunsEachPassOverAllBeforeTheNextAndWritesOnce) {
     Engine::ScopedLogCapture capture;
     Make({"a", "b", "c"}).Reload(false);
 
-    EXPECT_EQ(Log, (Journal{"Init:a", "Init:b", "Init:c", "PostInit:a", "PostInit:b", "PostInit:c", "Load:a", "Load:c", "PostLoad:a",
-                            "PostLoad:b", "PostLoad:c", "write", "State_Loaded"}));
+    EXPECT_EQ(Log, (Journal{"Init:a", "Init:b", "Init:c", "PostInit:a", "PostInit:b", "PostInit:c", "Load:a", "Load:c", "PostLoad:a", "PostLoad:b",
+                            "PostLoad:c", "write", "State_Loaded"}));
     EXPECT_EQ(Controller("a").LoadedValue, "1");
     EXPECT_EQ(Controller("b").LoadedValue, "");
     EXPECT_TRUE(capture->Contains(Engine::LogLevel::Info, "GameState.Reload() deleteOld: 'False'"));
@@ -146,8 +146,8 @@ TEST_F(GameStateTest, AFailingLoadIsLoggedAndPostLoadStillRuns) {
     Make({"a", "b", "c"});
     Engine::ScopedLogCapture capture;
     State->Reload(false);
-    EXPECT_EQ(Log, (Journal{"Init:a", "Init:b", "Init:c", "PostInit:a", "PostInit:b", "PostInit:c", "Load:a", "Load:b", "PostLoad:a",
-                            "PostLoad:b", "PostLoad:c", "write", "State_Loaded"}));
+    EXPECT_EQ(Log, (Journal{"Init:a", "Init:b", "Init:c", "PostInit:a", "PostInit:b", "PostInit:c", "Load:a", "Load:b", "PostLoad:a", "PostLoad:b",
+                            "PostLoad:c", "write", "State_Loaded"}));
     EXPECT_TRUE(capture->Contains(Engine::LogLevel::Error, "GameState.Load() Error: boom"));
 }
 
@@ -193,10 +193,31 @@ TEST_F(GameStateTest, OneStateAndUniqueKeys) {
 TEST_F(GameStateTest, TheTableHoldsTheKeysInTheirOrder) {
     std::vector<std::string> keys;
     for (const auto& row : GameState::DefaultRegistrations()) keys.emplace_back(row.Key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"defs", "time", "pause", "locks", "settings", "level", "lives", "rate_us", "tutorials",
-                                              "rewards", "player_return", "daily_bonus", "chapter_chest_controller", "sounds", "network",
-                                              "music", "analytics", "balance", "boosters", "progress", "upgrades", "ads_controller",
-                                              "notifications", "offers", "purchases"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"defs",
+                                              "time",
+                                              "pause",
+                                              "locks",
+                                              "settings",
+                                              "level",
+                                              "lives",
+                                              "rate_us",
+                                              "tutorials",
+                                              "rewards",
+                                              "player_return",
+                                              "daily_bonus",
+                                              "chapter_chest_controller",
+                                              "sounds",
+                                              "network",
+                                              "music",
+                                              "analytics",
+                                              "balance",
+                                              "boosters",
+                                              "progress",
+                                              "upgrades",
+                                              "ads_controller",
+                                              "notifications",
+                                              "offers",
+                                              "purchases"}));
 }
 
 TEST_F(GameStateTest, ReloadWithDeleteOldRemovesTheSaveFiles) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "support/TestWorld.h"
 #include "core/GameState.h"
 #include "engine/di/ProjectContext.h"
 #include "events/EventManager.h"
 #include "events/StateEvents.h"
 #include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 #include <deque>
 #include <map>
@@ -95,8 +95,9 @@ protected:
             nullptr, Ostrel::Events::EventManager::Action<Quarvel::Events::State_Loaded>::FromCallable(
                          [this](const Quarvel::Events::State_Loaded&) { Log.push_back("State_Loaded"); }));
         Ostrel::Events::EventManager::Subscribe<Quarvel::Events::State_AppFocus>(
-            nullptr, Ostrel::Events::EventManager::Action<Quarvel::Events::State_AppFocus>::FromCallable(
-                         [this](const Quarvel::Events::State_AppFocus& e) { Log.push_back(e.Focus ? "State_AppFocus:true" : "State_AppFocus:false"); }));
+            nullptr,
+            Ostrel::Events::EventManager::Action<Quarvel::Events::State_AppFocus>::FromCallable(
+                [this](const Quarvel::Events::State_AppFocus& e) { Log.push_back(e.Focus ? "State_AppFocus:true" : "State_AppFocus:false"); }));
     }
 
     // Registration rows making recording controllers, kept in Controllers.

@@ -5,9 +5,9 @@
 #include "core/components/ParticlesSystemsActivator.h"
 #include "core/components/WarningMessage.h"
 
-#include "engine/blueprints/Blueprint.h"
 #include "engine/EngineBlueprints.h"
 #include "engine/GameObject.h"
+#include "engine/blueprints/Blueprint.h"
 #include "engine/ui/Text.h"
 #include "support/TestWorld.h"
 
@@ -23,7 +23,9 @@ TEST_F(StateAnimatorTest, ReadsAndWritesTheStateParameterThatDrivesTheGraph) {
         <Parameter name="state" type="Int"/>
         <State name="Closed"/><State name="Open"/>
         <Transition from="Closed" to="Open"><Condition mode="Equals" parameter="state" threshold="2"/></Transition>
-      </Animator></Object></Blueprint>)", "Test/Chest")->Instantiate(nullptr);
+      </Animator></Object></Blueprint>)",
+                                  "Test/Chest")
+                     ->Instantiate(nullptr);
     auto states = chest->AddComponent<Quarvel::Common::StateAnimator>();
     states->animator = chest->GetComponent<Motion::Animator>();
     EXPECT_EQ(Quarvel::Common::StateAnimator::StateAnimHash, "state");
@@ -46,7 +48,9 @@ TEST_F(StateAnimatorTest, TheSmallSceneComponentsAreAuthoredInBlueprints) {
         <ParticlesSystemsActivator particleSystems="Fx;Fx/Sub"/>
         <Object name="Label"><Text/></Object>
         <Object name="Fx"><ParticleSystem/><Object name="Sub"><ParticleSystem/></Object></Object>
-      </Object></Blueprint>)", "Test/Banner")->Instantiate(nullptr);
+      </Object></Blueprint>)",
+                                   "Test/Banner")
+                      ->Instantiate(nullptr);
     auto animator = banner->GetComponent<Motion::Animator>();
     EXPECT_EQ(banner->GetComponent<Quarvel::Common::StateAnimator>()->animator, animator);
     EXPECT_FLOAT_EQ(animator->GetFloat("wobble"), 0.5f);

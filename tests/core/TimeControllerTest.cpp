@@ -165,8 +165,7 @@ TEST_F(TimeControllerTest, LoadedOffsetArrivesInTheFirstTickAndLocalOffsetsAreCa
     State->Update();
     EXPECT_EQ(Ticks(from), (Journal{"unscaled:600000000"}));
     State->Save();
-    EXPECT_NE(Storage->Text.find(R"(<time time_cheat_offset="60" local_offset="17" inited_local_offset="True")"), std::string::npos)
-        << Storage->Text;
+    EXPECT_NE(Storage->Text.find(R"(<time time_cheat_offset="60" local_offset="17" inited_local_offset="True")"), std::string::npos) << Storage->Text;
 }
 
 TEST_F(TimeControllerTest, IsTheGameClockOfTheCountdownsWhileItLives) {

@@ -1,7 +1,7 @@
 #include "engine/ui/UITestDriver.h"
-#include "services/FakeDevice.h"
 #include "scenes/DesktopAgreementWindow.h"
 #include "scenes/Scenes.h"
+#include "services/FakeDevice.h"
 #include "services/gdpr/GDPR.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"

@@ -32,8 +32,7 @@ protected:
 
     std::pair<std::string, int> Game(const std::string& environment) {
         return RunShell("cd " + Quoted(folder.Path() / "elsewhere") + " && env -u QUARVEL_ASSETS_DIR " + environment + " " +
-                   Quoted(prefix / "bin" / "quarvel") + " --headless --accept-consent --data-dir " + Quoted(folder.Path() / "data") +
-                   " 2>&1");
+                        Quoted(prefix / "bin" / "quarvel") + " --headless --accept-consent --data-dir " + Quoted(folder.Path() / "data") + " 2>&1");
     }
 
     QuarvelTest::TempDir folder;
@@ -59,8 +58,7 @@ TEST_F(InstallTest, AnAssetsFolderGivenThatHoldsNoAssetsIsNamed) {
 // start-up's lines), not on standard output.
 TEST(HeadlessNotice, NoDisplayIsALogLine) {
     QuarvelTest::TempDir data;
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + Quoted(QUARVEL_BINARY) + " --accept-consent --data-dir " +
-                                Quoted(data.Path());
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + Quoted(QUARVEL_BINARY) + " --accept-consent --data-dir " + Quoted(data.Path());
     const auto [log, status] = RunShell(command + " 2>&1 >/dev/null");
     EXPECT_EQ(status, 0);
     EXPECT_NE(log.find("warning quarvel: no display found; running headless"), std::string::npos) << log;

@@ -67,17 +67,16 @@ TEST_P(DelegateCallTest, CallsTheBoundMethodOnItsObject) {
 
 INSTANTIATE_TEST_SUITE_P(
     Delegate, DelegateCallTest,
-    ::testing::Values(CallCase{"Plain", [](Derived& d) { return Call(static_cast<Base*>(&d), &Base::Plain); }, "Base::Plain 1 derived"},
-                      CallCase{"Const", [](Derived& d) { return Call(static_cast<const Base*>(&d), &Base::Const); }, "Base::Const 1 derived"},
-                      CallCase{"VirtualOverride", [](Derived& d) { return Call(static_cast<Base*>(&d), &Base::Virtual); },
-                               "Derived::Virtual 1 derived"},
-                      CallCase{"SecondBase", [](Derived& d) { return Call(static_cast<Other*>(&d), &Other::Second); }, "Other::Second 1 other"},
-                      CallCase{"SecondBaseAsDerived",
-                               [](Derived& d) { return Call(&d, static_cast<void (Derived::*)(int)>(&Other::Second)); },
-                               "Other::Second 1 other"},
-                      CallCase{"Function", [](Derived&) { return Call(&Free); }, "Free 1"},
-                      CallCase{"Callable", [](Derived&) { return Call::FromCallable([](int v) { g_calls.push_back("Lambda " + std::to_string(v)); }); },
-                               "Lambda 1"}),
+    ::testing::Values(
+        CallCase{"Plain", [](Derived& d) { return Call(static_cast<Base*>(&d), &Base::Plain); }, "Base::Plain 1 derived"},
+        CallCase{"Const", [](Derived& d) { return Call(static_cast<const Base*>(&d), &Base::Const); }, "Base::Const 1 derived"},
+        CallCase{"VirtualOverride", [](Derived& d) { return Call(static_cast<Base*>(&d), &Base::Virtual); }, "Derived::Virtual 1 derived"},
+        CallCase{"SecondBase", [](Derived& d) { return Call(static_cast<Other*>(&d), &Other::Second); }, "Other::Second 1 other"},
+        CallCase{"SecondBaseAsDerived", [](Derived& d) { return Call(&d, static_cast<void (Derived::*)(int)>(&Other::Second)); },
+                 "Other::Second 1 other"},
+        CallCase{"Function", [](Derived&) { return Call(&Free); }, "Free 1"},
+        CallCase{"Callable", [](Derived&) { return Call::FromCallable([](int v) { g_calls.push_back("Lambda " + std::to_string(v)); }); },
+                 "Lambda 1"}),
     [](const ::testing::TestParamInfo<CallCase>& param) { return std::string(param.param.Name); });
 
 TEST(DelegateTest, EqualByTargetAndMethodOnly) {

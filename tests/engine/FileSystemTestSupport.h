@@ -87,7 +87,9 @@ public:
     }
 
 private:
-    [[noreturn]] static void Fail(const char* what) { throw std::system_error(std::make_error_code(std::errc::io_error), std::string("injected ") + what + " failure"); }
+    [[noreturn]] static void Fail(const char* what) {
+        throw std::system_error(std::make_error_code(std::errc::io_error), std::string("injected ") + what + " failure");
+    }
 };
 
 } // namespace QuarvelTests

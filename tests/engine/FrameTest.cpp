@@ -25,8 +25,8 @@ TEST_F(FrameTest, PhasesRunInTheDocumentedOrder) {
     for (const auto& [phase, name] : phases) App().AddSystem(phase, [&order, n = name] { order.push_back(n); });
     App().MainThread().Post([&] { order.push_back("posted"); });
     Frames(1);
-    EXPECT_EQ(order, (std::vector<std::string>{"posted", "input", "time", "update", "tickables", "routines", "late", "animation",
-                                               "destroy", "scene", "render"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"posted", "input", "time", "update", "tickables", "routines", "late", "animation", "destroy", "scene",
+                                               "render"}));
 }
 
 // Steps change the phase they run in: one removes itself and a later one, one adds a step
@@ -43,7 +43,8 @@ TEST_F(FrameTest, StepsAddedOrRemovedDuringAPhaseTakeEffectInOrder) {
     App().AddSystem(FramePhase::Update, [&] {
         order.push_back("adder");
         if (order.size() < 3)
-            for (int i = 0; i < 64; ++i) App().AddSystem(FramePhase::Update, [&order, i] {
+            for (int i = 0; i < 64; ++i)
+                App().AddSystem(FramePhase::Update, [&order, i] {
                     if (i == 0) order.push_back("added");
                 });
     });

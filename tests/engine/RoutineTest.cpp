@@ -1,7 +1,7 @@
+#include "engine/Routine.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Routine.h"
 #include "support/TestWorld.h"
 
 #include <stdexcept>

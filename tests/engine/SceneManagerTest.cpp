@@ -1,6 +1,6 @@
+#include "engine/SceneManager.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/SceneManager.h"
 #include "support/TestWorld.h"
 
 using namespace Engine;
@@ -60,9 +60,7 @@ TEST_F(SceneManagerTest, LoadedNotificationIsRemovedWithAnEqualCallback) {
     EXPECT_EQ(listener.Loaded.size(), 1u);
 }
 
-TEST_F(SceneManagerTest, UnknownBuildIndexIsAnError) {
-    EXPECT_THROW(Scenes().LoadSceneAsync(7), std::out_of_range);
-}
+TEST_F(SceneManagerTest, UnknownBuildIndexIsAnError) { EXPECT_THROW(Scenes().LoadSceneAsync(7), std::out_of_range); }
 
 TEST_F(SceneManagerTest, FindsObjectsOfTypeAcrossLoadedAndPersistentScenes) {
     Scenes().LoadSceneNow(0);

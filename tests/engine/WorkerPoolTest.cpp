@@ -1,6 +1,6 @@
+#include "engine/WorkerPool.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/WorkerPool.h"
 
 #include <gtest/gtest.h>
 

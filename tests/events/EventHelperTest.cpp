@@ -119,11 +119,10 @@ TEST_F(EventHelperTest, CheckEventHandlersListsEveryWatcher) {
     const auto entries = log.Sink().Entries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].Level, Engine::LogLevel::Info);
-    EXPECT_EQ(entries[0].Message,
-              "Ostrel.Events.Tests.Ping\n"
-              "Ostrel.Events.Tests.Ping => Ostrel.Events.Tests.Probe\n"
-              "Ostrel.Events.Tests.Ping => Ostrel.Events.Tests.Probe\n"
-              "Ostrel.Events.Tests.Ping => null");
+    EXPECT_EQ(entries[0].Message, "Ostrel.Events.Tests.Ping\n"
+                                  "Ostrel.Events.Tests.Ping => Ostrel.Events.Tests.Probe\n"
+                                  "Ostrel.Events.Tests.Ping => Ostrel.Events.Tests.Probe\n"
+                                  "Ostrel.Events.Tests.Ping => null");
 }
 
 TEST_F(EventHelperTest, ClearEventHandlersForgetsEverySubscription) {

@@ -1,6 +1,6 @@
+#include "events/PurchaseEvents.h"
 #include "events/AdsEvents.h"
 #include "events/EventManager.h"
-#include "events/PurchaseEvents.h"
 
 #include "core/utils/EnumTraits.h"
 #include "engine/Application.h"
@@ -28,11 +28,10 @@ TEST(PurchaseEventsTest, ErrorTakesACodeNameOrAText) {
         Codes Code;
         const char* Name;
     };
-    for (const Case& c : {Case{Codes::ButtonOfferIsNull, "ButtonOfferIsNull"}, Case{Codes::StoreIsNoReady, "StoreIsNoReady"},
-                          Case{Codes::NotAvailableProduct, "NotAvailableProduct"},
-                          Case{Codes::PurchaseSuccessException, "PurchaseSuccessException"},
-                          Case{Codes::PayoutCreditingOfferIsNull, "PayoutCreditingOfferIsNull"},
-                          Case{Codes::PayoutCreditingException, "PayoutCreditingException"}}) {
+    for (const Case& c :
+         {Case{Codes::ButtonOfferIsNull, "ButtonOfferIsNull"}, Case{Codes::StoreIsNoReady, "StoreIsNoReady"},
+          Case{Codes::NotAvailableProduct, "NotAvailableProduct"}, Case{Codes::PurchaseSuccessException, "PurchaseSuccessException"},
+          Case{Codes::PayoutCreditingOfferIsNull, "PayoutCreditingOfferIsNull"}, Case{Codes::PayoutCreditingException, "PayoutCreditingException"}}) {
         const PurchasingError error("error", c.Code);
         EXPECT_EQ(error.Status, "error");
         EXPECT_EQ(error.Message, c.Name);
@@ -65,8 +64,7 @@ TEST(PurchaseEventsTest, PurchaseCourseTravelsThroughTheBus) {
     EventManager::Fire<Purchase_Done>();
     EventManager::Fire(Ads_TVTimerChange(true, Ostrel::State::Common::TimeDelta::FromSec(90)));
 
-    EXPECT_EQ(listener.Heard, (std::vector<std::string>{"started None", "error PayoutCreditingOfferIsNull", "done",
-                                                        "tv 90000"}));
+    EXPECT_EQ(listener.Heard, (std::vector<std::string>{"started None", "error PayoutCreditingOfferIsNull", "done", "tv 90000"}));
     Engine::Application::Shutdown();
 }
 

@@ -1,8 +1,8 @@
+#include "events/StateEvents.h"
 #include "events/EventManager.h"
 #include "events/OfferEvents.h"
 #include "events/RewardEvents.h"
 #include "events/SettingsEvents.h"
-#include "events/StateEvents.h"
 #include "events/TimeEvents.h"
 #include "events/TypeName.h"
 #include "events/WindowEvents.h"
@@ -57,13 +57,11 @@ TEST_F(StateEventsTest, EveryRecordLivesInItsNamespace) {
         std::type_index Type;
         const char* Name;
     };
-    for (const Case& c : {Case{typeid(State_Loaded), "Quarvel.Events.State_Loaded"},
-                          Case{typeid(Game_Paused), "Quarvel.Events.Game_Paused"},
-                          Case{typeid(Window_Hide), "Quarvel.Events.Window_Hide"},
-                          Case{typeid(Offer_LoseTimerChange), "Quarvel.Events.Offer_LoseTimerChange"},
-                          Case{typeid(Quarvel::Core::State::DailyBonus::Ready), "Quarvel.Core.State.DailyBonus.Ready"},
-                          Case{typeid(Quarvel::Core::State::DailyBonus::RewardReceived),
-                               "Quarvel.Core.State.DailyBonus.RewardReceived"}}) {
+    for (const Case& c :
+         {Case{typeid(State_Loaded), "Quarvel.Events.State_Loaded"}, Case{typeid(Game_Paused), "Quarvel.Events.Game_Paused"},
+          Case{typeid(Window_Hide), "Quarvel.Events.Window_Hide"}, Case{typeid(Offer_LoseTimerChange), "Quarvel.Events.Offer_LoseTimerChange"},
+          Case{typeid(Quarvel::Core::State::DailyBonus::Ready), "Quarvel.Core.State.DailyBonus.Ready"},
+          Case{typeid(Quarvel::Core::State::DailyBonus::RewardReceived), "Quarvel.Core.State.DailyBonus.RewardReceived"}}) {
         EXPECT_EQ(Ostrel::Events::FullTypeName(c.Type), c.Name);
     }
 }

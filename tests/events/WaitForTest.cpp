@@ -56,8 +56,7 @@ TEST_P(WaitForCaseTest, FinishesOneStepAfterAMatchingEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bus, WaitForCaseTest,
-                         ::testing::Values(WaitCase{"NoFilterAnyEvent", nullptr, {0}, true},
-                                           WaitCase{"NoEventKeepsWaiting", nullptr, {}, false},
+                         ::testing::Values(WaitCase{"NoFilterAnyEvent", nullptr, {0}, true}, WaitCase{"NoEventKeepsWaiting", nullptr, {}, false},
                                            WaitCase{"FilterRejects", [](const Ping& p) { return p.Value == 7; }, {1, 2}, false},
                                            WaitCase{"FilterMatchesAmongOthers", [](const Ping& p) { return p.Value == 7; }, {1, 7, 2}, true},
                                            WaitCase{"SeveralMatchesCountOnce", nullptr, {1, 2, 3}, true}),

@@ -1,6 +1,6 @@
+#include "game/TimeConfig.h"
 #include "game/CargoType.h"
 #include "game/FoodType.h"
-#include "game/TimeConfig.h"
 #include "game/UpgradeAttribute.h"
 
 #include <gtest/gtest.h>

@@ -37,8 +37,7 @@ TEST_F(BalanceControllerTest, TheStartBalanceReportsItsSourceAndOneWriteCoversTh
     Storage->Text.clear();
     State = std::make_unique<GameState>();
     State->SetSaveStorage(Storage);
-    State->SetRegistrations({GameState::Constructed<Quarvel::Core::DefsController>("defs"),
-                             GameState::Constructed<BalanceController>("balance")});
+    State->SetRegistrations({GameState::Constructed<Quarvel::Core::DefsController>("defs"), GameState::Constructed<BalanceController>("balance")});
     State->Reload(false);
     EXPECT_EQ(Log, (Journal{"BalanceChange (500,20)", "gold_flow 500 start_balance", "crystals_flow 20 start_balance", "write", "State_Loaded"}));
 }
@@ -79,16 +78,20 @@ TEST_P(BalanceChangeTest, StoresWithinRangeWritesOnceAndReportsTheRequestedChang
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, BalanceChangeTest,
-    ::testing::Values(
-        ChangeCase{"Add", {10, 1}, false, {5, 2}, {15, 3}, {"gold_flow 5 upgrade", "crystals_flow 2 upgrade"}, 0},
-        ChangeCase{"SpendBeyondTheBalanceStoresZero", {30, 7}, true, {50, 0}, {0, 7}, {"gold_flow -50 upgrade"}, 0},
-        ChangeCase{"NegativeAddIsASpend", {30, 7}, false, {0, -9}, {30, 0}, {"crystals_flow -9 upgrade"}, 0},
-        ChangeCase{"ZeroChangeStillStoresAndAnnounces", {3, 4}, false, {0, 0}, {3, 4}, {}, 0},
-        ChangeCase{"SumPastTheRangeSaturates", {Max - 5, 0}, false, {10, 0}, {Max, 0}, {"gold_flow 10 upgrade"}, 1},
-        ChangeCase{"BothCurrenciesSaturateWithAnErrorEach", {Max, Max}, false, {Max, 1}, {Max, Max},
-                   {"gold_flow 2147483647 upgrade", "crystals_flow 1 upgrade"}, 2},
-        ChangeCase{"SpendingTheSmallestAmountIsAGrant", {1, 0}, true, {Min, 0}, {Max, 0}, {"gold_flow 2147483648 upgrade"}, 1},
-        ChangeCase{"SpendingTheLargestAmountEmptiesIt", {Max, 0}, true, {Max, 0}, {0, 0}, {"gold_flow -2147483647 upgrade"}, 0}),
+    ::testing::Values(ChangeCase{"Add", {10, 1}, false, {5, 2}, {15, 3}, {"gold_flow 5 upgrade", "crystals_flow 2 upgrade"}, 0},
+                      ChangeCase{"SpendBeyondTheBalanceStoresZero", {30, 7}, true, {50, 0}, {0, 7}, {"gold_flow -50 upgrade"}, 0},
+                      ChangeCase{"NegativeAddIsASpend", {30, 7}, false, {0, -9}, {30, 0}, {"crystals_flow -9 upgrade"}, 0},
+                      ChangeCase{"ZeroChangeStillStoresAndAnnounces", {3, 4}, false, {0, 0}, {3, 4}, {}, 0},
+                      ChangeCase{"SumPastTheRangeSaturates", {Max - 5, 0}, false, {10, 0}, {Max, 0}, {"gold_flow 10 upgrade"}, 1},
+                      ChangeCase{"BothCurrenciesSaturateWithAnErrorEach",
+                                 {Max, Max},
+                                 false,
+                                 {Max, 1},
+                                 {Max, Max},
+                                 {"gold_flow 2147483647 upgrade", "crystals_flow 1 upgrade"},
+                                 2},
+                      ChangeCase{"SpendingTheSmallestAmountIsAGrant", {1, 0}, true, {Min, 0}, {Max, 0}, {"gold_flow 2147483648 upgrade"}, 1},
+                      ChangeCase{"SpendingTheLargestAmountEmptiesIt", {Max, 0}, true, {Max, 0}, {0, 0}, {"gold_flow -2147483647 upgrade"}, 0}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(BalanceControllerTest, SettersKeepEachCurrencyAtLeastZeroAndSetBalanceWritesOnce) {
@@ -123,15 +126,14 @@ TEST_P(BalanceLoadTest, BadRecordsLoadToASoundBalanceWithOneWarning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, BalanceLoadTest,
-    ::testing::Values(
-        LoadCase{"Sound", R"(<balance start_balance_applied="True" softCurrency="1250" hardCurrency="40"/>)", {1250, 40}, 0},
-        LoadCase{"Negative", R"(<balance start_balance_applied="True" softCurrency="-30" hardCurrency="4"/>)", {0, 4}, 1},
-        LoadCase{"Huge", R"(<balance start_balance_applied="True" softCurrency="9999999999" hardCurrency="4"/>)", {Max, 4}, 1},
-        LoadCase{"NotANumber", R"(<balance start_balance_applied="True" softCurrency="7" hardCurrency="lots"/>)", {7, 0}, 1},
-        // An unreadable flag is taken as granted: the start balance is not paid a second time.
-        LoadCase{"UnreadableFlag", R"(<balance start_balance_applied="yes" softCurrency="7" hardCurrency="1"/>)", {7, 1}, 1},
-        // A record written before the flag existed gets the start balance on top.
-        LoadCase{"NoFlag", R"(<balance softCurrency="7" hardCurrency="1"/>)", {507, 21}, 0}),
+    ::testing::Values(LoadCase{"Sound", R"(<balance start_balance_applied="True" softCurrency="1250" hardCurrency="40"/>)", {1250, 40}, 0},
+                      LoadCase{"Negative", R"(<balance start_balance_applied="True" softCurrency="-30" hardCurrency="4"/>)", {0, 4}, 1},
+                      LoadCase{"Huge", R"(<balance start_balance_applied="True" softCurrency="9999999999" hardCurrency="4"/>)", {Max, 4}, 1},
+                      LoadCase{"NotANumber", R"(<balance start_balance_applied="True" softCurrency="7" hardCurrency="lots"/>)", {7, 0}, 1},
+                      // An unreadable flag is taken as granted: the start balance is not paid a second time.
+                      LoadCase{"UnreadableFlag", R"(<balance start_balance_applied="yes" softCurrency="7" hardCurrency="1"/>)", {7, 1}, 1},
+                      // A record written before the flag existed gets the start balance on top.
+                      LoadCase{"NoFlag", R"(<balance softCurrency="7" hardCurrency="1"/>)", {507, 21}, 0}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(BalanceControllerTest, RecordSurvivesARoundTrip) {
@@ -182,7 +184,7 @@ TEST_F(BalanceExchangeTest, ConfirmingPaysCrystalsForTheLackAndRepeatsThePurchas
     EXPECT_EQ(Shows, 1);
     EXPECT_EQ(Window.Price, 120);
     EXPECT_EQ(Window.FareCoins, 100);
-    EXPECT_EQ(Window.FareCryst, 4); // 2 for the exchange, 2 of the price
+    EXPECT_EQ(Window.FareCryst, 4);                       // 2 for the exchange, 2 of the price
     EXPECT_EQ(Balance().GetBalance(), PriceInfo(20, 10)); // nothing happens before the confirmation
     EXPECT_EQ(Storage->Writes, 0);
 
@@ -190,9 +192,8 @@ TEST_F(BalanceExchangeTest, ConfirmingPaysCrystalsForTheLackAndRepeatsThePurchas
     EXPECT_EQ(purchases, 1);
     EXPECT_EQ(Balance().GetBalance(), PriceInfo(0, 6));
     EXPECT_EQ(Storage->Writes, 1);
-    EXPECT_EQ(Log, (Journal{"BalanceChange (20,8)", "crystals_flow -2 crystal_exchange", "BalanceChange (120,8)",
-                            "gold_flow 100 crystal_exchange", "BalanceChange (0,6)", "gold_flow -120 upgrade",
-                            "crystals_flow -2 upgrade", "write"}));
+    EXPECT_EQ(Log, (Journal{"BalanceChange (20,8)", "crystals_flow -2 crystal_exchange", "BalanceChange (120,8)", "gold_flow 100 crystal_exchange",
+                            "BalanceChange (0,6)", "gold_flow -120 upgrade", "crystals_flow -2 upgrade", "write"}));
 
     // A second confirmation (a double tap) changes nothing.
     Window.Action();

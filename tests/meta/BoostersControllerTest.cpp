@@ -15,9 +15,9 @@
 namespace QuarvelTest {
 namespace {
 
+using Ostrel::Events::EventManager;
 using Quarvel::Core::State::BoosterName;
 using Quarvel::Core::State::BoostersController;
-using Ostrel::Events::EventManager;
 using namespace std::chrono_literals;
 
 template <typename E>
@@ -35,11 +35,13 @@ protected:
                                                      }));
         EventManager::Subscribe<Booster_Spent>(
             nullptr, Action<Booster_Spent>::FromCallable([this, name](const Booster_Spent& e) { Log.push_back("spent " + name(e.BoosterName)); }));
-        EventManager::Subscribe<Booster_Activated>(
-            nullptr, Action<Booster_Activated>::FromCallable([this, name](const Booster_Activated& e) { Log.push_back("activated " + name(e.BoosterName)); }));
-        EventManager::Subscribe<Booster_UnlimitedChange>(nullptr, Action<Booster_UnlimitedChange>::FromCallable([this, name](const Booster_UnlimitedChange& e) {
-                                                             Log.push_back(fmt::format("unlimited {} {}", name(e.BoosterName), e.IsUnlimited));
-                                                         }));
+        EventManager::Subscribe<Booster_Activated>(nullptr, Action<Booster_Activated>::FromCallable([this, name](const Booster_Activated& e) {
+                                                       Log.push_back("activated " + name(e.BoosterName));
+                                                   }));
+        EventManager::Subscribe<Booster_UnlimitedChange>(
+            nullptr, Action<Booster_UnlimitedChange>::FromCallable([this, name](const Booster_UnlimitedChange& e) {
+                Log.push_back(fmt::format("unlimited {} {}", name(e.BoosterName), e.IsUnlimited));
+            }));
     }
     void AddRows(GameState::Registrations& rows) override {
         rows.push_back(GameState::Constructed<Quarvel::Core::State::LocksController>("locks"));
@@ -60,7 +62,8 @@ protected:
 
 TEST_F(BoostersControllerTest, ANewPlayerHasTheStartCountsAnnouncedAfterLoading) {
     Start();
-    EXPECT_EQ(Only("count", Loading), (std::vector<std::string>{"count SuperStaff 1", "count DoubleIncome 1", "count SuperStation 1", "count Sale 2", "count Drone 2"}));
+    EXPECT_EQ(Only("count", Loading),
+              (std::vector<std::string>{"count SuperStaff 1", "count DoubleIncome 1", "count SuperStation 1", "count Sale 2", "count Drone 2"}));
     Boosters().AddBooster(BoosterName::Drone, 3, "purchase", "shop");
     EXPECT_EQ(Boosters().GetBoosterCount(BoosterName::Drone), 5);
     EXPECT_EQ(Log.back(), "boosters_flow 3 'purchase' 'shop' drone");
@@ -88,7 +91,8 @@ TEST_F(BoostersControllerTest, TheLevelStartSpendsTheActiveBoostersAndTheEndDeac
     EXPECT_EQ(Boosters().GetBoosterCount(BoosterName::DoubleIncome), 0);
     EXPECT_EQ(Storage->Writes, 2);
     const auto perLevel = Boosters().GetActivatedBoostersPerLevel();
-    EXPECT_EQ(perLevel, (std::map<std::string, std::int32_t>{{"superstaff", 1}, {"doubleincome", 1}, {"superstation", 0}, {"sale", 0}, {"drone", 0}}));
+    EXPECT_EQ(perLevel,
+              (std::map<std::string, std::int32_t>{{"superstaff", 1}, {"doubleincome", 1}, {"superstation", 0}, {"sale", 0}, {"drone", 0}}));
     EXPECT_NE(std::find(Log.begin(), Log.end(), "boosters_flow -1 'level' '' superstaff"), Log.end());
 
     EventManager::Fire(Quarvel::Events::Level_End(true, 1));
@@ -174,13 +178,15 @@ TEST_P(BoostersLoadTest, DamagedRecordsLoadSoundWithOneWarningEach) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, BoostersLoadTest,
-    ::testing::Values(BoostersLoadCase{"Sound", R"(<booster id="SuperStaff" count="4" unlimited="False"><unlimited start_time="0" delta_time="0"/></booster>)", 4, false, 0},
-                      BoostersLoadCase{"UnknownName", R"(<booster id="Helicopter" count="4"/><booster id="SuperStaff" count="2"/>)", 2, false, 1},
-                      BoostersLoadCase{"NegativeCount", R"(<booster id="SuperStaff" count="-4"/>)", 0, false, 1},
-                      BoostersLoadCase{"UnlimitedWithoutTimer", R"(<booster id="SuperStaff" count="3" unlimited="True"/>)", 3, false, 1},
-                      BoostersLoadCase{"UnlimitedRunning",
-                                       R"(<booster id="SuperStaff" count="3" unlimited="True"><unlimited start_time="1767225600" delta_time="600000"/></booster>)", 3,
-                                       true, 0}),
+    ::testing::Values(
+        BoostersLoadCase{"Sound", R"(<booster id="SuperStaff" count="4" unlimited="False"><unlimited start_time="0" delta_time="0"/></booster>)", 4,
+                         false, 0},
+        BoostersLoadCase{"UnknownName", R"(<booster id="Helicopter" count="4"/><booster id="SuperStaff" count="2"/>)", 2, false, 1},
+        BoostersLoadCase{"NegativeCount", R"(<booster id="SuperStaff" count="-4"/>)", 0, false, 1},
+        BoostersLoadCase{"UnlimitedWithoutTimer", R"(<booster id="SuperStaff" count="3" unlimited="True"/>)", 3, false, 1},
+        BoostersLoadCase{"UnlimitedRunning",
+                         R"(<booster id="SuperStaff" count="3" unlimited="True"><unlimited start_time="1767225600" delta_time="600000"/></booster>)",
+                         3, true, 0}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 } // namespace

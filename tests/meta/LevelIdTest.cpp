@@ -75,8 +75,7 @@ TEST_F(LevelIdTest, ChaptersCutTheLocationAndCycleThroughTheLastOne) {
     struct Case {
         int Level, Chapter, ChapterLevel;
     };
-    for (const Case& c : {Case{0, 0, 0}, Case{19, 0, 19}, Case{20, 1, 0}, Case{45, 2, 5}, Case{50, 2, 0},
-                          Case{59, 2, 9}, Case{60, 2, 0}}) {
+    for (const Case& c : {Case{0, 0, 0}, Case{19, 0, 19}, Case{20, 1, 0}, Case{45, 2, 5}, Case{50, 2, 0}, Case{59, 2, 9}, Case{60, 2, 0}}) {
         const LevelId id(0, 0, c.Level);
         EXPECT_EQ(id.Chapter(), c.Chapter) << c.Level;
         EXPECT_EQ(id.ChapterLevel(), c.ChapterLevel) << c.Level;
@@ -127,8 +126,8 @@ TEST_F(LevelIdTest, DisplayTextCountsFromOneAndCyclesPastTheConfiguredLevels) {
         LevelId Id;
         const char* Text;
     };
-    for (const Case& c : {Case{{0, 0, 0}, "1-1-001"}, Case{{0, 0, 4}, "1-1-005"}, Case{{0, 1, 999}, "1-2-1000"},
-                          Case{{0, 0, 50}, "1-1-051"}, Case{{0, 0, 59}, "1-1-060"}, Case{{0, 0, 60}, "1-1-051"},
+    for (const Case& c : {Case{{0, 0, 0}, "1-1-001"}, Case{{0, 0, 4}, "1-1-005"}, Case{{0, 1, 999}, "1-2-1000"}, Case{{0, 0, 50}, "1-1-051"},
+                          Case{{0, 0, 59}, "1-1-060"}, Case{{0, 0, 60}, "1-1-051"},
                           // Without its location the raw level shows.
                           Case{{1, 2, 119}, "2-3-120"}}) {
         EXPECT_EQ(c.Id.String(), c.Text);
@@ -137,8 +136,6 @@ TEST_F(LevelIdTest, DisplayTextCountsFromOneAndCyclesPastTheConfiguredLevels) {
     EXPECT_THROW((void)LevelId(3, 0, 0).ToString(), std::out_of_range);
 }
 
-TEST(LevelIdWithoutLayoutTest, ShowsTheRawLevel) {
-    EXPECT_EQ(LevelId(0, 0, 60).String(), "1-1-061");
-}
+TEST(LevelIdWithoutLayoutTest, ShowsTheRawLevel) { EXPECT_EQ(LevelId(0, 0, 60).String(), "1-1-061"); }
 
 } // namespace

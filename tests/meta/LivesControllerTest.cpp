@@ -25,7 +25,8 @@ protected:
         MetaWorld::SetUp();
         using namespace Quarvel::Events;
         Ostrel::Events::EventManager::Subscribe<Lives_CountChange>(
-            nullptr, Action<Lives_CountChange>::FromCallable([this](const Lives_CountChange& e) { Log.push_back(fmt::format("Lives {}", e.Lives)); }));
+            nullptr,
+            Action<Lives_CountChange>::FromCallable([this](const Lives_CountChange& e) { Log.push_back(fmt::format("Lives {}", e.Lives)); }));
     }
     void AddRows(GameState::Registrations& rows) override {
         if (WithLocks) {
@@ -37,7 +38,9 @@ protected:
     static LivesController& Lives() { return *LivesController::Instance(); }
     // Start again from what was written last.
     void Restart() { Start(std::string(Storage->Text)); }
-    int CountEvents() const { return static_cast<int>(std::count_if(Log.begin(), Log.end(), [](const std::string& e) { return e.rfind("Lives ", 0) == 0; })); }
+    int CountEvents() const {
+        return static_cast<int>(std::count_if(Log.begin(), Log.end(), [](const std::string& e) { return e.rfind("Lives ", 0) == 0; }));
+    }
 
     bool WithLocks = false;
 };
@@ -168,13 +171,19 @@ TEST_P(LivesLoadTest, DamagedRecordsLoadSoundWithOneWarningEach) {
 // 1767225600 is the test clock's start.
 INSTANTIATE_TEST_SUITE_P(
     Saves, LivesLoadTest,
-    ::testing::Values(LivesLoadCase{"Sound", R"(<lives start_time="1767225600" delta_time="1200000" lives="3" unlimited="False"><unlimited start_time="1767225600" delta_time="0"/></lives>)", 3, false, 0},
-                      LivesLoadCase{"AboveMaximum", R"(<lives start_time="1767225600" delta_time="1200000" lives="9"/>)", 5, false, 1},
-                      LivesLoadCase{"BelowZero", R"(<lives start_time="1767225600" delta_time="1200000" lives="-3"/>)", 0, false, 1},
-                      LivesLoadCase{"NegativeRestoreTimer", R"(<lives start_time="1767225600" delta_time="-5" lives="2"/>)", 2, false, 1},
-                      LivesLoadCase{"UnlimitedWithoutTimer", R"(<lives start_time="1767225600" delta_time="1200000" lives="5" unlimited="True"/>)", 5, false, 1},
-                      LivesLoadCase{"UnlimitedWithStoppedTimer", R"(<lives lives="5" unlimited="True"><unlimited start_time="1767225600" delta_time="0"/></lives>)", 5, false, 1},
-                      LivesLoadCase{"UnlimitedRunning", R"(<lives lives="5" unlimited="True"><unlimited start_time="1767225600" delta_time="3600000"/></lives>)", 5, true, 0}),
+    ::testing::Values(
+        LivesLoadCase{
+            "Sound",
+            R"(<lives start_time="1767225600" delta_time="1200000" lives="3" unlimited="False"><unlimited start_time="1767225600" delta_time="0"/></lives>)",
+            3, false, 0},
+        LivesLoadCase{"AboveMaximum", R"(<lives start_time="1767225600" delta_time="1200000" lives="9"/>)", 5, false, 1},
+        LivesLoadCase{"BelowZero", R"(<lives start_time="1767225600" delta_time="1200000" lives="-3"/>)", 0, false, 1},
+        LivesLoadCase{"NegativeRestoreTimer", R"(<lives start_time="1767225600" delta_time="-5" lives="2"/>)", 2, false, 1},
+        LivesLoadCase{"UnlimitedWithoutTimer", R"(<lives start_time="1767225600" delta_time="1200000" lives="5" unlimited="True"/>)", 5, false, 1},
+        LivesLoadCase{"UnlimitedWithStoppedTimer", R"(<lives lives="5" unlimited="True"><unlimited start_time="1767225600" delta_time="0"/></lives>)",
+                      5, false, 1},
+        LivesLoadCase{"UnlimitedRunning", R"(<lives lives="5" unlimited="True"><unlimited start_time="1767225600" delta_time="3600000"/></lives>)", 5,
+                      true, 0}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 } // namespace

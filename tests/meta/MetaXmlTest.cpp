@@ -87,8 +87,7 @@ TEST_F(MetaXmlTest, TimerSavesWholeSecondsAndMilliseconds) {
 
 TEST_F(MetaXmlTest, RewardTypeIsReadInAnyCaseAndAnUnknownOneIsAConversionError) {
     EXPECT_EQ(RewardInfo::FromNode(Parse(R"(<reward type="coin" count="300"/>)")), RewardInfo(RewardType::Coin, 300));
-    EXPECT_EQ(RewardInfo::FromNode(Parse(R"(<reward type="AUTODOUBLEINCOME"/>)")),
-              RewardInfo(RewardType::AutoDoubleIncome, 0));
+    EXPECT_EQ(RewardInfo::FromNode(Parse(R"(<reward type="AUTODOUBLEINCOME"/>)")), RewardInfo(RewardType::AutoDoubleIncome, 0));
     for (const char* text : {R"(<reward type="Gold" count="1"/>)", R"(<reward type="" count="1"/>)", R"(<reward count="1"/>)"}) {
         const pugi::xml_node node = Parse(text);
         const std::string typeText = node.attribute("type").value();
@@ -96,16 +95,15 @@ TEST_F(MetaXmlTest, RewardTypeIsReadInAnyCaseAndAnUnknownOneIsAConversionError) 
             RewardInfo::FromNode(node);
             ADD_FAILURE() << text;
         } catch (const Quarvel::Core::Utils::InvalidCastException& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Cannot convert to Quarvel.Core.State.RewardType from string '" + typeText + "'");
+            EXPECT_EQ(std::string(e.what()), "Cannot convert to Quarvel.Core.State.RewardType from string '" + typeText + "'");
         }
     }
     EXPECT_THROW(RewardInfo::FromNode(pugi::xml_node()), Quarvel::Core::Utils::ArgumentNullException);
 }
 
 TEST_F(MetaXmlTest, RewardsPackReadsItsRewardChildrenInOrder) {
-    const auto pack = RewardsPackInfo::FromNode(Parse(
-        R"(<tier><reward type="Coin" count="300"/><note/><reward type="AutoDoubleIncome" count="15"/></tier>)"));
+    const auto pack =
+        RewardsPackInfo::FromNode(Parse(R"(<tier><reward type="Coin" count="300"/><note/><reward type="AutoDoubleIncome" count="15"/></tier>)"));
     ASSERT_EQ(pack.Rewards().size(), 2U);
     EXPECT_EQ(pack.Rewards()[0], RewardInfo(RewardType::Coin, 300));
     EXPECT_EQ(pack.Rewards()[1], RewardInfo(RewardType::AutoDoubleIncome, 15));

@@ -1,5 +1,5 @@
-#include "meta/GameClock.h"
 #include "meta/OffTimer.h"
+#include "meta/GameClock.h"
 
 #include "engine/Application.h"
 

@@ -35,17 +35,16 @@ protected:
             nullptr, Action<Progress_LevelChanged>::FromCallable(
                          [this](const Progress_LevelChanged& e) { Log.push_back("Progress_LevelChanged " + Text(e.LevelId)); }));
     }
-    void AddRows(GameState::Registrations& rows) override {
-        rows.push_back(GameState::Constructed<ProgressController>("progress"));
-    }
+    void AddRows(GameState::Registrations& rows) override { rows.push_back(GameState::Constructed<ProgressController>("progress")); }
     static ProgressController& Progress() { return *ProgressController::Instance(); }
 
     // A save at `level` of the shipped location, its location reached as far.
     static std::string SaveAt(int level, const std::string& attempts = "") {
-        return fmt::format(R"(<root version="4"><balance start_balance_applied="True"/><progress region="0" location="0" level="{0}">)"
-                           R"(<region name="City" region="0" location="0" level="{0}"><location name="Downtown" region="0" location="0" level="{0}">{1})"
-                           R"(</location></region></progress></root>)",
-                           level, attempts);
+        return fmt::format(
+            R"(<root version="4"><balance start_balance_applied="True"/><progress region="0" location="0" level="{0}">)"
+            R"(<region name="City" region="0" location="0" level="{0}"><location name="Downtown" region="0" location="0" level="{0}">{1})"
+            R"(</location></region></progress></root>)",
+            level, attempts);
     }
 };
 
@@ -65,7 +64,8 @@ TEST_F(ProgressControllerTest, AFreshSaveStartsAtTheFirstLevelOfTheFirstLocation
 TEST_F(ProgressControllerTest, WinningTheCurrentLevelAdvancesItInOneWrite) {
     Start(SaveAt(7));
     Progress().OnFinishLevel(7);
-    EXPECT_EQ(Log, (Journal{"Progress_LevelChanged 0-0-7", "upgrades auto unlocks false false", "Level_Changed 0-0-7 0-0-8", "lives restore", "write"}));
+    EXPECT_EQ(Log,
+              (Journal{"Progress_LevelChanged 0-0-7", "upgrades auto unlocks false false", "Level_Changed 0-0-7 0-0-8", "lives restore", "write"}));
     EXPECT_EQ(Progress().LevelId(), LevelId(0, 0, 8));
     EXPECT_EQ(Progress().GetLocationLevel(0, 0), 8);
 
@@ -116,16 +116,13 @@ TEST_P(ProgressWinTest, ProgressCrossesChaptersAndRunsPastTheLastLevel) {
     EXPECT_EQ(capture->Count(Engine::LogLevel::Warning) + capture->Count(Engine::LogLevel::Error), 0U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ProgressWinTest,
-                         ::testing::Values(WinCase{0, {0, 0, 1}, 0, 1, "1-1-002", false, false},
-                                           WinCase{10, {0, 0, 11}, 0, 11, "1-1-012", false, false},
-                                           WinCase{11, {0, 0, 12}, 1, 0, "1-1-013", false, false},
-                                           WinCase{37, {0, 0, 38}, 3, 0, "1-1-039", false, false},
-                                           WinCase{50, {0, 0, 51}, 3, 13, "1-1-052", true, false},
-                                           WinCase{51, {0, 0, 52}, 3, 0, "1-1-053", false, true},
-                                           WinCase{65, {0, 0, 66}, 3, 0, "1-1-053", false, true},
-                                           WinCase{70, {0, 0, 71}, 3, 5, "1-1-058", false, true}),
-                         [](const ::testing::TestParamInfo<WinCase>& param) { return "Won" + std::to_string(param.param.Won); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ProgressWinTest,
+    ::testing::Values(WinCase{0, {0, 0, 1}, 0, 1, "1-1-002", false, false}, WinCase{10, {0, 0, 11}, 0, 11, "1-1-012", false, false},
+                      WinCase{11, {0, 0, 12}, 1, 0, "1-1-013", false, false}, WinCase{37, {0, 0, 38}, 3, 0, "1-1-039", false, false},
+                      WinCase{50, {0, 0, 51}, 3, 13, "1-1-052", true, false}, WinCase{51, {0, 0, 52}, 3, 0, "1-1-053", false, true},
+                      WinCase{65, {0, 0, 66}, 3, 0, "1-1-053", false, true}, WinCase{70, {0, 0, 71}, 3, 5, "1-1-058", false, true}),
+    [](const ::testing::TestParamInfo<WinCase>& param) { return "Won" + std::to_string(param.param.Won); });
 
 struct BadSaveCase {
     const char* Name;
@@ -152,17 +149,24 @@ INSTANTIATE_TEST_SUITE_P(
     Saves, ProgressBadSaveTest,
     ::testing::Values(
         BadSaveCase{"UnknownRegionWithoutRegions", R"(<progress region="3" location="0" level="9"/>)", {0, 0, 0}, 1},
-        BadSaveCase{"UnknownLocation", R"(<progress region="0" location="4" level="9"><region name="City"><location name="Downtown" level="6"/></region></progress>)",
-                    {0, 0, 6}, 1},
-        BadSaveCase{"NegativeLevel", R"(<progress level="-5"><region name="City"><location name="Downtown" level="-5"/></region></progress>)",
-                    {0, 0, 0}, 2},
+        BadSaveCase{"UnknownLocation",
+                    R"(<progress region="0" location="4" level="9"><region name="City"><location name="Downtown" level="6"/></region></progress>)",
+                    {0, 0, 6},
+                    1},
+        BadSaveCase{
+            "NegativeLevel", R"(<progress level="-5"><region name="City"><location name="Downtown" level="-5"/></region></progress>)", {0, 0, 0}, 2},
         BadSaveCase{"RegionsBeyondTheConfiguration",
                     R"(<progress level="3"><region name="City"><location name="Downtown" level="3"/></region><region name="Moon"/></progress>)",
-                    {0, 0, 3}, 1},
-        BadSaveCase{"NonNumericLevel", R"(<progress level="many"><region name="City"><location name="Downtown" level="many"/></region></progress>)",
-                    {0, 0, 0}, 0},
-        BadSaveCase{"PastTheLastLevelIsNormal", R"(<progress level="60"><region name="City"><location name="Downtown" level="60"/></region></progress>)",
-                    {0, 0, 60}, 0}),
+                    {0, 0, 3},
+                    1},
+        BadSaveCase{"NonNumericLevel",
+                    R"(<progress level="many"><region name="City"><location name="Downtown" level="many"/></region></progress>)",
+                    {0, 0, 0},
+                    0},
+        BadSaveCase{"PastTheLastLevelIsNormal",
+                    R"(<progress level="60"><region name="City"><location name="Downtown" level="60"/></region></progress>)",
+                    {0, 0, 60},
+                    0}),
     [](const ::testing::TestParamInfo<BadSaveCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(ProgressControllerTest, RecordSurvivesARoundTrip) {

@@ -37,28 +37,27 @@ TEST_P(RewardKindTest, EachKindReachesItsController) {
     EXPECT_EQ(Log, GetParam().Effect);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, RewardKindTest,
-    ::testing::Values(KindCase{RewardType::LIVE_MIN, {"lives unlimited 15"}},
-                      KindCase{RewardType::HARD_CURRENCY, {"write", "BalanceChange (0,15)", "crystals_flow 15 present"}},
-                      KindCase{RewardType::Coin, {"write", "BalanceChange (15,0)", "gold_flow 15 present"}},
-                      KindCase{RewardType::SuperStaff, {"booster SuperStaff 15 'present' ''"}},
-                      KindCase{RewardType::DoubleIncome, {"booster DoubleIncome 15 'present' ''"}},
-                      KindCase{RewardType::SuperStation, {"booster SuperStation 15 'present' ''"}},
-                      KindCase{RewardType::Sale, {"booster Sale 15 'present' ''"}},
-                      KindCase{RewardType::Drone, {"booster Drone 15 'present' ''"}},
-                      KindCase{RewardType::AutoSuperStaff, {"booster unlimited SuperStaff 15"}},
-                      KindCase{RewardType::AutoDoubleIncome, {"booster unlimited DoubleIncome 15"}},
-                      KindCase{RewardType::AutoSuperStation, {"booster unlimited SuperStation 15"}}),
-    [](const ::testing::TestParamInfo<KindCase>& param) {
-        return Quarvel::Core::Utils::EnumTraits<RewardType>::ToString(param.param.Type);
-    });
+INSTANTIATE_TEST_SUITE_P(Kinds, RewardKindTest,
+                         ::testing::Values(KindCase{RewardType::LIVE_MIN, {"lives unlimited 15"}},
+                                           KindCase{RewardType::HARD_CURRENCY, {"write", "BalanceChange (0,15)", "crystals_flow 15 present"}},
+                                           KindCase{RewardType::Coin, {"write", "BalanceChange (15,0)", "gold_flow 15 present"}},
+                                           KindCase{RewardType::SuperStaff, {"booster SuperStaff 15 'present' ''"}},
+                                           KindCase{RewardType::DoubleIncome, {"booster DoubleIncome 15 'present' ''"}},
+                                           KindCase{RewardType::SuperStation, {"booster SuperStation 15 'present' ''"}},
+                                           KindCase{RewardType::Sale, {"booster Sale 15 'present' ''"}},
+                                           KindCase{RewardType::Drone, {"booster Drone 15 'present' ''"}},
+                                           KindCase{RewardType::AutoSuperStaff, {"booster unlimited SuperStaff 15"}},
+                                           KindCase{RewardType::AutoDoubleIncome, {"booster unlimited DoubleIncome 15"}},
+                                           KindCase{RewardType::AutoSuperStation, {"booster unlimited SuperStation 15"}}),
+                         [](const ::testing::TestParamInfo<KindCase>& param) {
+                             return Quarvel::Core::Utils::EnumTraits<RewardType>::ToString(param.param.Type);
+                         });
 
 TEST_F(RewardsControllerTest, AListIsAppliedInOrderWithOneWrite) {
     Rewards().ApplyRewards(std::vector<RewardInfo>{{RewardType::Coin, 300}, {RewardType::AutoDoubleIncome, 15}, {RewardType::HARD_CURRENCY, 5}},
                            "daily_bonus");
-    EXPECT_EQ(Log, (Journal{"BalanceChange (300,0)", "gold_flow 300 daily_bonus", "booster unlimited DoubleIncome 15",
-                            "BalanceChange (300,5)", "crystals_flow 5 daily_bonus", "write"}));
+    EXPECT_EQ(Log, (Journal{"BalanceChange (300,0)", "gold_flow 300 daily_bonus", "booster unlimited DoubleIncome 15", "BalanceChange (300,5)",
+                            "crystals_flow 5 daily_bonus", "write"}));
 
     Log.clear();
     Rewards().ApplyRewards(std::vector<RewardInfo>{}, "daily_bonus");
@@ -96,7 +95,8 @@ TEST_F(RewardsControllerTest, WithoutTheTargetControllerTheRewardIsLoggedNotLost
 }
 
 TEST_F(RewardsControllerTest, LockedRewardsAreReplacedAndOpenOnesKept) {
-    const std::vector<RewardInfo> rewards{{RewardType::Coin, 100}, {RewardType::Drone, 2}, {RewardType::AutoSuperStaff, 30}, {RewardType::LIVE_MIN, 60}};
+    const std::vector<RewardInfo> rewards{
+        {RewardType::Coin, 100}, {RewardType::Drone, 2}, {RewardType::AutoSuperStaff, 30}, {RewardType::LIVE_MIN, 60}};
     const RewardInfo replacement(RewardType::Coin, 50);
     EXPECT_EQ(RewardsController::ReplaceLockedRewards(rewards, replacement), rewards);
 

@@ -119,8 +119,9 @@ TEST_F(AnalyticsBackendsTest, TheCloudServiceKeepsToItsLimits) {
 
 TEST_F(AnalyticsBackendsTest, TheEngineServiceDropsAndMapsEvents) {
     EngineAnalyticsImpl engine;
-    AnalyticsParams win{{"level", std::string("2-1-003")}, {"superstaff_current", std::int64_t{1}}, {"superstations_current", std::int64_t{2}},
-                        {"doubleincome_current", std::int64_t{3}}, {"sale_current", std::int64_t{4}}, {"drone_current", std::int64_t{5}}};
+    AnalyticsParams win{{"level", std::string("2-1-003")},          {"superstaff_current", std::int64_t{1}},
+                        {"superstations_current", std::int64_t{2}}, {"doubleincome_current", std::int64_t{3}},
+                        {"sale_current", std::int64_t{4}},          {"drone_current", std::int64_t{5}}};
     engine.SendEvent("level_win", win);
     engine.SendEvent("level_lose", win);
     engine.SendEvent("level_quit", win);
@@ -163,7 +164,8 @@ TEST_F(AnalyticsBackendsTest, TheFakeServiceOnlyLogs) {
     fake.SendEvent("shop_open", {{"a", std::int64_t{1}}, {"b", std::string("x")}});
     fake.SetUserId("5");
     EXPECT_TRUE(log->Contains("FakeAnalyticsImpl instance created (paramsLimit:2)"));
-    EXPECT_TRUE(log->Contains("event <color=red><b>shop_open</b></color>. Params count:<color=red><b>2</b></color>\n Parameters:\n\ta : 1\n\tb : x\n"));
+    EXPECT_TRUE(
+        log->Contains("event <color=red><b>shop_open</b></color>. Params count:<color=red><b>2</b></color>\n Parameters:\n\ta : 1\n\tb : x\n"));
     EXPECT_TRUE(log->Contains("<color=white><b>[ANALYTICS]</b></color> SetUserId 5"));
     EXPECT_TRUE(Records(Engine::CloudLibrary::FileName).empty());
 }

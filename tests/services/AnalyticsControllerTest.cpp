@@ -159,7 +159,6 @@ TEST_F(AnalyticsControllerTest, ThePolicyEventGoesOutOncePerInstallation) {
     EXPECT_EQ(Trace(), (Lines{"policy_signed:"}));
 }
 
-
 using Quarvel::Game::Tutorials::UserFlowStepsAnalytics;
 
 std::string AtLevel(int level) {

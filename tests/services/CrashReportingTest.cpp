@@ -118,7 +118,9 @@ public:
         Calls.push_back(std::string(engine ? "engine-error:" : "exception:") + exception.what());
     }
     void SetUserId(std::string_view id) override { Calls.push_back("user:" + std::string(id)); }
-    void SetCustomKey(std::string_view key, std::string_view value) override { Calls.push_back("key:" + std::string(key) + "=" + std::string(value)); }
+    void SetCustomKey(std::string_view key, std::string_view value) override {
+        Calls.push_back("key:" + std::string(key) + "=" + std::string(value));
+    }
     std::vector<std::string> Calls;
 };
 

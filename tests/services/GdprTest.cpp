@@ -107,7 +107,7 @@ TEST_F(GdprTest, AcceptingRegistersTheSignedAnswerAndKeepsTheUserId) {
     EXPECT_EQ(Changes, 1);
     const auto file = UserIdProvider::FilePath();
     EXPECT_EQ(FileText(file), "AQAAAAAAAAA=");
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(Engine::Preferences::Instance().GetString("com.brasmo.gdpr.user"), "AQAAAAAAAAA=");
@@ -325,9 +325,14 @@ TEST_F(GdprTest, TermsAndPrivacyOpenTheMakersPages) {
     GDPR::Instance().OpenPrivacy();
     EXPECT_EQ(Device->Opened, (std::vector<std::string>{"https://maker.example/terms", "https://maker.example/privacy"}));
     const std::pair<const char*, bool> cases[] = {
-        {"https://maker.example/terms", true}, {"http://maker.example/terms", false}, {"https://", false},
-        {"https://a b", false},                {"https://a\nb", false},                {"javascript:alert(1)", false},
-        {"--help", false},                     {"file:///etc/passwd", false},
+        {"https://maker.example/terms", true},
+        {"http://maker.example/terms", false},
+        {"https://", false},
+        {"https://a b", false},
+        {"https://a\nb", false},
+        {"javascript:alert(1)", false},
+        {"--help", false},
+        {"file:///etc/passwd", false},
     };
     for (const auto& [url, openable] : cases) EXPECT_EQ(Engine::DesktopDeviceServices::IsOpenableUrl(url), openable) << url;
 }

@@ -1,5 +1,5 @@
-#include "engine/notifications/LocalTime.h"
 #include "services/notifications/NotificationTimes.h"
+#include "engine/notifications/LocalTime.h"
 
 #include <gtest/gtest.h>
 
@@ -56,11 +56,10 @@ TEST(NotificationTimesTest, FixedTimesAreDaysAheadOfLocalMidnight) {
     };
     const auto now = Utc(2026, 1, 1, 20, 0);
     const Case cases[] = {
-        {&Greenwich, 0, 600, Utc(2026, 1, 2, 10, 0)}, // tomorrow at 10:00
-        {&Greenwich, 1, 600, Utc(2026, 1, 2, 10, 0)},
-        {&Greenwich, 2, 600, Utc(2026, 1, 3, 10, 0)},  // the day after tomorrow
-        {&Greenwich, 1, 1500, Utc(2026, 1, 3, 1, 0)},  // minutes past a day roll over
-        {&HalfHour, 0, 600, Utc(2026, 1, 3, 4, 30)},   // already the 2nd there: the 3rd, 10:00 local
+        {&Greenwich, 0, 600, Utc(2026, 1, 2, 10, 0)},                                               // tomorrow at 10:00
+        {&Greenwich, 1, 600, Utc(2026, 1, 2, 10, 0)}, {&Greenwich, 2, 600, Utc(2026, 1, 3, 10, 0)}, // the day after tomorrow
+        {&Greenwich, 1, 1500, Utc(2026, 1, 3, 1, 0)},                                               // minutes past a day roll over
+        {&HalfHour, 0, 600, Utc(2026, 1, 3, 4, 30)},                                                // already the 2nd there: the 3rd, 10:00 local
     };
     for (const auto& c : cases) EXPECT_EQ(NotificationTimes::FixedTime(*c.Zone, now, c.FixedDay, c.FixedTime), c.Expected);
 }

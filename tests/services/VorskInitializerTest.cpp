@@ -12,8 +12,8 @@
 namespace QuarvelTest {
 namespace {
 
-using Quarvel::Services::VorskInitializer;
 using Engine::Sdk::VorskRecorder;
+using Quarvel::Services::VorskInitializer;
 
 class VorskInitializerTest : public TestWorld {
 protected:

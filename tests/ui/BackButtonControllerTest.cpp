@@ -45,8 +45,8 @@ class BackButtonControllerTest : public WindowWorld {
 protected:
     void SetUp() override {
         WindowWorld::SetUp();
-        Back = std::make_unique<BackButtonController>(BackButtonController::Hooks{
-            [this] { return TutorialActive; }, [this] { return PlayingLevel; }, [this] { ++PauseWindowsOpened; }});
+        Back = std::make_unique<BackButtonController>(
+            BackButtonController::Hooks{[this] { return TutorialActive; }, [this] { return PlayingLevel; }, [this] { ++PauseWindowsOpened; }});
         Engine::GameObject::Create("BackKey")->AddComponent<BackKeyStepper>()->Controller = Back.get();
     }
     void TearDown() override {

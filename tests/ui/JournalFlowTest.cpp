@@ -3,9 +3,9 @@
 #include "core/PauseController.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/net/Reachability.h"
-#include "services/NetworkController.h"
 #include "engine/ui/UITestDriver.h"
 #include "events/AdsEvents.h"
+#include "services/NetworkController.h"
 #include "ui/WindowController.h"
 #include "ui/WindowManager.h"
 #include "ui/journal/JournalCard.h"
@@ -241,11 +241,11 @@ TEST_F(JournalFlowTest, TheAdButtonAsksForTheDeliveryBoostWithTheUpgradesId) {
 
 TEST(JournalBarFill, FromTheFirstToTheLastTierAndOneValueEverywhere) {
     using Quarvel::UI::JournalUpgradeBar;
-    EXPECT_FLOAT_EQ(JournalUpgradeBar::Fill(1, 1, 3), 0.0F);  // growing values, at the first
+    EXPECT_FLOAT_EQ(JournalUpgradeBar::Fill(1, 1, 3), 0.0F); // growing values, at the first
     EXPECT_FLOAT_EQ(JournalUpgradeBar::Fill(3, 1, 3), 1.0F);
-    EXPECT_FLOAT_EQ(JournalUpgradeBar::Fill(2.0F, 2.0F, 1.3F), 1.0F);  // falling times: the bar shows the time left to gain
+    EXPECT_FLOAT_EQ(JournalUpgradeBar::Fill(2.0F, 2.0F, 1.3F), 1.0F); // falling times: the bar shows the time left to gain
     EXPECT_FLOAT_EQ(JournalUpgradeBar::Fill(1.3F, 2.0F, 1.3F), 0.0F);
-    EXPECT_FLOAT_EQ(JournalUpgradeBar::Fill(5, 5, 5), 1.0F);  // no division by zero
+    EXPECT_FLOAT_EQ(JournalUpgradeBar::Fill(5, 5, 5), 1.0F); // no division by zero
 }
 
 TEST_F(JournalFlowTest, TheDeliveryRoutineWaitsForTheDeliveryWindowsOwnHide) {

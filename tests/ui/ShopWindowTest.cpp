@@ -3,18 +3,18 @@
 #include "core/GameStateTestSupport.h"
 #include "core/TimeController.h"
 #include "core/config/defs/DefsController.h"
+#include "engine/net/Reachability.h"
 #include "engine/store/SimulatedStore.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "engine/net/Reachability.h"
 #include "events/PurchaseEvents.h"
 #include "meta/BalanceController.h"
-#include "services/NetworkController.h"
 #include "meta/MetaGateways.h"
 #include "meta/RewardsController.h"
 #include "meta/purchases/ConfiguredOffers.h"
 #include "meta/purchases/PurchasesAdapter_StoreIAP.h"
 #include "meta/purchases/PurchasesController.h"
+#include "services/NetworkController.h"
 #include "ui/widgets/LobbyCounters.h"
 #include "ui/widgets/PurchaseButton.h"
 #include "ui/widgets/ShopView.h"
@@ -45,7 +45,8 @@ protected:
         App().DataPath = Folder.Path();
     }
 
-    void Start(std::shared_ptr<S::ConfiguredOffers> offers = std::make_shared<S::ConfiguredOffers>(), const char* catalogue = nullptr, bool storeAnswers = true) {
+    void Start(std::shared_ptr<S::ConfiguredOffers> offers = std::make_shared<S::ConfiguredOffers>(), const char* catalogue = nullptr,
+               bool storeAnswers = true) {
         Offers = std::move(offers);
         auto products = catalogue ? Engine::Store::SimulatedStore::CatalogueFromJson(nlohmann::json::parse(catalogue))
                                   : Engine::Store::SimulatedStore::CreateDefault()->Catalogue();
@@ -63,7 +64,8 @@ protected:
             G::Constructed<S::RewardsController>("rewards"),
             G::Constructed<S::BalanceController>("balance"),
             G::Constructed<Quarvel::State::NetworkController>("network"),
-            {"purchases", [this](G& owner) {
+            {"purchases",
+             [this](G& owner) {
                  auto adapter = std::make_shared<S::PurchasesAdapter_StoreIAP>(Offers);
                  return std::make_shared<S::PurchasesController>(owner, std::make_shared<S::PurchasesStateProvider>(), Offers, adapter, nullptr);
              }},
@@ -102,8 +104,10 @@ TEST_F(ShopWorld, ABoughtLotClosesTheShopShowsTheSuccessAndTheCounterCountsTheCr
     EXPECT_EQ(Driver.LabelText(std::string(FirstLotButton) + "/Price"), "0.99");
     EXPECT_EQ(Driver.LabelText(std::string(FirstLotButton) + "/Currency"), "USD");
     ASSERT_TRUE(Driver.Tap(FirstLotButton)) << Driver.LastError();
-    ASSERT_TRUE(StepUntil([] { return WindowManager::Existing()->CurrentWindow() &&
-                                      WindowManager::Existing()->CurrentWindow()->Type == Quarvel::UI::WindowType::PurchaseSuccessWindow; }));
+    ASSERT_TRUE(StepUntil([] {
+        return WindowManager::Existing()->CurrentWindow() &&
+               WindowManager::Existing()->CurrentWindow()->Type == Quarvel::UI::WindowType::PurchaseSuccessWindow;
+    }));
     EXPECT_EQ(Balance().GetHardCurrency(), before + 55);
     EXPECT_FALSE(WindowManager::Instance().ContainWindow(Quarvel::UI::WindowType::ShopWindow));
     // The crystals fly in; the counter ends at the new balance.
@@ -131,10 +135,13 @@ TEST_F(ShopWorld, APriceButtonWithoutNetworkOpensTheNoInternetWindowAndStartsNot
     State->Update();
     int started = 0;
     Ostrel::Events::EventManager::Subscribe<Quarvel::Events::Purchase_Started>(
-        nullptr, Ostrel::Events::EventManager::Action<Quarvel::Events::Purchase_Started>::FromCallable([&](const Quarvel::Events::Purchase_Started&) { ++started; }));
+        nullptr, Ostrel::Events::EventManager::Action<Quarvel::Events::Purchase_Started>::FromCallable(
+                     [&](const Quarvel::Events::Purchase_Started&) { ++started; }));
     ASSERT_TRUE(Driver.Tap(FirstLotButton)) << Driver.LastError();
-    ASSERT_TRUE(StepUntil([] { return WindowManager::Existing()->CurrentWindow() &&
-                                      WindowManager::Existing()->CurrentWindow()->Type == Quarvel::UI::WindowType::NoInternetWindow; }));
+    ASSERT_TRUE(StepUntil([] {
+        return WindowManager::Existing()->CurrentWindow() &&
+               WindowManager::Existing()->CurrentWindow()->Type == Quarvel::UI::WindowType::NoInternetWindow;
+    }));
     EXPECT_EQ(started, 0);
     EXPECT_FALSE(Driver.Find(FirstLotButton)->GetComponent<Quarvel::UI::PurchaseButton>()->Blocked());
     EXPECT_TRUE(Store->Answers().empty());
@@ -148,8 +155,10 @@ TEST_F(ShopWorld, ACancelledPurchaseChangesNothingAndFreesTheButtons) {
     Store->ScriptPurchase({O::Fail, Engine::Store::PurchaseFailureReason::UserCancelled});
     const int writes = Storage->Writes;
     ASSERT_TRUE(Driver.Tap(FirstLotButton)) << Driver.LastError();
-    ASSERT_TRUE(StepUntil([] { return WindowManager::Existing()->CurrentWindow() &&
-                                      WindowManager::Existing()->CurrentWindow()->Type == Quarvel::UI::WindowType::PurchaseFailedWindow; }));
+    ASSERT_TRUE(StepUntil([] {
+        return WindowManager::Existing()->CurrentWindow() &&
+               WindowManager::Existing()->CurrentWindow()->Type == Quarvel::UI::WindowType::PurchaseFailedWindow;
+    }));
     EXPECT_EQ(Balance().GetBalance(), before);
     EXPECT_EQ(Storage->Writes, writes);
     EXPECT_TRUE(WindowManager::Instance().ContainWindow(Quarvel::UI::WindowType::ShopWindow));
@@ -161,8 +170,12 @@ TEST_F(ShopWorld, AStoreThatNeverStartsClosesTheShopIntoTheNoInternetWindow) {
     Start(std::make_shared<S::ConfiguredOffers>(), nullptr, false);
     ASSERT_FALSE(S::PurchasesController::Instance()->StoreIsReady());
     WindowManager::ShowWindow<ShopWindow>([](ShopWindow& w) { w.Show("lobby_to_bank"); });
-    ASSERT_TRUE(StepUntil([] { return WindowManager::Existing()->CurrentWindow() &&
-                                      WindowManager::Existing()->CurrentWindow()->Type == Quarvel::UI::WindowType::NoInternetWindow; }, 400));
+    ASSERT_TRUE(StepUntil(
+        [] {
+            return WindowManager::Existing()->CurrentWindow() &&
+                   WindowManager::Existing()->CurrentWindow()->Type == Quarvel::UI::WindowType::NoInternetWindow;
+        },
+        400));
     EXPECT_FALSE(WindowManager::Instance().ContainWindow(Quarvel::UI::WindowType::ShopWindow));
 }
 
@@ -208,8 +221,10 @@ TEST_F(ShopWorld, TheExchangeWindowBuysExactlyWhatIsMissingOrSendsToTheShop) {
         Balance().SubBalance(S::PriceInfo::FromSoftCurrency(100), "upgrade");
     };
     ASSERT_TRUE(Balance().TryExchangeCurrency(buy, S::PriceInfo::FromSoftCurrency(100)));
-    ASSERT_TRUE(StepUntil([] { return WindowManager::Existing()->CurrentWindow() &&
-                                      WindowManager::Existing()->CurrentWindow()->Type == Quarvel::UI::WindowType::ExchangeWindow; }));
+    ASSERT_TRUE(StepUntil([] {
+        return WindowManager::Existing()->CurrentWindow() &&
+               WindowManager::Existing()->CurrentWindow()->Type == Quarvel::UI::WindowType::ExchangeWindow;
+    }));
     EXPECT_EQ(Driver.LabelText("UICanvas/ExchangeWindow/Panel/Lacking/Amount"), "70");
     EXPECT_EQ(Driver.LabelText("UICanvas/ExchangeWindow/Panel/Paid/Amount"), "30");
     EXPECT_EQ(Driver.LabelText("UICanvas/ExchangeWindow/Panel/BuyButton/Crystals"), "2");
@@ -221,8 +236,10 @@ TEST_F(ShopWorld, TheExchangeWindowBuysExactlyWhatIsMissingOrSendsToTheShop) {
     Driver.StepFrames(60);
     Balance().SetBalance({0, 1});
     ASSERT_TRUE(Balance().TryExchangeCurrency(buy, S::PriceInfo::FromSoftCurrency(100)));
-    ASSERT_TRUE(StepUntil([] { return WindowManager::Existing()->CurrentWindow() &&
-                                      WindowManager::Existing()->CurrentWindow()->Type == Quarvel::UI::WindowType::ExchangeWindow; }));
+    ASSERT_TRUE(StepUntil([] {
+        return WindowManager::Existing()->CurrentWindow() &&
+               WindowManager::Existing()->CurrentWindow()->Type == Quarvel::UI::WindowType::ExchangeWindow;
+    }));
     ASSERT_TRUE(Driver.Tap("UICanvas/ExchangeWindow/Panel/BuyButton")) << Driver.LastError();
     ASSERT_TRUE(StepUntil([] { return WindowManager::Instance().ContainWindow(Quarvel::UI::WindowType::ShopWindow); }));
     EXPECT_TRUE(WindowManager::Instance().ContainWindow(Quarvel::UI::WindowType::ExchangeWindow));

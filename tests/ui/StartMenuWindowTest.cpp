@@ -1,13 +1,13 @@
 // The start menu at start-up is a window of the window system, drawn over its background.
-#include "services/gdpr/GDPR.h"
+#include "ui/windows/StartMenuWindow.h"
 #include "engine/FrameDrawList.h"
 #include "engine/ui/UITestDriver.h"
 #include "scenes/Scenes.h"
+#include "services/gdpr/GDPR.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 #include "ui/WindowBackground.h"
 #include "ui/WindowManager.h"
-#include "ui/windows/StartMenuWindow.h"
 
 #include <algorithm>
 
@@ -42,8 +42,9 @@ TEST_F(StartMenuWindowTest, TheStartMenuIsTheTopWindowOverItsBackground) {
     // Drawn: the dimming first, the menu's play button above it.
     const auto list = Engine::CollectFrameDrawList();
     const auto find = [&](const std::string& sprite, const Engine::Color& tint) {
-        return std::find_if(list.Commands.begin(), list.Commands.end(),
-                            [&](const auto& command) { return command.SpriteName == sprite && command.Tint.r == tint.r && command.Tint.a == tint.a; });
+        return std::find_if(list.Commands.begin(), list.Commands.end(), [&](const auto& command) {
+            return command.SpriteName == sprite && command.Tint.r == tint.r && command.Tint.a == tint.a;
+        });
     };
     const auto dimming = find("UI/Background", Engine::Color{0.0f, 0.0f, 0.0f, 0xb3 / 255.0f});
     const auto play = find("UI/ButtonGreen", Engine::Color::White());

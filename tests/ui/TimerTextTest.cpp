@@ -70,7 +70,8 @@ TEST_P(PrettyTimerCases, ShowsMinutesAndSecondsOrTheLongForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spans, PrettyTimerCases,
-                         ::testing::Values(ClockCase{"UnderAnHour", Span(0, 0, 59, 59.9), ":", "59", "59"}, ClockCase{"Seconds", Span(0, 0, 0, 7), ":", "00", "07"},
+                         ::testing::Values(ClockCase{"UnderAnHour", Span(0, 0, 59, 59.9), ":", "59", "59"},
+                                           ClockCase{"Seconds", Span(0, 0, 0, 7), ":", "00", "07"},
                                            ClockCase{"JustOverAnHour", Span(0, 1, 0, 1), "01:00:01", "", ""},
                                            ClockCase{"Days", Span(2, 3, 0, 0), "2:03:00:00", "", ""}),
                          [](const auto& param) { return std::string(param.param.Name); });
@@ -120,7 +121,8 @@ TEST_P(LettersTest, TwoLeadingUnitsWithTheLettersOfTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spans, LettersTest,
-                         ::testing::Values(LettersCase{"Days", Span(3, 4, 0, 0), "03d 04h", "03T 04Std"}, LettersCase{"Hours", Span(0, 2, 5, 0), "02h 05m", "02Std 05Min"},
+                         ::testing::Values(LettersCase{"Days", Span(3, 4, 0, 0), "03d 04h", "03T 04Std"},
+                                           LettersCase{"Hours", Span(0, 2, 5, 0), "02h 05m", "02Std 05Min"},
                                            LettersCase{"Seconds", Span(0, 0, 0, 42), "00m 42s", "00Min 43Sek"}),
                          [](const auto& param) { return std::string(param.param.Name); });
 

@@ -48,7 +48,8 @@ protected:
         const auto tableType = EnumTraits<WindowType>::TryParseExact(name);
         const auto expected = tableType.value_or(WindowType::None);
         if (window->Type != expected) {
-            problem("Type is " + EnumTraits<WindowType>::ToString(window->Type) + ", the window table gives " + EnumTraits<WindowType>::ToString(expected));
+            problem("Type is " + EnumTraits<WindowType>::ToString(window->Type) + ", the window table gives " +
+                    EnumTraits<WindowType>::ToString(expected));
         }
         window->Show();
         StepUntil([&] { return window->IsVisible(); }, 90);

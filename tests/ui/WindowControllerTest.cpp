@@ -9,9 +9,9 @@
 #include "engine/ui/Selectable.h"
 
 using namespace QuarvelTest;
+using Ostrel::Events::EventManager;
 using Quarvel::Events::Window_Appear;
 using Quarvel::Events::Window_StateChange;
-using Ostrel::Events::EventManager;
 
 namespace {
 
@@ -32,9 +32,11 @@ protected:
         return loaded;
     }
     void RecordStateChanges() {
-        EventManager::Subscribe<Window_StateChange>(nullptr, EventManager::Action<Window_StateChange>::FromCallable([this](const Window_StateChange& e) {
-            Events.push_back(std::string("StateChange ") + std::string(Quarvel::Core::Utils::EnumTraits<WindowState>::ToString(e.State)) + (e.Force ? " forced" : ""));
-        }));
+        EventManager::Subscribe<Window_StateChange>(
+            nullptr, EventManager::Action<Window_StateChange>::FromCallable([this](const Window_StateChange& e) {
+                Events.push_back(std::string("StateChange ") + std::string(Quarvel::Core::Utils::EnumTraits<WindowState>::ToString(e.State)) +
+                                 (e.Force ? " forced" : ""));
+            }));
     }
 };
 
@@ -54,7 +56,8 @@ TEST_F(WindowControllerTest, AListenerThatHidesOnAppearSuppressesTheAppearStateC
     auto window = Loaded();
     ASSERT_TRUE(window);
     RecordStateChanges();
-    EventManager::Subscribe<Window_Appear>(nullptr, EventManager::Action<Window_Appear>::FromCallable([](const Window_Appear& e) { e.Window->Hide(true); }));
+    EventManager::Subscribe<Window_Appear>(nullptr,
+                                           EventManager::Action<Window_Appear>::FromCallable([](const Window_Appear& e) { e.Window->Hide(true); }));
     window->Show();
     const auto events = TakeEvents();
     EXPECT_EQ(std::count(events.begin(), events.end(), "StateChange Appear"), 0) << ::testing::PrintToString(events);
@@ -83,10 +86,11 @@ TEST_F(WindowControllerTest, EveryAnimationEndsWhileTheGameIsPaused) {
         StartAnim Start;
         float CallbackTime;
     };
-    const std::vector<Case> shows{{StartAnim::NoAnim, 0.0f},      {StartAnim::ScaleUp, 0.25f},   {StartAnim::FadeIn, 0.25f},
-                                  {StartAnim::FromLeft, 0.25f},   {StartAnim::FromRight, 0.25f}, {StartAnim::FromTop, 0.125f},
-                                  {StartAnim::FromDown, 0.25f},   {StartAnim::RotateScaleUp, 0.25f}, {StartAnim::EventStartShow, 0.25f}};
-    const std::vector<EndAnim> hides{EndAnim::NoAnim, EndAnim::ScaleDown, EndAnim::FadeOut, EndAnim::ToLeft, EndAnim::ToRight, EndAnim::ToTop, EndAnim::ToDown};
+    const std::vector<Case> shows{{StartAnim::NoAnim, 0.0f},    {StartAnim::ScaleUp, 0.25f},       {StartAnim::FadeIn, 0.25f},
+                                  {StartAnim::FromLeft, 0.25f}, {StartAnim::FromRight, 0.25f},     {StartAnim::FromTop, 0.125f},
+                                  {StartAnim::FromDown, 0.25f}, {StartAnim::RotateScaleUp, 0.25f}, {StartAnim::EventStartShow, 0.25f}};
+    const std::vector<EndAnim> hides{EndAnim::NoAnim,  EndAnim::ScaleDown, EndAnim::FadeOut, EndAnim::ToLeft,
+                                     EndAnim::ToRight, EndAnim::ToTop,     EndAnim::ToDown};
     Pause->PauseBy(this);
     for (std::size_t i = 0; i < shows.size(); ++i) {
         const auto start = shows[i].Start;

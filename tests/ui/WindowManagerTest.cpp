@@ -206,7 +206,8 @@ TEST_F(WindowManagerTest, BadRequestsAreLoggedAndLeaveTheManagerUsable) {
     const std::string folder = WindowManager::BlueprintsFolder;
     const std::vector<Case> cases{
         {"missing blueprint", [] { return WindowManager::ShowWindowCoroutine<MissingWindow>(); }, {"MissingWindow", folder + "MissingWindow"}},
-        {"no WindowController", [] { return WindowManager::ShowWindowCoroutine<NoControllerWindow>(); },
+        {"no WindowController",
+         [] { return WindowManager::ShowWindowCoroutine<NoControllerWindow>(); },
          {"NoControllerWindow", folder + "BlackScreen", "no WindowController"}},
         {"another class's blueprint", [] { return WindowManager::ShowWindowCoroutine<OtherWindow>(); }, {"OtherWindow", TestWindowPath}},
         {"throwing initialiser",

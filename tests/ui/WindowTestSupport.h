@@ -14,6 +14,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/localization/LocalizationManager.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UITestDriver.h"
 #include "events/EventManager.h"
 #include "events/WindowEvents.h"
@@ -22,8 +24,6 @@
 #include "ui/WindowController.h"
 #include "ui/WindowManager.h"
 #include "ui/windows/TestWindow.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Selectable.h"
 
 #include <algorithm>
 #include <memory>
@@ -103,8 +103,9 @@ private:
     template <typename E>
     void Record(const char* name) {
         Ostrel::Events::EventManager::Subscribe<E>(nullptr, Ostrel::Events::EventManager::Action<E>::FromCallable([this, name](const E& e) {
-            Events.push_back(std::string(name) + " " + (e.Window ? e.Window->GetGameObject()->Name() : std::string("null")));
-        }));
+                                                       Events.push_back(std::string(name) + " " +
+                                                                        (e.Window ? e.Window->GetGameObject()->Name() : std::string("null")));
+                                                   }));
     }
     void RecordWindowEvents() {
         Record<Quarvel::Events::Window_Appear>("Appear");

@@ -1,5 +1,5 @@
-#include "ui/WindowState.h"
 #include "ui/WindowType.h"
+#include "ui/WindowState.h"
 
 #include "core/utils/EnumTraits.h"
 
@@ -18,8 +18,7 @@ TEST(WindowTypeTest, MembersKeepTheirStoredValuesAndNames) {
         const char* Name;
     };
     for (const Case& c : {Case{WindowType::None, 0, "None"}, Case{WindowType::RetryLevelWindow, 5, "RetryLevelWindow"},
-                          Case{WindowType::LastLevelWindow, 10, "LastLevelWindow"},
-                          Case{WindowType::JournalWindow, 17, "JournalWindow"},
+                          Case{WindowType::LastLevelWindow, 10, "LastLevelWindow"}, Case{WindowType::JournalWindow, 17, "JournalWindow"},
                           Case{WindowType::OfferWindow, 25, "OfferWindow"}, Case{WindowType::ObjectivesWindow, 29, "ObjectivesWindow"},
                           Case{WindowType::RateUsWindow, 43, "RateUsWindow"}, Case{WindowType::DummyAd, 46, "DummyAd"},
                           Case{WindowType::ShopWindow, 53, "ShopWindow"}, Case{WindowType::DeliveryWindow, 57, "DeliveryWindow"}}) {

@@ -16,7 +16,8 @@ void Scroll(GUIHelper::TouchScrollViewState& state, Engine::Vector2 movement) {
 
 GUIHelper::TouchScrollViewState GUIHelper::TouchScrollViewState::CreateFullscreen() {
     TouchScrollViewState state;
-    state.LayoutOptions = {{GUILayoutOption::Kind::Width, Engine::UI::Screen::Width()}, {GUILayoutOption::Kind::Height, Engine::UI::Screen::Height()}};
+    state.LayoutOptions = {{GUILayoutOption::Kind::Width, Engine::UI::Screen::Width()},
+                           {GUILayoutOption::Kind::Height, Engine::UI::Screen::Height()}};
     return state;
 }
 
@@ -32,10 +33,17 @@ void GUIHelper::DragStep(TouchScrollViewState& state, const IPointerInput& input
     for (const auto& touch : input.Touches()) {
         switch (touch.phase) {
         case TouchPhase::Ended:
-        case TouchPhase::Canceled: state.TouchId = -1; break;
-        case TouchPhase::Moved: Scroll(state, touch.deltaPosition); break;
-        case TouchPhase::Began: state.TouchId = touch.fingerId; break;
-        case TouchPhase::Stationary: break;
+        case TouchPhase::Canceled:
+            state.TouchId = -1;
+            break;
+        case TouchPhase::Moved:
+            Scroll(state, touch.deltaPosition);
+            break;
+        case TouchPhase::Began:
+            state.TouchId = touch.fingerId;
+            break;
+        case TouchPhase::Stationary:
+            break;
         }
     }
 }

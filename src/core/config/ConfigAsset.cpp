@@ -9,8 +9,7 @@ std::string LastSegment(const std::string& path) {
 }
 } // namespace
 
-ConfigAsset::ConfigAsset(std::string resourcePath)
-    : Engine::Object(LastSegment(resourcePath)), _resourcePath(std::move(resourcePath)) {}
+ConfigAsset::ConfigAsset(std::string resourcePath) : Engine::Object(LastSegment(resourcePath)), _resourcePath(std::move(resourcePath)) {}
 
 std::string NotFoundMessage(std::string_view className, std::string_view path) {
     return "Resource " + std::string(className) + " not found at path `" + std::string(path) + "`";

@@ -23,9 +23,7 @@ void Fail(const std::string& path, const std::string& problem, const json& value
     throw ConfigFieldError(message);
 }
 
-std::string Member(const std::string& path, std::string_view name) {
-    return path.empty() ? std::string(name) : path + "." + std::string(name);
-}
+std::string Member(const std::string& path, std::string_view name) { return path.empty() ? std::string(name) : path + "." + std::string(name); }
 
 std::string Element(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
 
@@ -154,8 +152,6 @@ void Read(const json& value, State::Common::LevelId& out, const std::string& pat
 
 json Write(const Engine::Vector2& value) { return json::array({value.x, value.y}); }
 
-json Write(const State::Common::LevelId& value) {
-    return json{{"region", value.Region}, {"location", value.Location}, {"level", value.Level}};
-}
+json Write(const State::Common::LevelId& value) { return json{{"region", value.Region}, {"location", value.Location}, {"level", value.Level}}; }
 
 } // namespace Quarvel::Configs::Json

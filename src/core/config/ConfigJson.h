@@ -36,9 +36,13 @@ std::string Member(const std::string& path, std::string_view name);
 std::string Element(const std::string& path, std::size_t index);
 
 template <typename T>
-concept ReadableRecord = requires(T& record, const class FieldReader& reader) { record.ReadFields(reader); };
+concept ReadableRecord = requires(T& record, const class FieldReader& reader) {
+    record.ReadFields(reader);
+};
 template <typename T>
-concept WritableRecord = requires(const T& record, json& out) { record.WriteFields(out); };
+concept WritableRecord = requires(const T& record, json& out) {
+    record.WriteFields(out);
+};
 
 // Scalars also accept their text form, because sheet exports hold every cell as text; an empty
 // text is handled by FieldReader as "not given".

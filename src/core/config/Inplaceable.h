@@ -37,8 +37,7 @@ public:
             if (Engine::IsAlive(provider)) {
                 const auto* typed = dynamic_cast<const IValueProvider<T>*>(provider.get());
                 if (!typed) {
-                    throw Core::Utils::InvalidCastException("Inplaceable: " + provider->Name() + " does not provide " +
-                                                            typeid(T).name());
+                    throw Core::Utils::InvalidCastException("Inplaceable: " + provider->Name() + " does not provide " + typeid(T).name());
                 }
                 return typed->Value();
             }

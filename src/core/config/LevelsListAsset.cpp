@@ -25,9 +25,7 @@ void WriteDeck(nlohmann::json& out, const char* name, const std::shared_ptr<IDDe
 
 } // namespace
 
-std::shared_ptr<LevelsListAsset> LevelsListAsset::LoadDefault() {
-    return LoadDefaultAsset<LevelsListAsset>("LevelsListAsset", DefaultResourcePath);
-}
+std::shared_ptr<LevelsListAsset> LevelsListAsset::LoadDefault() { return LoadDefaultAsset<LevelsListAsset>("LevelsListAsset", DefaultResourcePath); }
 
 std::shared_ptr<LevelsListAsset> LevelsListAsset::FromJson(const nlohmann::json& json, const std::string& resourcePath) {
     auto asset = std::make_shared<LevelsListAsset>(resourcePath);
@@ -78,8 +76,8 @@ void LevelsListAsset::Validate() {
         }
         const std::int32_t sum = level.SingleOrders + level.DoubleOrders;
         if (level.Goals->CallsCount > sum) {
-            Engine::Log::Error(Core::Utils::Format("Level #{0} goal ClientsCount={1} > ({2}+{3}). Change to {4}", i,
-                                                   level.Goals->CallsCount, level.SingleOrders, level.DoubleOrders, sum));
+            Engine::Log::Error(Core::Utils::Format("Level #{0} goal ClientsCount={1} > ({2}+{3}). Change to {4}", i, level.Goals->CallsCount,
+                                                   level.SingleOrders, level.DoubleOrders, sum));
             level.Goals->CallsCount = sum;
         }
     }

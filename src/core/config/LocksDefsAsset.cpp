@@ -5,9 +5,7 @@
 
 namespace Quarvel::Configs {
 
-std::shared_ptr<LocksDefsAsset> LocksDefsAsset::LoadDefault() {
-    return LoadDefaultAsset<LocksDefsAsset>("LocksDefsAsset", DefaultResourcePath);
-}
+std::shared_ptr<LocksDefsAsset> LocksDefsAsset::LoadDefault() { return LoadDefaultAsset<LocksDefsAsset>("LocksDefsAsset", DefaultResourcePath); }
 
 std::shared_ptr<LocksDefsAsset> LocksDefsAsset::FromJson(const nlohmann::json& json, const std::string& resourcePath) {
     auto asset = std::make_shared<LocksDefsAsset>(resourcePath);

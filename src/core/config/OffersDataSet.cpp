@@ -150,8 +150,8 @@ const Core::Utils::OrderedMap<std::string, OfferLevelData>& OffersDataSet::Offer
 
 const Core::Utils::OrderedMap<std::int32_t, OffersTierDecay>& OffersDataSet::OffersTiersDecayDictionary() {
     if (!_offersTiersDecayDictionary) {
-        _offersTiersDecayDictionary = BuildDictionary<std::int32_t>(
-            OffersTiersDecayDataList, "OffersTiersDecayDataList", [](const OffersTierDecay& row) -> const std::int32_t& { return row.Tier; });
+        _offersTiersDecayDictionary = BuildDictionary<std::int32_t>(OffersTiersDecayDataList, "OffersTiersDecayDataList",
+                                                                    [](const OffersTierDecay& row) -> const std::int32_t& { return row.Tier; });
     }
     return *_offersTiersDecayDictionary;
 }

@@ -16,7 +16,7 @@ class FieldReader;
 struct BaseOfferData {
     std::string OfferId;
     std::int32_t SetTierUpTo = 0;
-    std::int32_t CrystalPrice = 0;    // 0 for an offer sold through the store
+    std::int32_t CrystalPrice = 0;     // 0 for an offer sold through the store
     std::uint64_t PricingTemplate = 0; // non-zero for an offer sold through the store
     std::int32_t ApplePriceTier = 0;
     std::string RewardId;

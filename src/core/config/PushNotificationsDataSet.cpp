@@ -35,13 +35,9 @@ E CachedEnum(E& cache, const std::string& text) {
 
 } // namespace
 
-std::int32_t PushNotificationData::MinLevelId() {
-    return CachedBound(_minLevelId, MinLevel, std::numeric_limits<std::int32_t>::min());
-}
+std::int32_t PushNotificationData::MinLevelId() { return CachedBound(_minLevelId, MinLevel, std::numeric_limits<std::int32_t>::min()); }
 
-std::int32_t PushNotificationData::MaxLevelId() {
-    return CachedBound(_maxLevelId, MaxLevel, std::numeric_limits<std::int32_t>::max());
-}
+std::int32_t PushNotificationData::MaxLevelId() { return CachedBound(_maxLevelId, MaxLevel, std::numeric_limits<std::int32_t>::max()); }
 
 NotificationGroup PushNotificationData::NotificationGroup() { return CachedEnum(_notificationGroup, Group); }
 NotificationType PushNotificationData::NotificationType() { return CachedEnum(_notificationType, Type); }
@@ -49,10 +45,12 @@ NotificationMechanic PushNotificationData::NotificationMechanic() { return Cache
 NotificationChannel PushNotificationData::NotificationChannel() { return CachedEnum(_notificationChannel, Channel); }
 Core::State::ReturnedPlayerType PushNotificationData::PlayerReturnType() { return CachedEnum(_playerReturnType, ReturnType); }
 
+// clang-format off
 #define QUARVEL_PUSH_TEXT_FIELDS(X)                                                                                    \
     X(Id) X(LayoutId) X(Title) X(Text) X(IconSmall) X(IconLarge) X(BackImage) X(LeftImage) X(RightImage) X(Emoji)        \
         X(EmojiIcon) X(Type) X(Channel) X(Group) X(Mechanic) X(MinLevel) X(MaxLevel) X(ReturnType)
 #define QUARVEL_PUSH_VALUE_FIELDS(X) X(Index) X(CanBeDisabled) X(TimeDelay) X(FixedDay) X(FixedTime) X(IsFirstReturn)
+// clang-format on
 
 void PushNotificationData::ReadFields(const Json::FieldReader& reader) {
 #define QUARVEL_READ(field) reader.Optional(#field, field);
@@ -107,8 +105,7 @@ const Core::Utils::OrderedMap<std::string, PushNotificationData*>& PushNotificat
     return *_notificationsDictionary;
 }
 
-std::vector<PushNotificationData*> PushNotificationsDataSet::FindNotificationsFromKind(
-    Quarvel::Configs::NotificationMechanic notificationKind) {
+std::vector<PushNotificationData*> PushNotificationsDataSet::FindNotificationsFromKind(Quarvel::Configs::NotificationMechanic notificationKind) {
     std::vector<PushNotificationData*> found;
     for (const auto& entry : NotificationsDictionary())
         if (entry.second->NotificationMechanic() == notificationKind) found.push_back(entry.second);

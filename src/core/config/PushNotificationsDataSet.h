@@ -36,13 +36,12 @@ enum class NotificationMechanic : std::int32_t {
     DailyQuest = 8,
     PlayerReturn = 9,
 };
-QUARVEL_ENUM_NAMES(NotificationMechanic, "Quarvel.Configs.NotificationMechanic", None, Delivery, DeliveryGroup,
-                   LivesRestore, DailyBonus, HotelIncome, WinStreak, GameRemind, DailyQuest, PlayerReturn)
+QUARVEL_ENUM_NAMES(NotificationMechanic, "Quarvel.Configs.NotificationMechanic", None, Delivery, DeliveryGroup, LivesRestore, DailyBonus, HotelIncome,
+                   WinStreak, GameRemind, DailyQuest, PlayerReturn)
 
 // The member name is the platform channel id.
 enum class NotificationChannel : std::int32_t { None = 0, Delivery = 1, Lives = 2, Rewards = 3, DezorVuzi = 4, Events = 5 };
-QUARVEL_ENUM_NAMES(NotificationChannel, "Quarvel.Configs.NotificationChannel", None, Delivery, Lives, Rewards, DezorVuzi,
-                   Events)
+QUARVEL_ENUM_NAMES(NotificationChannel, "Quarvel.Configs.NotificationChannel", None, Delivery, Lives, Rewards, DezorVuzi, Events)
 
 // One row of the push table; rows sharing an Id are variants of one notification.
 class PushNotificationData {

@@ -61,10 +61,8 @@ public:
     const Region* FindRegionInfo(const State::Common::LevelId& level) const;
     const LocationInfo* FindLocationInfo(const State::Common::LevelId& level) const;
     bool CheckLocationExists(std::int32_t region, std::int32_t location) const;
-    bool TryGetNextLocationNum(std::int32_t region, std::int32_t location, std::int32_t& nextRegion,
-                               std::int32_t& nextLocation) const;
-    bool TryGetPrevLocationNum(std::int32_t region, std::int32_t location, std::int32_t& prevRegion,
-                               std::int32_t& prevLocation) const;
+    bool TryGetNextLocationNum(std::int32_t region, std::int32_t location, std::int32_t& nextRegion, std::int32_t& nextLocation) const;
+    bool TryGetPrevLocationNum(std::int32_t region, std::int32_t location, std::int32_t& prevRegion, std::int32_t& prevLocation) const;
     // By identity: a copy of a layout location is not in the layout.
     State::Common::LevelId GetLocationFirstLevel(const LocationInfo* locInfo) const;
     const Region* GetRegionByName(std::string_view name) const;

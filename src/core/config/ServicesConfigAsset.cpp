@@ -10,8 +10,8 @@ namespace Quarvel::Configs {
 std::function<std::string()> ServicesConfigData::ApplicationIdentifier = [] { return std::string("com.ostrel.quarvel"); };
 
 std::string ServicesConfigData::AppsFlyerAppID() const {
-    const bool blank = std::all_of(appsFlyerAppID.begin(), appsFlyerAppID.end(),
-                                   [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+    const bool blank =
+        std::all_of(appsFlyerAppID.begin(), appsFlyerAppID.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
     if (blank) return ApplicationIdentifier ? ApplicationIdentifier() : std::string();
     return appsFlyerAppID;
 }

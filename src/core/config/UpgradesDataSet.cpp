@@ -45,13 +45,12 @@ void UpgradeItemData::ReadFields(const Json::FieldReader& r) {
 namespace {
 
 template <typename Row>
-Core::Utils::OrderedMap<std::string, std::shared_ptr<Row>> ByKey(const std::vector<std::shared_ptr<Row>>& rows,
-                                                                 std::string Row::*key, const char* table) {
+Core::Utils::OrderedMap<std::string, std::shared_ptr<Row>> ByKey(const std::vector<std::shared_ptr<Row>>& rows, std::string Row::*key,
+                                                                 const char* table) {
     Core::Utils::OrderedMap<std::string, std::shared_ptr<Row>> dictionary;
     for (const auto& row : rows) {
         if (!dictionary.TryAdd((*row).*key, row)) {
-            throw Core::Utils::ArgumentException("An item with the same key has already been added. Key: " + (*row).*key +
-                                                 " (" + table + ")");
+            throw Core::Utils::ArgumentException("An item with the same key has already been added. Key: " + (*row).*key + " (" + table + ")");
         }
     }
     return dictionary;

@@ -27,8 +27,8 @@ struct UpgradeTierData {
     std::int32_t RecommendLevel = 0;
     std::int32_t UnlocksAtLevel = 0;
     bool AutoUnlockAtLevel = false;
-    std::int32_t SpeedupAbsolute = 0; // minutes
-    float SpeedupRelative = 0.0F;     // a fraction
+    std::int32_t SpeedupAbsolute = 0;         // minutes
+    float SpeedupRelative = 0.0F;             // a fraction
     std::int32_t SkipDeliveryByAdMinTime = 0; // minutes
 
     // Hours by which a speed-up shortens a delivery with this much time left.

@@ -20,8 +20,6 @@ inline std::string ExceptionText(const std::exception_ptr& error) {
 }
 
 // Logs an error as "<Class.Method()> Error: <exception text>".
-inline void LogException(std::string_view where, const std::exception_ptr& error) {
-    Engine::Log::Error("{} Error: {}", where, ExceptionText(error));
-}
+inline void LogException(std::string_view where, const std::exception_ptr& error) { Engine::Log::Error("{} Error: {}", where, ExceptionText(error)); }
 
 } // namespace Quarvel::Core

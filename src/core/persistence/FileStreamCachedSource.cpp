@@ -17,7 +17,8 @@ std::shared_ptr<FileStreamCachedSource> FileStreamCachedSource::_instance;
 
 class FileStreamCachedSource::FileStreamCapture final : public IFileStreamCapture {
 public:
-    FileStreamCapture(std::shared_ptr<FileStreamCachedSource> cachedSource, std::shared_ptr<Engine::FileStream> fileStream, std::shared_ptr<StreamEntry> entry)
+    FileStreamCapture(std::shared_ptr<FileStreamCachedSource> cachedSource, std::shared_ptr<Engine::FileStream> fileStream,
+                      std::shared_ptr<StreamEntry> entry)
         : _cachedSource(std::move(cachedSource)), _fileStream(std::move(fileStream)), _entry(std::move(entry)) {}
 
     // A capture dropped without Dispose still gives its file back.
@@ -66,19 +67,22 @@ std::shared_ptr<FileStreamCachedSource> FileStreamCachedSource::Create(std::shar
     auto source = std::shared_ptr<FileStreamCachedSource>(new FileStreamCachedSource(std::move(worker)));
     // Kept for the application's life. The cache may end on a worker (with its last capture),
     // so it never unsubscribes itself: a handler whose cache is gone does nothing.
-    Engine::Application::Instance().FocusChanged.Add(Engine::Signal<bool>::Callback::FromCallable([weak = std::weak_ptr<FileStreamCachedSource>(source)](bool hasFocus) {
-        if (auto cache = weak.lock()) cache->OnApplicationFocus(hasFocus);
-    }));
+    Engine::Application::Instance().FocusChanged.Add(
+        Engine::Signal<bool>::Callback::FromCallable([weak = std::weak_ptr<FileStreamCachedSource>(source)](bool hasFocus) {
+            if (auto cache = weak.lock()) cache->OnApplicationFocus(hasFocus);
+        }));
     return source;
 }
 
-FileStreamCachedSource::FileStreamCachedSource(std::shared_ptr<Engine::IExecutor> worker) : _streamsSemaphore(Registry{}), _worker(std::move(worker)) {}
+FileStreamCachedSource::FileStreamCachedSource(std::shared_ptr<Engine::IExecutor> worker)
+    : _streamsSemaphore(Registry{}), _worker(std::move(worker)) {}
 
 FileStreamCachedSource::~FileStreamCachedSource() = default;
 
 std::string FileStreamCachedSource::GetStreamKey(const std::string& filepath) { return fs::absolute(fs::path(filepath)).lexically_normal().string(); }
 
-void FileStreamCachedSource::GetFileStreamCaptureAsync(const std::string& filepath, const Engine::CancellationToken& cancellationToken, CaptureCallback callback) {
+void FileStreamCachedSource::GetFileStreamCaptureAsync(const std::string& filepath, const Engine::CancellationToken& cancellationToken,
+                                                       CaptureCallback callback) {
     std::string fullPath;
     try {
         fullPath = GetStreamKey(filepath);
@@ -87,56 +91,61 @@ void FileStreamCachedSource::GetFileStreamCaptureAsync(const std::string& filepa
         callback(nullptr, std::current_exception(), true);
         return;
     }
-    GetStreamAsync(fullPath, cancellationToken, [self = shared_from_this(), callback = std::move(callback)](std::shared_ptr<StreamEntry> entry, std::exception_ptr error, bool synchronous) {
-        if (error) {
-            LogException("FileStreamCachedSource.GetFileStreamCaptureAsync()", error);
-            callback(nullptr, error, synchronous);
-            return;
-        }
-        auto stream = entry->Target();
-        callback(std::make_shared<FileStreamCapture>(self, std::move(stream), std::move(entry)), nullptr, synchronous);
-    });
-}
-
-void FileStreamCachedSource::GetStreamAsync(const std::string& filepath, const Engine::CancellationToken& cancellationToken, StreamCallback callback) {
-    auto self = shared_from_this();
-    _streamsSemaphore.WaitAsync(_worker, cancellationToken, [self, filepath, cancellationToken, callback = std::move(callback)](bool acquired, bool registrySynchronous) {
-        if (!acquired) {
-            callback(nullptr, std::make_exception_ptr(Engine::OperationCanceledException()), registrySynchronous);
-            return;
-        }
-        std::shared_ptr<StreamEntry> entry;
-        try {
-            auto& registry = self->_streamsSemaphore.Target();
-            auto& slot = registry[filepath];
-            if (!slot) slot = std::make_shared<StreamEntry>(nullptr);
-            entry = slot;
-        } catch (...) {
-            self->_streamsSemaphore.Release();
-            callback(nullptr, std::current_exception(), registrySynchronous);
-            return;
-        }
-        self->_streamsSemaphore.Release();
-
-        entry->WaitAsync(self->_worker, cancellationToken, [entry, filepath, registrySynchronous, callback](bool entryAcquired, bool entrySynchronous) {
-            const bool synchronous = registrySynchronous && entrySynchronous;
-            if (!entryAcquired) {
-                callback(nullptr, std::make_exception_ptr(Engine::OperationCanceledException()), synchronous);
+    GetStreamAsync(
+        fullPath, cancellationToken,
+        [self = shared_from_this(), callback = std::move(callback)](std::shared_ptr<StreamEntry> entry, std::exception_ptr error, bool synchronous) {
+            if (error) {
+                LogException("FileStreamCachedSource.GetFileStreamCaptureAsync()", error);
+                callback(nullptr, error, synchronous);
                 return;
             }
-            if (!entry->Target()) {
-                try {
-                    entry->ChangeTarget(CreateFileStream(filepath));
-                } catch (...) {
-                    LogException("FileStreamCachedSource.GetStreamAsync()", std::current_exception());
-                    entry->Release();
-                    callback(nullptr, std::current_exception(), synchronous);
-                    return;
-                }
-            }
-            callback(entry, nullptr, synchronous);
+            auto stream = entry->Target();
+            callback(std::make_shared<FileStreamCapture>(self, std::move(stream), std::move(entry)), nullptr, synchronous);
         });
-    });
+}
+
+void FileStreamCachedSource::GetStreamAsync(const std::string& filepath, const Engine::CancellationToken& cancellationToken,
+                                            StreamCallback callback) {
+    auto self = shared_from_this();
+    _streamsSemaphore.WaitAsync(
+        _worker, cancellationToken, [self, filepath, cancellationToken, callback = std::move(callback)](bool acquired, bool registrySynchronous) {
+            if (!acquired) {
+                callback(nullptr, std::make_exception_ptr(Engine::OperationCanceledException()), registrySynchronous);
+                return;
+            }
+            std::shared_ptr<StreamEntry> entry;
+            try {
+                auto& registry = self->_streamsSemaphore.Target();
+                auto& slot = registry[filepath];
+                if (!slot) slot = std::make_shared<StreamEntry>(nullptr);
+                entry = slot;
+            } catch (...) {
+                self->_streamsSemaphore.Release();
+                callback(nullptr, std::current_exception(), registrySynchronous);
+                return;
+            }
+            self->_streamsSemaphore.Release();
+
+            entry->WaitAsync(self->_worker, cancellationToken,
+                             [entry, filepath, registrySynchronous, callback](bool entryAcquired, bool entrySynchronous) {
+                                 const bool synchronous = registrySynchronous && entrySynchronous;
+                                 if (!entryAcquired) {
+                                     callback(nullptr, std::make_exception_ptr(Engine::OperationCanceledException()), synchronous);
+                                     return;
+                                 }
+                                 if (!entry->Target()) {
+                                     try {
+                                         entry->ChangeTarget(CreateFileStream(filepath));
+                                     } catch (...) {
+                                         LogException("FileStreamCachedSource.GetStreamAsync()", std::current_exception());
+                                         entry->Release();
+                                         callback(nullptr, std::current_exception(), synchronous);
+                                         return;
+                                     }
+                                 }
+                                 callback(entry, nullptr, synchronous);
+                             });
+        });
 }
 
 void FileStreamCachedSource::ReturnStreamAsync(StreamEntry& entry, const std::shared_ptr<Engine::FileStream>& stream) {

@@ -30,7 +30,8 @@ public:
 
     ~FileStreamCachedSource() override;
 
-    void GetFileStreamCaptureAsync(const std::string& filepath, const Engine::CancellationToken& cancellationToken, CaptureCallback callback) override;
+    void GetFileStreamCaptureAsync(const std::string& filepath, const Engine::CancellationToken& cancellationToken,
+                                   CaptureCallback callback) override;
     void ReleaseStreamAsync(const std::string& filepath, Completion done = {}) override;
 
     // The handler of the application's focus notification.

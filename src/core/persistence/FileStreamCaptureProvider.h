@@ -29,7 +29,8 @@ public:
     void DoOperationAsync(const std::string& filepath, Operation operation, Completion done = {});
     void DoAsyncOperationAsync(const std::string& filepath, AsyncOperation operation, Completion done = {});
     void DoOperationAsync(const std::string& filepath, const Engine::CancellationToken& cancellationToken, Operation operation, Completion done = {});
-    void DoAsyncOperationAsync(const std::string& filepath, const Engine::CancellationToken& cancellationToken, AsyncOperation operation, Completion done = {});
+    void DoAsyncOperationAsync(const std::string& filepath, const Engine::CancellationToken& cancellationToken, AsyncOperation operation,
+                               Completion done = {});
     // An operation that, when it had to wait, runs on `continueOn` instead of the main thread
     // (a caller that blocks the main thread until the operation ended).
     void DoOperationAsync(const std::string& filepath, std::shared_ptr<Engine::IExecutor> continueOn, Operation operation, Completion done);

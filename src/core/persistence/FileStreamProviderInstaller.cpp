@@ -12,7 +12,9 @@ void FileStreamProviderInstaller::InstallBindings(Engine::DI::Container& contain
         .FromMethod([] { return std::static_pointer_cast<IFileStreamCachedSource>(FileStreamCachedSource::Instance()); })
         .AsSingle();
     container.Bind<FileStreamCaptureProvider>()
-        .FromMethod([](Engine::DI::Container& c) { return std::make_shared<FileStreamCaptureProvider>(c.Resolve<IFileStreamCachedSource>(), MainThreadExecutor()); })
+        .FromMethod([](Engine::DI::Container& c) {
+            return std::make_shared<FileStreamCaptureProvider>(c.Resolve<IFileStreamCachedSource>(), MainThreadExecutor());
+        })
         .AsSingle();
 }
 

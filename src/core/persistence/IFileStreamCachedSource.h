@@ -29,7 +29,8 @@ using CaptureCallback = std::function<void(std::shared_ptr<IFileStreamCapture> c
 class IFileStreamCachedSource {
 public:
     virtual ~IFileStreamCachedSource() = default;
-    virtual void GetFileStreamCaptureAsync(const std::string& filepath, const Engine::CancellationToken& cancellationToken, CaptureCallback callback) = 0;
+    virtual void GetFileStreamCaptureAsync(const std::string& filepath, const Engine::CancellationToken& cancellationToken,
+                                           CaptureCallback callback) = 0;
     virtual void ReleaseStreamAsync(const std::string& filepath, Completion done = {}) = 0;
 };
 

@@ -55,7 +55,9 @@ public:
             if (!y) return 1;
             return x->FromVersion() < y->FromVersion() ? -1 : (x->FromVersion() > y->FromVersion() ? 1 : 0);
         }
-        bool operator()(const std::shared_ptr<IConcreteVersionMigrator<T>>& x, const std::shared_ptr<IConcreteVersionMigrator<T>>& y) const { return Compare(x.get(), y.get()) < 0; }
+        bool operator()(const std::shared_ptr<IConcreteVersionMigrator<T>>& x, const std::shared_ptr<IConcreteVersionMigrator<T>>& y) const {
+            return Compare(x.get(), y.get()) < 0;
+        }
     };
 
     explicit Migrator(VersionMigrators<T> versionMigrators) : _versionMigrators(std::move(versionMigrators)) {
@@ -67,7 +69,9 @@ public:
         const int current = data.Version();
         _searchTemplate.SetFromVersion(stored);
         const auto found = std::lower_bound(_versionMigrators.begin(), _versionMigrators.end(), &_searchTemplate,
-                                            [](const std::shared_ptr<IConcreteVersionMigrator<T>>& step, const IConcreteVersionMigrator<T>* probe) { return MigratorsComparer.Compare(step.get(), probe) < 0; });
+                                            [](const std::shared_ptr<IConcreteVersionMigrator<T>>& step, const IConcreteVersionMigrator<T>* probe) {
+                                                return MigratorsComparer.Compare(step.get(), probe) < 0;
+                                            });
         if (found == _versionMigrators.end() || !*found || (*found)->FromVersion() != stored) return stored != current;
 
         int version = stored;

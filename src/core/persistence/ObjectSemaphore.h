@@ -32,10 +32,12 @@ public:
 
     // Waits for the guard; `next` runs inside the call when the outcome is known at once,
     // otherwise on the executor. The holder reads the object with Target().
-    void WaitAsync(std::shared_ptr<Engine::IExecutor> executor, const Engine::CancellationToken& cancellationToken, std::function<void(bool acquired, bool synchronous)> next) {
+    void WaitAsync(std::shared_ptr<Engine::IExecutor> executor, const Engine::CancellationToken& cancellationToken,
+                   std::function<void(bool acquired, bool synchronous)> next) {
         _semaphoreSlim.WaitThen(std::move(executor), cancellationToken, std::move(next));
     }
-    Engine::LockWait TryWaitAsync(std::shared_ptr<Engine::IExecutor> executor, const Engine::CancellationToken& cancellationToken, std::function<void(bool acquired)> onDeferred) {
+    Engine::LockWait TryWaitAsync(std::shared_ptr<Engine::IExecutor> executor, const Engine::CancellationToken& cancellationToken,
+                                  std::function<void(bool acquired)> onDeferred) {
         return _semaphoreSlim.WaitAsync(std::move(executor), cancellationToken, std::move(onDeferred));
     }
 

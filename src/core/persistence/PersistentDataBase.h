@@ -59,7 +59,8 @@ private:
     static void RequireFits(const nlohmann::ordered_json& value, const char* name) {
         if constexpr (Utils::JsonNumberField<V>) {
             if (value.is_number() && !Utils::JsonNumberFits<V>(value)) {
-                throw std::out_of_range(std::string("PersistentDataBase.ReadJson() member '") + name + "': " + value.dump() + " does not fit the field");
+                throw std::out_of_range(std::string("PersistentDataBase.ReadJson() member '") + name + "': " + value.dump() +
+                                        " does not fit the field");
             }
         } else if constexpr (requires { typename V::mapped_type; }) {
             if (value.is_object())

@@ -14,8 +14,8 @@ namespace Quarvel::Core {
 void PersistentDataInstaller::InstallBindings(Engine::DI::Container& container) {
     container.Bind<DataSaverFactory>()
         .FromMethod([](Engine::DI::Container& c) {
-            return std::make_shared<DataSaverFactory>(c.Resolve<PersistentDataSerializer>(), c.Resolve<FileStreamCaptureProvider>(), Engine::WorkerPool::Shared(),
-                                                      MainThreadExecutor());
+            return std::make_shared<DataSaverFactory>(c.Resolve<PersistentDataSerializer>(), c.Resolve<FileStreamCaptureProvider>(),
+                                                      Engine::WorkerPool::Shared(), MainThreadExecutor());
         })
         .AsTransient();
     container.Bind<IMigratorFactory>().To<MigratorFactory>().AsTransient();

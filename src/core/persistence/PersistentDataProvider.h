@@ -19,10 +19,12 @@ namespace Quarvel::Core {
 // serialises the record at the call, so workers never touch it.
 template <typename T>
 class PersistentDataProvider {
-    static_assert(std::is_base_of_v<PersistentDataBase, T> && std::is_default_constructible_v<T>, "a data-file record derives from PersistentDataBase and is default-constructible");
+    static_assert(std::is_base_of_v<PersistentDataBase, T> && std::is_default_constructible_v<T>,
+                  "a data-file record derives from PersistentDataBase and is default-constructible");
 
 public:
-    PersistentDataProvider(const DataSaverFactory& saverFactory, VersionMigrators<T> migrators, const IMigratorFactory& migratorFactory, PersistentDataFileName fileName)
+    PersistentDataProvider(const DataSaverFactory& saverFactory, VersionMigrators<T> migrators, const IMigratorFactory& migratorFactory,
+                           PersistentDataFileName fileName)
         : _migrator(migratorFactory.Create<T>(std::move(migrators))), _saver(saverFactory.Create(fileName)), _data(std::make_shared<T>()) {
         Ostrel::Events::EventManager::Subscribe<Events::ResetProgress>(this, &PersistentDataProvider::OnResetProgressEvent);
     }

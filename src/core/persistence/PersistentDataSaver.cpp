@@ -26,10 +26,11 @@ void WriteAndFlush(Engine::FileStream& stream, const std::string& bytes) {
 
 } // namespace
 
-PersistentDataSaver::PersistentDataSaver(PersistentDataFileName fileName, std::shared_ptr<PersistentDataSerializer> serializer, std::shared_ptr<FileStreamCaptureProvider> streamCaptureProvider,
-                                         std::shared_ptr<Engine::IExecutor> worker, std::shared_ptr<Engine::IExecutor> mainThread)
-    : _serializer(std::move(serializer)), _streamCaptureProvider(std::move(streamCaptureProvider)), _worker(std::move(worker)), _mainThread(std::move(mainThread)),
-      _savePath(SavePathUtil::CreateSavePath(fileName)) {}
+PersistentDataSaver::PersistentDataSaver(PersistentDataFileName fileName, std::shared_ptr<PersistentDataSerializer> serializer,
+                                         std::shared_ptr<FileStreamCaptureProvider> streamCaptureProvider, std::shared_ptr<Engine::IExecutor> worker,
+                                         std::shared_ptr<Engine::IExecutor> mainThread)
+    : _serializer(std::move(serializer)), _streamCaptureProvider(std::move(streamCaptureProvider)), _worker(std::move(worker)),
+      _mainThread(std::move(mainThread)), _savePath(SavePathUtil::CreateSavePath(fileName)) {}
 
 std::string PersistentDataSaver::PrepareSaveData(PersistentDataBase& data) {
     data.PersistVersion = data.Version();
@@ -129,9 +130,11 @@ void PersistentDataSaver::OverwriteByPersisted(std::shared_ptr<PersistentDataBas
     if (done) done(error);
 }
 
-DataSaverFactory::DataSaverFactory(std::shared_ptr<PersistentDataSerializer> serializer, std::shared_ptr<FileStreamCaptureProvider> streamCaptureProvider, std::shared_ptr<Engine::IExecutor> worker,
+DataSaverFactory::DataSaverFactory(std::shared_ptr<PersistentDataSerializer> serializer,
+                                   std::shared_ptr<FileStreamCaptureProvider> streamCaptureProvider, std::shared_ptr<Engine::IExecutor> worker,
                                    std::shared_ptr<Engine::IExecutor> mainThread)
-    : _serializer(std::move(serializer)), _streamCaptureProvider(std::move(streamCaptureProvider)), _worker(std::move(worker)), _mainThread(std::move(mainThread)) {}
+    : _serializer(std::move(serializer)), _streamCaptureProvider(std::move(streamCaptureProvider)), _worker(std::move(worker)),
+      _mainThread(std::move(mainThread)) {}
 
 std::unique_ptr<PersistentDataSaver> DataSaverFactory::Create(PersistentDataFileName fileName) const {
     auto saver = std::make_unique<PersistentDataSaver>(fileName, _serializer, _streamCaptureProvider, _worker, _mainThread);

@@ -14,8 +14,9 @@ namespace Quarvel::Core {
 // Reads and writes one data file through the file stream cache.
 class PersistentDataSaver {
 public:
-    PersistentDataSaver(PersistentDataFileName fileName, std::shared_ptr<PersistentDataSerializer> serializer, std::shared_ptr<FileStreamCaptureProvider> streamCaptureProvider,
-                        std::shared_ptr<Engine::IExecutor> worker, std::shared_ptr<Engine::IExecutor> mainThread);
+    PersistentDataSaver(PersistentDataFileName fileName, std::shared_ptr<PersistentDataSerializer> serializer,
+                        std::shared_ptr<FileStreamCaptureProvider> streamCaptureProvider, std::shared_ptr<Engine::IExecutor> worker,
+                        std::shared_ptr<Engine::IExecutor> mainThread);
 
     // Writes the record as it is now; when the file is free, inside the call.
     void Save(PersistentDataBase& data);
@@ -48,8 +49,8 @@ private:
 // Makes the saver of a data file; its savers share its serializer, stream provider and executors.
 class DataSaverFactory {
 public:
-    DataSaverFactory(std::shared_ptr<PersistentDataSerializer> serializer, std::shared_ptr<FileStreamCaptureProvider> streamCaptureProvider, std::shared_ptr<Engine::IExecutor> worker,
-                     std::shared_ptr<Engine::IExecutor> mainThread);
+    DataSaverFactory(std::shared_ptr<PersistentDataSerializer> serializer, std::shared_ptr<FileStreamCaptureProvider> streamCaptureProvider,
+                     std::shared_ptr<Engine::IExecutor> worker, std::shared_ptr<Engine::IExecutor> mainThread);
 
     std::unique_ptr<PersistentDataSaver> Create(PersistentDataFileName fileName) const;
     // How long a first read waits for a busy file (tests shorten it).

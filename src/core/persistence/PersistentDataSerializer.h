@@ -10,7 +10,8 @@ namespace Quarvel::Core {
 
 class PersistentDataSerializer {
 public:
-    PersistentDataSerializer(std::shared_ptr<ISerializationProvider> serializationProvider, std::shared_ptr<IDeserializationProvider> deserializationProvider)
+    PersistentDataSerializer(std::shared_ptr<ISerializationProvider> serializationProvider,
+                             std::shared_ptr<IDeserializationProvider> deserializationProvider)
         : _serializationProvider(std::move(serializationProvider)), _deserializationProvider(std::move(deserializationProvider)) {}
 
     std::string Serialize(const PersistentDataBase& data) { return _serializationProvider->Serialize(data); }

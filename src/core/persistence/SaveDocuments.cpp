@@ -2,8 +2,8 @@
 
 #include "core/utils/LangUtils.h"
 #include "engine/FileSystem.h"
-#include "engine/net/BlockingGet.h"
 #include "engine/Log.h"
+#include "engine/net/BlockingGet.h"
 #include "engine/resources/Resources.h"
 
 #include <filesystem>

@@ -17,8 +17,7 @@ namespace Ostrel::Utils::XmlUtils {
 // Writes the document to name + ".tmp", flushed to disk, which then replaces name; with
 // withBackup the replaced file stays as name + ".bac". A null document fails. `steps` replaces
 // the disk operations (tests inject faults there).
-bool SaveXmlDocument(const pugi::xml_document* xmldoc, const std::string& name, bool withBackup,
-                     Engine::IFileWriteSteps* steps = nullptr);
+bool SaveXmlDocument(const pugi::xml_document* xmldoc, const std::string& name, bool withBackup, Engine::IFileWriteSteps* steps = nullptr);
 
 // Asked before the backup is copied over the save; false leaves the save as it is.
 using BeforeRestore = std::function<bool()>;

@@ -236,12 +236,14 @@ void StateMigrator::CommonMigration(pugi::xml_document& xmldoc, const Compensati
             if (!entry) entry = compensations.append_child("compensation");
             X::SetAttrText(entry, "name", name);
             const std::int64_t total = std::int64_t{X::GetAttrValue<std::int32_t>(entry, "value", 0)} + amount;
-            X::AddAttrValue(entry, "value", static_cast<std::int32_t>(std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(),
-                                                                                             std::numeric_limits<std::int32_t>::max())));
+            X::AddAttrValue(entry, "value",
+                            static_cast<std::int32_t>(
+                                std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
         }
     }
 
-    if (pugi::xml_attribute version = root.attribute("version")) version.set_value(X::ToAttrText(static_cast<std::int32_t>(Migrators().size())).c_str());
+    if (pugi::xml_attribute version = root.attribute("version"))
+        version.set_value(X::ToAttrText(static_cast<std::int32_t>(Migrators().size())).c_str());
 }
 
 void StateMigrator::RestorePurchases(pugi::xml_document& xmldoc, Compensation& compensation, const Context& context) {
@@ -271,7 +273,8 @@ std::optional<std::vector<std::int64_t>> StateMigrator::ParseVersion(const std::
     while (true) {
         const std::size_t dot = rest.find('.');
         const std::string_view part = rest.substr(0, dot);
-        if (part.empty() || part.size() > 9 || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+        if (part.empty() || part.size() > 9 || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
         parts.push_back(std::stoll(std::string(part)));
         if (dot == std::string_view::npos) break;
         rest.remove_prefix(dot + 1);

@@ -47,7 +47,7 @@ public:
         std::string ApplicationVersion;
         // Asked only when an old enough save needs it; none: upgrade tiers stay as saved.
         std::function<std::shared_ptr<const IUpgradeShopTiers>()> UpgradeShop;
-        std::shared_ptr<const IProductCatalog> Catalog;       // none: nothing is restored
+        std::shared_ptr<const IProductCatalog> Catalog; // none: nothing is restored
     };
 
     using StepFunction = std::function<pugi::xml_document&(pugi::xml_document&, Compensation&, const Context&)>;

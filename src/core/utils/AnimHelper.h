@@ -30,8 +30,8 @@ public:
     // A loop around `end` whose radius grows to 1 and back; `start` and `maxRad` do not shape it.
     static std::vector<Vector3> CycloidPath(Vector3 start, Vector3 end, int points, float maxRad, float addAngle, bool flip);
     // Spirals from start into end; a start closer than 0.05 to the end makes a cycloid loop.
-    static std::vector<Vector3> SpiralPath(Vector3 start, Vector3 end, int points, const Curve& distCurve, const Curve& angleCurve,
-                                           float addAngle, bool flip);
+    static std::vector<Vector3> SpiralPath(Vector3 start, Vector3 end, int points, const Curve& distCurve, const Curve& angleCurve, float addAngle,
+                                           bool flip);
     static float SoftClamp(float value, float min, float max, float softZone);
     static float CalcProgressFillAmount(float count, float total);
 };

@@ -11,15 +11,12 @@ using namespace std::chrono;
 // Days from 0001-01-01 to the start of 1970 (the origin of sys_days).
 constexpr std::int64_t EpochDays = DateTime::UnixEpochTicks / DateTime::TimeDelta::TicksPerDay;
 
-year_month_day CivilOf(std::int64_t ticks) {
-    return year_month_day{sys_days{days{ticks / DateTime::TimeDelta::TicksPerDay - EpochDays}}};
-}
+year_month_day CivilOf(std::int64_t ticks) { return year_month_day{sys_days{days{ticks / DateTime::TimeDelta::TicksPerDay - EpochDays}}}; }
 
 } // namespace
 
 std::optional<DateTime> DateTime::TryFromParts(int y, int mo, int d, int h, int mi, int s, int ms, DateTimeKind kind) {
-    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59 ||
-        ms < 0 || ms > 999)
+    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59 || ms < 0 || ms > 999)
         return std::nullopt;
     year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
     if (!date.ok()) return std::nullopt;

@@ -15,7 +15,7 @@ enum class DateTimeKind { Unspecified, Utc, Local };
 // label only: arithmetic and differences ignore it.
 struct DateTime {
     using TimeDelta = Ostrel::State::Common::TimeDelta;
-    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999; // 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;     // 9999-12-31 23:59:59.9999999
     static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000; // 1970-01-01 00:00
 
     std::int64_t Ticks = 0;
@@ -26,12 +26,11 @@ struct DateTime {
     static constexpr bool IsValidTicks(std::int64_t ticks) { return ticks >= 0 && ticks <= MaxTicks; }
 
     // Nothing when a part is out of range (month 1-12, the day within its month, year 1-9999 …).
-    static std::optional<DateTime> TryFromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                                int second = 0, int millisecond = 0,
+    static std::optional<DateTime> TryFromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
                                                 DateTimeKind kind = DateTimeKind::Unspecified);
     // Throws ArgumentException for parts out of range.
-    static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                              int millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
+    static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
+                              DateTimeKind kind = DateTimeKind::Unspecified);
     // Ticks out of range throw ArgumentException.
     static DateTime FromTicks(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
     // A wall-clock reading of a system-clock instant (UTC, or local when the caller added the offset).

@@ -69,9 +69,15 @@ bool EncodeUtils::TryDecodeGZipBase64(std::string_view encoded, std::string& res
         status = inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END) break;
         unpacked.insert(unpacked.end(), buffer, buffer + (sizeof(buffer) - stream.avail_out));
-        if (unpacked.size() > MaxDecodedSize) { status = Z_MEM_ERROR; break; }
+        if (unpacked.size() > MaxDecodedSize) {
+            status = Z_MEM_ERROR;
+            break;
+        }
         // No progress and no more input: the stream was cut short.
-        if (status == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) { status = Z_DATA_ERROR; break; }
+        if (status == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) {
+            status = Z_DATA_ERROR;
+            break;
+        }
     }
     inflateEnd(&stream);
     if (status != Z_STREAM_END) return false;

@@ -38,7 +38,9 @@ constexpr EnumTable<E, N> MakeEnumTable(std::string_view fullName, const EnumMem
 namespace Detail {
 
 template <typename E>
-concept HasEnumTable = std::is_enum_v<E> && requires { QuarvelEnumTable(E{}); };
+concept HasEnumTable = std::is_enum_v<E> && requires {
+    QuarvelEnumTable(E{});
+};
 
 } // namespace Detail
 
@@ -105,8 +107,7 @@ struct EnumTraits {
     // Like TryParse; an unknown text throws ArgumentException.
     static E Parse(std::string_view text, bool allowNumber = true) {
         if (auto parsed = TryParse(text, allowNumber)) return *parsed;
-        throw ArgumentException("Requested value '" + std::string(text) + "' was not found in " +
-                                std::string(FullName()) + ".");
+        throw ArgumentException("Requested value '" + std::string(text) + "' was not found in " + std::string(FullName()) + ".");
     }
 };
 
@@ -128,20 +129,19 @@ concept NamedEnum = Detail::HasEnumTable<E>;
 #define QUARVEL_ENUM_EXPAND2(...) QUARVEL_ENUM_EXPAND1(QUARVEL_ENUM_EXPAND1(QUARVEL_ENUM_EXPAND1(QUARVEL_ENUM_EXPAND1(__VA_ARGS__))))
 #define QUARVEL_ENUM_EXPAND1(...) __VA_ARGS__
 #define QUARVEL_ENUM_FOR_EACH(macro, type, ...) __VA_OPT__(QUARVEL_ENUM_EXPAND(QUARVEL_ENUM_FOR_EACH_HELPER(macro, type, __VA_ARGS__)))
-#define QUARVEL_ENUM_FOR_EACH_HELPER(macro, type, a1, ...) \
+#define QUARVEL_ENUM_FOR_EACH_HELPER(macro, type, a1, ...)                                                                                           \
     macro(type, a1) __VA_OPT__(QUARVEL_ENUM_FOR_EACH_AGAIN QUARVEL_ENUM_PARENS(macro, type, __VA_ARGS__))
 #define QUARVEL_ENUM_FOR_EACH_AGAIN() QUARVEL_ENUM_FOR_EACH_HELPER
 #define QUARVEL_ENUM_MEMBER(type, member) ::Quarvel::Core::Utils::EnumMember<type>{type::member, #member},
 
-#define QUARVEL_ENUM_TABLE_BODY(type, fullName, ...)                                                     \
-    {                                                                                                    \
-        constexpr ::Quarvel::Core::Utils::EnumMember<type> members[] = {                                 \
-            QUARVEL_ENUM_FOR_EACH(QUARVEL_ENUM_MEMBER, type, __VA_ARGS__)};                              \
-        return ::Quarvel::Core::Utils::MakeEnumTable<type>(fullName, members);                           \
+#define QUARVEL_ENUM_TABLE_BODY(type, fullName, ...)                                                                                                 \
+    {                                                                                                                                                \
+        constexpr ::Quarvel::Core::Utils::EnumMember<type> members[] = {QUARVEL_ENUM_FOR_EACH(QUARVEL_ENUM_MEMBER, type, __VA_ARGS__)};              \
+        return ::Quarvel::Core::Utils::MakeEnumTable<type>(fullName, members);                                                                       \
     }
 
-#define QUARVEL_ENUM_NAMES(type, fullName, ...) \
+#define QUARVEL_ENUM_NAMES(type, fullName, ...)                                                                                                      \
     [[maybe_unused]] constexpr auto QuarvelEnumTable(type) QUARVEL_ENUM_TABLE_BODY(type, fullName, __VA_ARGS__)
 
-#define QUARVEL_NESTED_ENUM_NAMES(type, fullName, ...) \
+#define QUARVEL_NESTED_ENUM_NAMES(type, fullName, ...)                                                                                               \
     friend constexpr auto QuarvelEnumTable(type) QUARVEL_ENUM_TABLE_BODY(type, fullName, __VA_ARGS__)

@@ -14,8 +14,7 @@ struct EnumUtils {
     template <Quarvel::Core::Utils::NamedEnum E>
     static E FromStringIgnoreCase(std::string_view name) {
         if (auto parsed = Quarvel::Core::Utils::EnumTraits<E>::TryParse(name, true)) return *parsed;
-        throw Quarvel::Core::Utils::InvalidCastException("Cannot convert to " +
-                                                         std::string(Quarvel::Core::Utils::EnumTraits<E>::FullName()) +
+        throw Quarvel::Core::Utils::InvalidCastException("Cannot convert to " + std::string(Quarvel::Core::Utils::EnumTraits<E>::FullName()) +
                                                          " from string '" + std::string(name) + "'");
     }
 };

@@ -20,7 +20,11 @@ namespace Detail {
 template <typename F>
 bool IsNullCallable(const F& f) {
     if constexpr (std::is_pointer_v<F>) return f == nullptr;
-    else if constexpr (requires { typename F::result_type; static_cast<bool>(f); }) return !static_cast<bool>(f);
+    else if constexpr (requires {
+                           typename F::result_type;
+                           static_cast<bool>(f);
+                       })
+        return !static_cast<bool>(f);
     else return false;
 }
 

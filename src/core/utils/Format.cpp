@@ -43,9 +43,7 @@ double RealOf(const FormatArg& a) {
     return static_cast<double>(a.Signed);
 }
 
-std::string PlainInteger(const FormatArg& a) {
-    return a.Type == FormatArg::Kind::Unsigned ? NumberToString(a.Unsigned) : NumberToString(a.Signed);
-}
+std::string PlainInteger(const FormatArg& a) { return a.Type == FormatArg::Kind::Unsigned ? NumberToString(a.Unsigned) : NumberToString(a.Signed); }
 
 std::string Hex(const FormatArg& a, int minDigits, bool upper) {
     std::uint64_t bits = a.Type == FormatArg::Kind::Unsigned ? a.Unsigned : static_cast<std::uint64_t>(a.Signed);
@@ -68,7 +66,10 @@ std::string Fixed(const FormatArg& a, int decimals, bool grouping) {
     if (negative) integer.erase(0, 1);
     std::string out = negative ? "-" : "";
     out += grouping ? GroupThousands(integer) : integer;
-    if (decimals > 0) { out += '.'; out += std::string(static_cast<std::size_t>(decimals), '0'); }
+    if (decimals > 0) {
+        out += '.';
+        out += std::string(static_cast<std::size_t>(decimals), '0');
+    }
     return out;
 }
 
@@ -82,7 +83,10 @@ std::string General(const FormatArg& a, int precision, char e) {
     RoundToSignificant(d, precision);
     std::string out = d.Negative ? "-" : "";
     out += d.Digits[0];
-    if (d.Digits.size() > 1) { out += '.'; out += d.Digits.substr(1); }
+    if (d.Digits.size() > 1) {
+        out += '.';
+        out += d.Digits.substr(1);
+    }
     int exponent = d.PointPosition - 1;
     std::string ex = std::to_string(exponent);
     if (ex.size() < 2) ex.insert(0, 1, '0');
@@ -101,10 +105,22 @@ std::string Custom(const FormatArg& a, std::string_view specifier) {
         char quote = 0;
         for (std::size_t i = 0; i < specifier.size(); ++i) {
             char c = specifier[i];
-            if (quote) { if (c == quote) quote = 0; continue; }
-            if (c == '\\') { ++i; continue; }
-            if (c == '\'' || c == '"') { quote = c; continue; }
-            if (c == ';') { sections.push_back(specifier.substr(start, i - start)); start = i + 1; }
+            if (quote) {
+                if (c == quote) quote = 0;
+                continue;
+            }
+            if (c == '\\') {
+                ++i;
+                continue;
+            }
+            if (c == '\'' || c == '"') {
+                quote = c;
+                continue;
+            }
+            if (c == ';') {
+                sections.push_back(specifier.substr(start, i - start));
+                start = i + 1;
+            }
         }
         sections.push_back(specifier.substr(start));
     }
@@ -188,7 +204,10 @@ std::string Custom(const FormatArg& a, std::string_view specifier) {
     std::string out;
     if (rounded.Negative && !rounded.IsZero() && !explicitNegative) out += '-';
     out += p.prefix + integer;
-    if (!fraction.empty()) { out += '.'; out += fraction; }
+    if (!fraction.empty()) {
+        out += '.';
+        out += fraction;
+    }
     out += p.suffix;
     return out;
 }
@@ -197,11 +216,15 @@ std::string Custom(const FormatArg& a, std::string_view specifier) {
 
 std::string FormatValue(const FormatArg& a, std::string_view specifier) {
     switch (a.Type) {
-    case FormatArg::Kind::Null: return "";
-    case FormatArg::Kind::Bool: return a.Signed ? "True" : "False";
+    case FormatArg::Kind::Null:
+        return "";
+    case FormatArg::Kind::Bool:
+        return a.Signed ? "True" : "False";
     case FormatArg::Kind::Char:
-    case FormatArg::Kind::Text: return a.Text;
-    default: break;
+    case FormatArg::Kind::Text:
+        return a.Text;
+    default:
+        break;
     }
     if (a.Type == FormatArg::Kind::Enum) {
         if (specifier.empty() || specifier == "G" || specifier == "g" || specifier == "F" || specifier == "f") return a.Text;
@@ -230,18 +253,21 @@ std::string FormatValue(const FormatArg& a, std::string_view specifier) {
         std::string digits = PlainInteger(a);
         bool negative = digits.front() == '-';
         if (negative) digits.erase(0, 1);
-        if (precision > 0 && static_cast<int>(digits.size()) < precision)
-            digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
+        if (precision > 0 && static_cast<int>(digits.size()) < precision) digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
         if (negative) digits.insert(digits.begin(), '-');
         return digits;
     }
     case 'X':
         if (!IsInteger(a)) throw FormatException(BadSpecifier);
         return Hex(a, precision, upper);
-    case 'F': return Fixed(a, precision >= 0 ? precision : 2, false);
-    case 'N': return Fixed(a, precision >= 0 ? precision : 2, true);
-    case 'G': return General(a, precision, upper ? 'E' : 'e');
-    case 'E': return FormatExponential(RealOf(a), precision >= 0 ? precision : 6, upper ? 'E' : 'e');
+    case 'F':
+        return Fixed(a, precision >= 0 ? precision : 2, false);
+    case 'N':
+        return Fixed(a, precision >= 0 ? precision : 2, true);
+    case 'G':
+        return General(a, precision, upper ? 'E' : 'e');
+    case 'E':
+        return FormatExponential(RealOf(a), precision >= 0 ? precision : 6, upper ? 'E' : 'e');
     case 'R':
         if (IsReal(a)) return FormatRoundTrip(a.Real, a.Type == FormatArg::Kind::Single, upper ? 'E' : 'e');
         return PlainInteger(a);
@@ -255,10 +281,14 @@ std::string FormatValue(const FormatArg& a, std::string_view specifier) {
         fraction.resize(static_cast<std::size_t>(decimals), '0');
         std::string out = d.Negative && !d.IsZero() ? "-" : "";
         out += integer;
-        if (decimals > 0) { out += '.'; out += fraction; }
+        if (decimals > 0) {
+            out += '.';
+            out += fraction;
+        }
         return out + " %";
     }
-    default: throw FormatException(BadSpecifier);
+    default:
+        throw FormatException(BadSpecifier);
     }
 }
 
@@ -270,11 +300,23 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
     while (i < n) {
         char c = format[i];
         if (c == '}') {
-            if (i + 1 < n && format[i + 1] == '}') { out += '}'; i += 2; continue; }
+            if (i + 1 < n && format[i + 1] == '}') {
+                out += '}';
+                i += 2;
+                continue;
+            }
             throw FormatException(BadFormat);
         }
-        if (c != '{') { out += c; ++i; continue; }
-        if (i + 1 < n && format[i + 1] == '{') { out += '{'; i += 2; continue; }
+        if (c != '{') {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (i + 1 < n && format[i + 1] == '{') {
+            out += '{';
+            i += 2;
+            continue;
+        }
         ++i;
         // index
         if (i >= n || !IsDigit(format[i])) throw FormatException(BadFormat);
@@ -291,7 +333,10 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
         if (i < n && format[i] == ',') {
             ++i;
             while (i < n && format[i] == ' ') ++i;
-            if (i < n && format[i] == '-') { leftAlign = true; ++i; }
+            if (i < n && format[i] == '-') {
+                leftAlign = true;
+                ++i;
+            }
             if (i >= n || !IsDigit(format[i])) throw FormatException(BadFormat);
             while (i < n && IsDigit(format[i])) {
                 width = width * 10 + (format[i] - '0');

@@ -17,11 +17,11 @@ namespace Quarvel::Core::Utils {
 struct FormatArg {
     enum class Kind { Null, Signed, Unsigned, Single, Double, Bool, Char, Text, Enum };
     Kind Type = Kind::Null;
-    std::int64_t Signed = 0;     // also the number of an enumeration member
+    std::int64_t Signed = 0; // also the number of an enumeration member
     std::uint64_t Unsigned = 0;
     double Real = 0;
-    int Bits = 64;               // width of an integer, for hexadecimal of negatives
-    std::string Text;            // text, character, or member name
+    int Bits = 64;    // width of an integer, for hexadecimal of negatives
+    std::string Text; // text, character, or member name
 };
 
 template <typename T>
@@ -63,10 +63,16 @@ FormatArg MakeFormatArg(const T& value) {
     } else if constexpr (std::is_convertible_v<const D&, std::string_view>) {
         arg.Type = FormatArg::Kind::Text;
         if constexpr (std::is_pointer_v<D>) {
-            if (value == nullptr) { arg.Type = FormatArg::Kind::Null; return arg; }
+            if (value == nullptr) {
+                arg.Type = FormatArg::Kind::Null;
+                return arg;
+            }
         }
         arg.Text = std::string(std::string_view(value));
-    } else if constexpr (requires { value.has_value(); *value; }) {
+    } else if constexpr (requires {
+                             value.has_value();
+                             *value;
+                         }) {
         if (!value.has_value()) return arg;
         return MakeFormatArg(*value);
     } else if constexpr (HasToStringMember<D>) {

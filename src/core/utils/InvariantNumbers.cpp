@@ -47,9 +47,23 @@ std::optional<ParsedNumber> Scan(std::string_view text) {
     // Leading part: white space (before any sign), a sign or "(", the currency sign.
     while (i < n) {
         char c = text[i];
-        if (IsWhite(c) && !haveSign) { ++i; continue; }
-        if (!haveSign && (c == '+' || c == '-')) { haveSign = true; number.Negative = c == '-'; ++i; continue; }
-        if (!haveSign && c == '(') { haveSign = true; parens = true; number.Negative = true; ++i; continue; }
+        if (IsWhite(c) && !haveSign) {
+            ++i;
+            continue;
+        }
+        if (!haveSign && (c == '+' || c == '-')) {
+            haveSign = true;
+            number.Negative = c == '-';
+            ++i;
+            continue;
+        }
+        if (!haveSign && c == '(') {
+            haveSign = true;
+            parens = true;
+            number.Negative = true;
+            ++i;
+            continue;
+        }
         if (matchCurrency()) continue;
         break;
     }
@@ -81,7 +95,10 @@ std::optional<ParsedNumber> Scan(std::string_view text) {
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         bool negativeExponent = false;
-        if (j < n && (text[j] == '+' || text[j] == '-')) { negativeExponent = text[j] == '-'; ++j; }
+        if (j < n && (text[j] == '+' || text[j] == '-')) {
+            negativeExponent = text[j] == '-';
+            ++j;
+        }
         if (j < n && IsDigit(text[j])) {
             while (j < n && IsDigit(text[j])) {
                 if (exponent < ExponentLimit) exponent = exponent * 10 + (text[j] - '0');
@@ -95,9 +112,21 @@ std::optional<ParsedNumber> Scan(std::string_view text) {
     // Trailing part: white space, a sign, ")" closing "(", the currency sign.
     while (i < n) {
         char c = text[i];
-        if (IsWhite(c)) { ++i; continue; }
-        if (!haveSign && (c == '+' || c == '-')) { haveSign = true; number.Negative = c == '-'; ++i; continue; }
-        if (parens && c == ')') { parens = false; ++i; continue; }
+        if (IsWhite(c)) {
+            ++i;
+            continue;
+        }
+        if (!haveSign && (c == '+' || c == '-')) {
+            haveSign = true;
+            number.Negative = c == '-';
+            ++i;
+            continue;
+        }
+        if (parens && c == ')') {
+            parens = false;
+            ++i;
+            continue;
+        }
         if (matchCurrency()) continue;
         return std::nullopt;
     }
@@ -117,15 +146,22 @@ std::optional<std::uint64_t> IntegralMagnitude(ParsedNumber number, bool& tooLar
     }
     if (number.Digits.empty()) return 0;
     if (number.Exponent < 0) return std::nullopt;
-    if (static_cast<std::int64_t>(number.Digits.size()) + number.Exponent > 20) { tooLarge = true; return std::nullopt; }
+    if (static_cast<std::int64_t>(number.Digits.size()) + number.Exponent > 20) {
+        tooLarge = true;
+        return std::nullopt;
+    }
     std::uint64_t value = 0;
-    auto push = [&](unsigned digit) {
-        return !__builtin_mul_overflow(value, 10u, &value) && !__builtin_add_overflow(value, digit, &value);
-    };
+    auto push = [&](unsigned digit) { return !__builtin_mul_overflow(value, 10u, &value) && !__builtin_add_overflow(value, digit, &value); };
     for (char c : number.Digits)
-        if (!push(static_cast<unsigned>(c - '0'))) { tooLarge = true; return std::nullopt; }
+        if (!push(static_cast<unsigned>(c - '0'))) {
+            tooLarge = true;
+            return std::nullopt;
+        }
     for (std::int64_t k = 0; k < number.Exponent; ++k)
-        if (!push(0)) { tooLarge = true; return std::nullopt; }
+        if (!push(0)) {
+            tooLarge = true;
+            return std::nullopt;
+        }
     return value;
 }
 
@@ -154,9 +190,18 @@ template <typename T>
 bool ParseReal(std::string_view text, T& result) {
     result = 0;
     std::string_view trimmed = Trim(text);
-    if (EqualsIgnoreCase(trimmed, "NaN")) { result = std::numeric_limits<T>::quiet_NaN(); return true; }
-    if (EqualsIgnoreCase(trimmed, "Infinity") || EqualsIgnoreCase(trimmed, "+Infinity")) { result = std::numeric_limits<T>::infinity(); return true; }
-    if (EqualsIgnoreCase(trimmed, "-Infinity")) { result = -std::numeric_limits<T>::infinity(); return true; }
+    if (EqualsIgnoreCase(trimmed, "NaN")) {
+        result = std::numeric_limits<T>::quiet_NaN();
+        return true;
+    }
+    if (EqualsIgnoreCase(trimmed, "Infinity") || EqualsIgnoreCase(trimmed, "+Infinity")) {
+        result = std::numeric_limits<T>::infinity();
+        return true;
+    }
+    if (EqualsIgnoreCase(trimmed, "-Infinity")) {
+        result = -std::numeric_limits<T>::infinity();
+        return true;
+    }
     auto number = Scan(text);
     if (!number) return false;
     if (number->Digits.empty()) {
@@ -201,11 +246,17 @@ std::string GeneralLayout(const DecimalDigits& d, int precision, char exponentCh
     if (exponent >= -4 && exponent < precision) {
         out += IntegerPart(d);
         std::string fraction = FractionPart(d);
-        if (!fraction.empty()) { out += '.'; out += fraction; }
+        if (!fraction.empty()) {
+            out += '.';
+            out += fraction;
+        }
         return out;
     }
     out += d.Digits[0];
-    if (d.Digits.size() > 1) { out += '.'; out += d.Digits.substr(1); }
+    if (d.Digits.size() > 1) {
+        out += '.';
+        out += d.Digits.substr(1);
+    }
     out += exponentChar;
     out += exponent < 0 ? '-' : '+';
     std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
@@ -366,7 +417,10 @@ std::string FormatFixed(double value, int decimals, bool grouping) {
     if (decimals > 0) {
         std::string fraction = FractionPart(d);
         fraction.resize(static_cast<std::size_t>(decimals), '0');
-        { out += '.'; out += fraction; }
+        {
+            out += '.';
+            out += fraction;
+        }
     }
     return out;
 }
@@ -374,13 +428,16 @@ std::string FormatFixed(double value, int decimals, bool grouping) {
 std::string FormatRoundTrip(double value, bool isFloat, char exponentChar) {
     if (!std::isfinite(value)) return SpecialText(value);
     std::array<char, 64> buffer{};
-    std::to_chars_result r = isFloat
-        ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<float>(value), std::chars_format::scientific)
-        : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+    std::to_chars_result r =
+        isFloat ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<float>(value), std::chars_format::scientific)
+                : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
     std::string_view text(buffer.data(), static_cast<std::size_t>(r.ptr - buffer.data()));
     // text is "[-]d[.ddd]e±xx"
     DecimalDigits d;
-    if (!text.empty() && text.front() == '-') { d.Negative = true; text.remove_prefix(1); }
+    if (!text.empty() && text.front() == '-') {
+        d.Negative = true;
+        text.remove_prefix(1);
+    }
     std::size_t e = text.find('e');
     std::string_view mantissa = text.substr(0, e);
     int exponent = 0;
@@ -392,7 +449,10 @@ std::string FormatRoundTrip(double value, bool isFloat, char exponentChar) {
     d.PointPosition = exponent + 1;
     bool negative = d.Negative;
     StripTrailingZeros(d);
-    if (d.Digits == "0" || d.Digits.empty()) { d.Digits.clear(); d.PointPosition = 0; }
+    if (d.Digits == "0" || d.Digits.empty()) {
+        d.Digits.clear();
+        d.PointPosition = 0;
+    }
     d.Negative = negative;
     return GeneralLayout(d, isFloat ? 7 : 15, exponentChar);
 }
@@ -405,7 +465,10 @@ std::string FormatExponential(double value, int decimals, char exponentChar) {
     std::string digits = d.Digits.empty() ? "0" : d.Digits;
     digits.resize(static_cast<std::size_t>(decimals) + 1, '0');
     out += digits[0];
-    if (decimals > 0) { out += '.'; out += digits.substr(1); }
+    if (decimals > 0) {
+        out += '.';
+        out += digits.substr(1);
+    }
     int exponent = d.IsZero() ? 0 : d.PointPosition - 1;
     out += exponentChar;
     out += exponent < 0 ? '-' : '+';

@@ -42,8 +42,8 @@ std::string FormatExponential(double value, int decimals, char exponentChar = 'E
 // The exact decimal reading of a value, for formatting.
 struct DecimalDigits {
     bool Negative = false;
-    std::string Digits;        // significant digits, no leading zeros; empty for zero
-    int PointPosition = 0;     // value = 0.Digits × 10^PointPosition
+    std::string Digits;    // significant digits, no leading zeros; empty for zero
+    int PointPosition = 0; // value = 0.Digits × 10^PointPosition
     bool IsZero() const { return Digits.empty(); }
 };
 DecimalDigits ExactDigits(double value);

@@ -19,9 +19,7 @@ char32_t NextCodePoint(std::span<const std::uint8_t> s, std::size_t& i) {
     return Engine::Utf8::Next(std::string_view(reinterpret_cast<const char*>(s.data()), s.size()), i);
 }
 
-std::span<const std::uint8_t> AsBytes(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
+std::span<const std::uint8_t> AsBytes(std::string_view text) { return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}; }
 
 bool IsBase64White(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -131,9 +129,7 @@ std::span<const std::uint32_t, 256> LangUtils::crc_32_tab() {
     return std::span<const std::uint32_t, 256>(reinterpret_cast<const std::uint32_t*>(get_crc_table()), 256);
 }
 
-std::uint32_t LangUtils::UPDC32(std::uint32_t octet, std::uint32_t crc) {
-    return crc_32_tab()[(octet ^ crc) & 0xFF] ^ (crc >> 8);
-}
+std::uint32_t LangUtils::UPDC32(std::uint32_t octet, std::uint32_t crc) { return crc_32_tab()[(octet ^ crc) & 0xFF] ^ (crc >> 8); }
 
 std::uint32_t LangUtils::CRC32String(std::string_view text) {
     std::u16string units = ToUtf16(text);

@@ -68,7 +68,10 @@ struct LangUtils {
     template <typename Map, typename K, typename F>
     static auto& GetOrCreateFromDict(Map* dict, const K& key, const F& factory) {
         if (dict == nullptr) throw Quarvel::Core::Utils::ArgumentNullException("dict");
-        if constexpr (requires { static_cast<bool>(factory); typename F::result_type; })
+        if constexpr (requires {
+                          static_cast<bool>(factory);
+                          typename F::result_type;
+                      })
             if (!factory) throw Quarvel::Core::Utils::ArgumentNullException("factory");
         if (auto* found = Detail::Lookup(*dict, key)) return *found;
         return Detail::Insert(*dict, key, factory());

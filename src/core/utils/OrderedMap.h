@@ -31,8 +31,14 @@ public:
     std::size_t size() const { return _entries.size(); }
     bool Empty() const { return _entries.empty(); }
     bool empty() const { return _entries.empty(); }
-    void Reserve(std::size_t n) { _entries.reserve(n); _index.reserve(n); }
-    void Clear() { _entries.clear(); _index.clear(); }
+    void Reserve(std::size_t n) {
+        _entries.reserve(n);
+        _index.reserve(n);
+    }
+    void Clear() {
+        _entries.clear();
+        _index.clear();
+    }
 
     // Adds or replaces; returns the stored value.
     template <typename VV>

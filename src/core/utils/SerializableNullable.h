@@ -15,7 +15,7 @@ struct SerializableNullable {
     SerializableNullable() = default;
     SerializableNullable(bool hasValue_, T value_) : value(value_), hasValue(hasValue_) {}
     SerializableNullable(T value_) : value(value_), hasValue(true) {} // NOLINT: converts like the optional it stands for
-    SerializableNullable(const std::optional<T>& optional)             // NOLINT
+    SerializableNullable(const std::optional<T>& optional)            // NOLINT
         : value(optional.value_or(T{})), hasValue(optional.has_value()) {}
 
     bool HasValue() const { return hasValue; }

@@ -64,41 +64,41 @@ TimeDelta TimeDelta::operator*(float factor) const {
 
 std::string TimeDelta::ToString() const { return Quarvel::Core::Utils::Format("({0})", MsLong()); }
 
-std::string TimeDelta::Pretty() const {
-    return Quarvel::Core::Utils::Format("{0:D2}:{1:D2}:{2:D2}", Span / TicksPerHour, Minutes(), Seconds());
-}
+std::string TimeDelta::Pretty() const { return Quarvel::Core::Utils::Format("{0:D2}:{1:D2}:{2:D2}", Span / TicksPerHour, Minutes(), Seconds()); }
 
 std::string TimeDelta::PrettyWithDays() const {
     return Quarvel::Core::Utils::Format("{0:D1}:{1:D2}:{2:D2}:{3:D2}", Days(), Hours(), Minutes(), Seconds());
 }
 
-std::string TimeDelta::MinutesSeconds() const {
-    return Quarvel::Core::Utils::Format("{0:D2}:{1:D2}", Minutes(), Seconds());
-}
+std::string TimeDelta::MinutesSeconds() const { return Quarvel::Core::Utils::Format("{0:D2}:{1:D2}", Minutes(), Seconds()); }
 
 std::string TimeDelta::PrettyLocalized(TimeDelta span, const TermTranslator& translate) {
     auto term = [&](std::string_view key) { return translate ? translate(key) : std::string(key); };
     const std::int64_t days = span.Days(), hours = span.Hours(), minutes = span.Minutes();
     if (days > 0) {
         std::string text = std::to_string(days) + term("Timer/D");
-        if (hours > 0) { text += ' '; text += std::to_string(hours); text += term("Timer/H"); }
+        if (hours > 0) {
+            text += ' ';
+            text += std::to_string(hours);
+            text += term("Timer/H");
+        }
         return text;
     }
     if (hours > 0) {
         std::string text = std::to_string(hours) + term("Timer/H");
-        if (minutes > 0) { text += ' '; text += std::to_string(minutes); text += term("Timer/M"); }
+        if (minutes > 0) {
+            text += ' ';
+            text += std::to_string(minutes);
+            text += term("Timer/M");
+        }
         return text;
     }
     return std::to_string(minutes) + term("Timer/M");
 }
 
-std::string TimeDelta::PrettyLocalizedFromSec(float sec, const TermTranslator& translate) {
-    return PrettyLocalized(FromSec(sec), translate);
-}
+std::string TimeDelta::PrettyLocalizedFromSec(float sec, const TermTranslator& translate) { return PrettyLocalized(FromSec(sec), translate); }
 
-std::string TimeDelta::PrettyLocalizedFromMin(float min, const TermTranslator& translate) {
-    return PrettyLocalized(FromSec(min * 60.0f), translate);
-}
+std::string TimeDelta::PrettyLocalizedFromMin(float min, const TermTranslator& translate) { return PrettyLocalized(FromSec(min * 60.0f), translate); }
 
 TimeDelta TimeDelta::Load(pugi::xml_node node) {
     *this = Ostrel::Utils::XmlUtils::GetAttrValue(node, "time", Zero());

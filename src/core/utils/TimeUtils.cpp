@@ -36,9 +36,7 @@ std::int64_t TimeUtils::ConvertToUnixTimestamp(const DateTime& date) {
     return seconds;
 }
 
-std::int64_t DateTimeUtils::GetTimeStampMs(const DateTime& date) {
-    return (date.Ticks - DateTime::UnixEpochTicks) / TimeDelta::TicksPerMillisecond;
-}
+std::int64_t DateTimeUtils::GetTimeStampMs(const DateTime& date) { return (date.Ticks - DateTime::UnixEpochTicks) / TimeDelta::TicksPerMillisecond; }
 
 std::int64_t DateTimeUtils::GetTimeStampSec(const DateTime& date) { return GetTimeStampMs(date) / 1000; }
 

@@ -24,7 +24,10 @@ bool Digits(std::string_view s, std::size_t at, std::size_t count, int& value) {
 bool ParseBoolText(std::string_view text, bool& result) {
     result = false;
     std::string_view t = Quarvel::Core::Utils::Ascii::Trim(text);
-    if (Quarvel::Core::Utils::Ascii::EqualsIgnoreCase(t, "true")) { result = true; return true; }
+    if (Quarvel::Core::Utils::Ascii::EqualsIgnoreCase(t, "true")) {
+        result = true;
+        return true;
+    }
     return Quarvel::Core::Utils::Ascii::EqualsIgnoreCase(t, "false");
 }
 
@@ -32,10 +35,8 @@ std::optional<DateTime> ParseDateText(std::string_view s) {
     // "yyyy-MM-dd HH-mm" (16 characters) or "yyyy-MM-dd" (10 characters), nothing around them.
     if (s.size() != 16 && s.size() != 10) return std::nullopt;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    if (!Digits(s, 0, 4, year) || s[4] != '-' || !Digits(s, 5, 2, month) || s[7] != '-' || !Digits(s, 8, 2, day))
-        return std::nullopt;
-    if (s.size() == 16 && (s[10] != ' ' || !Digits(s, 11, 2, hour) || s[13] != '-' || !Digits(s, 14, 2, minute)))
-        return std::nullopt;
+    if (!Digits(s, 0, 4, year) || s[4] != '-' || !Digits(s, 5, 2, month) || s[7] != '-' || !Digits(s, 8, 2, day)) return std::nullopt;
+    if (s.size() == 16 && (s[10] != ' ' || !Digits(s, 11, 2, hour) || s[13] != '-' || !Digits(s, 14, 2, minute))) return std::nullopt;
     return DateTime::TryFromParts(year, month, day, hour, minute);
 }
 
@@ -120,9 +121,7 @@ std::vector<std::string> LoadNodeList(pugi::xml_node node, const char* parentNam
     return holder ? LoadNodeList(holder, name, attrName) : std::vector<std::string>{};
 }
 
-std::filesystem::path XmlDocumentPathFromName(const std::string& name) {
-    return Engine::Application::Instance().DataPath / name;
-}
+std::filesystem::path XmlDocumentPathFromName(const std::string& name) { return Engine::Application::Instance().DataPath / name; }
 
 XmlDocumentPtr TextToXmlDocument(std::string_view text) {
     auto doc = std::make_unique<pugi::xml_document>();

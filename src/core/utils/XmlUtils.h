@@ -32,15 +32,19 @@
 // unreadable attribute gives the default; a missing required "id" throws.
 namespace Ostrel::Utils::XmlUtils {
 
-using Quarvel::Core::Utils::DateTime;
 using Ostrel::State::Common::TimeDelta;
+using Quarvel::Core::Utils::DateTime;
 
 // Record contracts: Load fills the record from a node and returns the loaded value (the record
 // itself, or a new value for value types); Save writes into an element the caller created.
 template <typename T>
-concept XmlNodeLoadable = requires(T& record, pugi::xml_node node) { record.Load(node); };
+concept XmlNodeLoadable = requires(T& record, pugi::xml_node node) {
+    record.Load(node);
+};
 template <typename T>
-concept XmlNodeSaveable = requires(const T& record, pugi::xml_node elem) { record.Save(elem); };
+concept XmlNodeSaveable = requires(const T& record, pugi::xml_node elem) {
+    record.Save(elem);
+};
 template <typename T>
 concept XmlNodeSerializable = XmlNodeLoadable<T> && XmlNodeSaveable<T>;
 
@@ -201,7 +205,10 @@ void ForEachChild(pugi::xml_node node, const char* name, F&& f) {
 namespace Detail {
 
 template <typename P>
-constexpr bool IsPointerLike = !XmlNodeLoadable<P> && !XmlNodeSaveable<P> && requires(const P& p) { static_cast<bool>(p); *p; };
+constexpr bool IsPointerLike = !XmlNodeLoadable<P> && !XmlNodeSaveable<P> && requires(const P& p) {
+    static_cast<bool>(p);
+    *p;
+};
 
 template <typename P>
 bool IsNullRecord(const P& record) {
@@ -288,13 +295,12 @@ R LoadFromXPathStrict(pugi::xml_node parent, const char* xpath, R init) {
 
 // Numbers: one entry per child `name`, its attribute `attrName` or attrDef.
 template <typename T>
-    requires std::is_arithmetic_v<T>
-std::vector<T> LoadNodeList(pugi::xml_node node, const char* name, const char* attrName, T attrDef) {
-    RequireNode(node);
-    std::vector<T> list;
-    ForEachChild(node, name, [&](pugi::xml_node child) { list.push_back(GetAttrValue(child, attrName, attrDef)); });
-    return list;
-}
+    requires std::is_arithmetic_v<T> std::vector<T> LoadNodeList(pugi::xml_node node, const char* name, const char* attrName, T attrDef) {
+        RequireNode(node);
+        std::vector<T> list;
+        ForEachChild(node, name, [&](pugi::xml_node child) { list.push_back(GetAttrValue(child, attrName, attrDef)); });
+        return list;
+    }
 
 // Texts: each child must carry a non-empty `attrName`.
 std::vector<std::string> LoadNodeList(pugi::xml_node node, const char* name, const char* attrName);
@@ -331,12 +337,12 @@ auto LoadNodeRawList(pugi::xml_node node, const char* name, F&& factory) {
 
 // The same loaders reading only the children of the first child `parentName` (empty without one).
 template <typename T>
-    requires std::is_arithmetic_v<T>
-std::vector<T> LoadNodeList(pugi::xml_node node, const char* parentName, const char* name, const char* attrName, T attrDef) {
-    RequireNode(node);
-    pugi::xml_node holder = SelectSingleNode(node, parentName);
-    return holder ? LoadNodeList(holder, name, attrName, attrDef) : std::vector<T>{};
-}
+    requires std::is_arithmetic_v<T> std::vector<T> LoadNodeList(pugi::xml_node node, const char* parentName, const char* name, const char* attrName,
+                                                                 T attrDef) {
+        RequireNode(node);
+        pugi::xml_node holder = SelectSingleNode(node, parentName);
+        return holder ? LoadNodeList(holder, name, attrName, attrDef) : std::vector<T>{};
+    }
 
 std::vector<std::string> LoadNodeList(pugi::xml_node node, const char* parentName, const char* name, const char* attrName);
 

@@ -55,7 +55,9 @@ Blueprint::Blueprint(std::string name, std::shared_ptr<pugi::xml_document> docum
 std::shared_ptr<Blueprint> Blueprint::Parse(std::string_view xml, std::string name) {
     auto document = std::make_shared<pugi::xml_document>();
     const auto result = document->load_buffer(xml.data(), xml.size());
-    if (!result) throw BlueprintError(name, "", "", std::string("not well-formed XML: ") + result.description() + " at offset " + std::to_string(result.offset));
+    if (!result)
+        throw BlueprintError(name, "", "",
+                             std::string("not well-formed XML: ") + result.description() + " at offset " + std::to_string(result.offset));
     const auto root = document->child("Blueprint");
     if (!root) throw BlueprintError(name, "", "", "the root element is not <Blueprint>");
     const auto object = root.child("Object");
@@ -70,7 +72,8 @@ void Blueprint::Validate(const pugi::xml_node& object, const std::string& path) 
     for (const auto& attribute : object.attributes()) {
         const std::string_view name = attribute.name();
         if (name != "name" && name != "active") throw BlueprintError(_name, path, attribute.name(), "unknown attribute of an object");
-        if (name == "active" && !FieldText::ParseBool(attribute.value())) throw BlueprintError(_name, path, "active", "cannot read '" + std::string(attribute.value()) + "'");
+        if (name == "active" && !FieldText::ParseBool(attribute.value()))
+            throw BlueprintError(_name, path, "active", "cannot read '" + std::string(attribute.value()) + "'");
     }
     for (const auto& child : object.children()) {
         if (child.type() != pugi::node_element) continue;
@@ -194,7 +197,9 @@ public:
         const auto root = other->_document->child("Blueprint").child("Object");
         const std::string name = node.attribute("name") ? node.attribute("name").as_string() : root.attribute("name").as_string();
         auto object = GameObject::Create(name, &parent);
-        const bool active = FieldText::ParseBool(node.attribute("active") ? node.attribute("active").as_string() : root.attribute("active").as_string("true")).value_or(true);
+        const bool active =
+            FieldText::ParseBool(node.attribute("active") ? node.attribute("active").as_string() : root.attribute("active").as_string("true"))
+                .value_or(true);
         object->SetActive(active);
         BuildObject(*other, root, *object, ChildPath(path, name.c_str()));
         Visiting.erase(nested);

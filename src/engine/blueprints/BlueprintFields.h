@@ -65,9 +65,8 @@ template <typename T, typename C, typename P>
 Writer<T> SetRef(void (C::*setter)(const std::shared_ptr<P>&)) {
     return [setter](T& component, const std::string& text, BlueprintResolver& resolver) {
         auto self = std::static_pointer_cast<T>(component.shared_from_this());
-        resolver.Later([self, setter, text, &resolver] {
-            ((*self).*setter)(ComponentFields<T>::template ResolveComponent<P>(*self, text, resolver));
-        });
+        resolver.Later(
+            [self, setter, text, &resolver] { ((*self).*setter)(ComponentFields<T>::template ResolveComponent<P>(*self, text, resolver)); });
     };
 }
 

@@ -108,7 +108,8 @@ public:
                                     resolver.Later([self, member, text, &resolver] {
                                         auto& list = (*self).*member;
                                         list.clear();
-                                        for (const auto& entry : FieldText::SplitList(text)) list.push_back(ResolveComponent<C>(*self, entry, resolver));
+                                        for (const auto& entry : FieldText::SplitList(text))
+                                            list.push_back(ResolveComponent<C>(*self, entry, resolver));
                                     });
                                 }});
         return *this;

@@ -41,9 +41,7 @@ std::string RandomHex(std::size_t bytes) {
     return out;
 }
 
-bool IsHexId(std::string_view text) {
-    return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
+bool IsHexId(std::string_view text) { return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos; }
 
 } // namespace
 

@@ -69,9 +69,13 @@ template <typename P>
 using Resolved = typename std::remove_cv_t<typename Arg<P>::Held::element_type>;
 
 template <typename T>
-concept DeclaresInject = requires { typename T::Inject; };
+concept DeclaresInject = requires {
+    typename T::Inject;
+};
 template <typename T>
-concept DeclaresInterfaces = requires { typename T::Interfaces; };
+concept DeclaresInterfaces = requires {
+    typename T::Interfaces;
+};
 
 } // namespace Detail
 

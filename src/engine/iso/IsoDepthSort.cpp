@@ -9,9 +9,7 @@ namespace {
 // Behind: beyond along x or y (away from the viewer), or entirely below.
 bool Behind(const IsoBox& a, const IsoBox& b) { return a.Min.x >= b.Max.x || a.Min.y >= b.Max.y || a.Max.z <= b.Min.z; }
 
-float CentreDepth(const IsoBox& box) {
-    return (box.Min.x + box.Max.x) * 0.5f + (box.Min.y + box.Max.y) * 0.5f - (box.Min.z + box.Max.z) * 0.5f;
-}
+float CentreDepth(const IsoBox& box) { return (box.Min.x + box.Max.x) * 0.5f + (box.Min.y + box.Max.y) * 0.5f - (box.Min.z + box.Max.z) * 0.5f; }
 } // namespace
 
 bool IsoDrawsBefore(const IsoBox& a, const IsoBox& b) {

@@ -75,7 +75,9 @@ public:
         return *kind;
     }
 
-    static std::string Join(const std::string& field, std::string_view key) { return field.empty() ? std::string(key) : fmt::format("{}.{}", field, key); }
+    static std::string Join(const std::string& field, std::string_view key) {
+        return field.empty() ? std::string(key) : fmt::format("{}.{}", field, key);
+    }
     static std::string Index(std::string_view field, std::size_t i) { return fmt::format("{}[{}]", field, i); }
 
 private:
@@ -188,7 +190,8 @@ IsoMap IsoMapLoader::Parse(std::string_view text, std::string source) {
     std::set<std::string> agentNames;
     for (std::size_t i = 0; i < agents.size(); ++i) {
         map.Agents.push_back(ReadAgent(r, agents[i], Reader::Index("agents", i)));
-        if (!agentNames.insert(map.Agents.back().Name).second) r.Fail(Reader::Index("agents", i) + ".name", fmt::format("\"{}\" is used twice", map.Agents.back().Name));
+        if (!agentNames.insert(map.Agents.back().Name).second)
+            r.Fail(Reader::Index("agents", i) + ".name", fmt::format("\"{}\" is used twice", map.Agents.back().Name));
     }
 
     std::set<std::string> objectNames;
@@ -227,8 +230,8 @@ void IsoMapLoader::Validate(const IsoMap& map, const Nav::NavMesh& mesh) {
         const auto& agent = map.Agents[i];
         const auto start = mesh.SamplePosition(Nav::IsoToWorld(agent.Start), SnapRadius, agent.AreaMask);
         if (!start) {
-            r.Fail(Reader::Index("agents", i) + ".start",
-                   fmt::format("{} of {} is not within {} of the navigation mesh for its areas ({})", Describe(agent.Start), agent.Name, SnapRadius, AreaNames(agent)));
+            r.Fail(Reader::Index("agents", i) + ".start", fmt::format("{} of {} is not within {} of the navigation mesh for its areas ({})",
+                                                                      Describe(agent.Start), agent.Name, SnapRadius, AreaNames(agent)));
         }
         starts.push_back(*start);
     }
@@ -244,8 +247,8 @@ void IsoMapLoader::Validate(const IsoMap& map, const Nav::NavMesh& mesh) {
             const auto& agent = *agentIt;
             const auto snapped = mesh.SamplePosition(Nav::IsoToWorld(stand.Position), SnapRadius, agent.AreaMask);
             if (!snapped) {
-                r.Fail(field, fmt::format("{} of {} is not within {} of the navigation mesh for {} ({})", Describe(stand.Position), object.Name, SnapRadius,
-                                          agent.Name, AreaNames(agent)));
+                r.Fail(field, fmt::format("{} of {} is not within {} of the navigation mesh for {} ({})", Describe(stand.Position), object.Name,
+                                          SnapRadius, agent.Name, AreaNames(agent)));
             }
             const auto status = mesh.CalculatePath(starts[static_cast<std::size_t>(agentIt - map.Agents.begin())], *snapped, agent.AreaMask, path);
             if (status != Nav::NavPathStatus::Complete) {

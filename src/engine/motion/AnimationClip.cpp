@@ -119,8 +119,7 @@ int AnimationEvents::Send(GameObject& target, const AnimationEvent& event) {
             }
         }
     }
-    if (calls == 0)
-        Log::Warning("AnimationEvents.Send() Warning: '{}' on '{}' has no receiver", event.FunctionName, target.Name());
+    if (calls == 0) Log::Warning("AnimationEvents.Send() Warning: '{}' on '{}' has no receiver", event.FunctionName, target.Name());
     return calls;
 }
 

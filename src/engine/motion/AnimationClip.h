@@ -13,7 +13,7 @@
 namespace Engine {
 class GameObject;
 class Component;
-}
+} // namespace Engine
 
 namespace Engine::Motion {
 
@@ -82,7 +82,8 @@ public:
     }
     template <typename T>
     static void Register(std::string name, void (T::*method)(int)) {
-        Add(std::move(name), Key<T>("i"), [method](Component& c, const AnimationEvent& e) { return Call<T>(c, [&](T& t) { (t.*method)(e.IntParameter); }); });
+        Add(std::move(name), Key<T>("i"),
+            [method](Component& c, const AnimationEvent& e) { return Call<T>(c, [&](T& t) { (t.*method)(e.IntParameter); }); });
     }
     template <typename T>
     static void Register(std::string name, void (T::*method)(const std::string&)) {

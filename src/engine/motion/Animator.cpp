@@ -16,10 +16,14 @@ std::map<std::string, StateBehaviours::Factory, std::less<>>& Factories() {
 
 const char* TypeName(AnimatorParameterType type) {
     switch (type) {
-    case AnimatorParameterType::Int: return "int";
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Trigger: return "trigger";
-    case AnimatorParameterType::Float: return "float";
+    case AnimatorParameterType::Int:
+        return "int";
+    case AnimatorParameterType::Bool:
+        return "bool";
+    case AnimatorParameterType::Trigger:
+        return "trigger";
+    case AnimatorParameterType::Float:
+        return "float";
     }
     return "?";
 }
@@ -191,16 +195,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
         const Value& v = it->second;
         bool holds = false;
         switch (condition.Mode) {
-        case ConditionMode::If: holds = v.Bool; break;
-        case ConditionMode::IfNot: holds = !v.Bool; break;
+        case ConditionMode::If:
+            holds = v.Bool;
+            break;
+        case ConditionMode::IfNot:
+            holds = !v.Bool;
+            break;
         case ConditionMode::Greater:
             holds = v.Type == AnimatorParameterType::Float ? v.Float > static_cast<float>(condition.Threshold) : v.Int > condition.Threshold;
             break;
         case ConditionMode::Less:
             holds = v.Type == AnimatorParameterType::Float ? v.Float < static_cast<float>(condition.Threshold) : v.Int < condition.Threshold;
             break;
-        case ConditionMode::Equals: holds = v.Int == condition.Threshold; break;
-        case ConditionMode::NotEqual: holds = v.Int != condition.Threshold; break;
+        case ConditionMode::Equals:
+            holds = v.Int == condition.Threshold;
+            break;
+        case ConditionMode::NotEqual:
+            holds = v.Int != condition.Threshold;
+            break;
         }
         if (!holds) return false;
     }

@@ -35,14 +35,22 @@ float Evaluate(Ease ease, float t) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
     switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.0f - std::cos(t * HalfPi);
-    case Ease::OutSine: return std::sin(t * HalfPi);
-    case Ease::InOutSine: return -0.5f * (std::cos(Mathf::Pi * t) - 1.0f);
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return t * (2.0f - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
-    case Ease::InCubic: return t * t * t;
+    case Ease::Linear:
+        return t;
+    case Ease::InSine:
+        return 1.0f - std::cos(t * HalfPi);
+    case Ease::OutSine:
+        return std::sin(t * HalfPi);
+    case Ease::InOutSine:
+        return -0.5f * (std::cos(Mathf::Pi * t) - 1.0f);
+    case Ease::InQuad:
+        return t * t;
+    case Ease::OutQuad:
+        return t * (2.0f - t);
+    case Ease::InOutQuad:
+        return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
+    case Ease::InCubic:
+        return t * t * t;
     case Ease::OutCubic: {
         const float u = t - 1.0f;
         return u * u * u + 1.0f;
@@ -52,9 +60,12 @@ float Evaluate(Ease ease, float t) {
         const float u = 2.0f * t - 2.0f;
         return 0.5f * u * u * u + 1.0f;
     }
-    case Ease::InBack: return InBack(t);
-    case Ease::OutBack: return 1.0f - InBack(1.0f - t);
-    case Ease::InOutBack: return t < 0.5f ? 0.5f * InBack(2.0f * t) : 1.0f - 0.5f * InBack(2.0f - 2.0f * t);
+    case Ease::InBack:
+        return InBack(t);
+    case Ease::OutBack:
+        return 1.0f - InBack(1.0f - t);
+    case Ease::InOutBack:
+        return t < 0.5f ? 0.5f * InBack(2.0f * t) : 1.0f - 0.5f * InBack(2.0f - 2.0f * t);
     }
     return t;
 }

@@ -61,7 +61,8 @@ const EnumNames<ConditionMode> ConditionModes("ConditionMode", {{"If", Condition
                                                                 {"Less", ConditionMode::Less},
                                                                 {"Equals", ConditionMode::Equals},
                                                                 {"NotEqual", ConditionMode::NotEqual}});
-const EnumNames<AnimatorUpdateMode> UpdateModes("AnimatorUpdateMode", {{"Normal", AnimatorUpdateMode::Normal}, {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}});
+const EnumNames<AnimatorUpdateMode> UpdateModes("AnimatorUpdateMode",
+                                                {{"Normal", AnimatorUpdateMode::Normal}, {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}});
 
 // <Track path=".." property="alpha" curve=".."/> or, for three channels, x= y= z=.
 ClipTrack ReadTrack(const pugi::xml_node& node) {
@@ -71,7 +72,8 @@ ClipTrack ReadTrack(const pugi::xml_node& node) {
     track.Path = node.attribute("path").as_string();
     track.Property = Required(node, "property");
     if (node.attribute("curve")) {
-        if (node.attribute("x") || node.attribute("y") || node.attribute("z")) throw std::runtime_error("<Track> has either 'curve' or 'x', 'y' and 'z'");
+        if (node.attribute("x") || node.attribute("y") || node.attribute("z"))
+            throw std::runtime_error("<Track> has either 'curve' or 'x', 'y' and 'z'");
         track.Channels.push_back(ParseCurve(node.attribute("curve").as_string()));
     } else {
         for (const char* channel : {"x", "y", "z"}) track.Channels.push_back(ParseCurve(Required(node, channel)));
@@ -103,7 +105,9 @@ void ReadClipContent(AnimationClip& clip, const pugi::xml_node& node) {
 
 AnimatorController Editable(const Animator& animator) { return animator.Controller() ? *animator.Controller() : AnimatorController{}; }
 
-void Store(Animator& animator, AnimatorController controller) { animator.SetController(std::make_shared<const AnimatorController>(std::move(controller))); }
+void Store(Animator& animator, AnimatorController controller) {
+    animator.SetController(std::make_shared<const AnimatorController>(std::move(controller)));
+}
 
 void AddParameter(Animator& animator, const pugi::xml_node& node) {
     CheckAttributes(node, {"name", "type", "default"});
@@ -112,10 +116,16 @@ void AddParameter(Animator& animator, const pugi::xml_node& node) {
     parameter.Name = Required(node, "name");
     parameter.Type = ParameterTypes.Parse(Required(node, "type"));
     switch (parameter.Type) {
-    case AnimatorParameterType::Int: parameter.DefaultInt = Optional<int>(node, "default", 0); break;
-    case AnimatorParameterType::Float: parameter.DefaultFloat = Optional<float>(node, "default", 0.0f); break;
+    case AnimatorParameterType::Int:
+        parameter.DefaultInt = Optional<int>(node, "default", 0);
+        break;
+    case AnimatorParameterType::Float:
+        parameter.DefaultFloat = Optional<float>(node, "default", 0.0f);
+        break;
     case AnimatorParameterType::Bool:
-    case AnimatorParameterType::Trigger: parameter.DefaultBool = Optional<bool>(node, "default", false); break;
+    case AnimatorParameterType::Trigger:
+        parameter.DefaultBool = Optional<bool>(node, "default", false);
+        break;
     }
     auto controller = Editable(animator);
     if (controller.FindParameter(parameter.Name)) throw std::runtime_error("parameter '" + parameter.Name + "' is declared twice");
@@ -177,7 +187,8 @@ void AddTransition(Animator& animator, const pugi::xml_node& node, BlueprintReso
     resolver.Later([self, transition] {
         const auto& controller = self->Controller();
         for (const auto& state : {transition.From, transition.To}) {
-            if (!state.empty() && (!controller || !controller->FindState(state))) throw std::runtime_error("a transition names the unknown state '" + state + "'");
+            if (!state.empty() && (!controller || !controller->FindState(state)))
+                throw std::runtime_error("a transition names the unknown state '" + state + "'");
         }
         for (const auto& condition : transition.Conditions) {
             if (!controller || !controller->FindParameter(condition.Parameter)) {
@@ -266,7 +277,8 @@ void RegisterParticleSystem(BlueprintRegistry& registry) {
             burst.Time = Optional<float>(node, "time", 0.0f);
             burst.Count = Optional<int>(node, "count", 0);
             auto& bursts = system.Emission.Bursts;
-            bursts.insert(std::upper_bound(bursts.begin(), bursts.end(), burst.Time, [](float t, const ParticleBurst& b) { return t < b.Time; }), burst);
+            bursts.insert(std::upper_bound(bursts.begin(), bursts.end(), burst.Time, [](float t, const ParticleBurst& b) { return t < b.Time; }),
+                          burst);
         });
 }
 
@@ -308,7 +320,8 @@ void RegisterSkeletonAnimation(BlueprintRegistry& registry) {
                 event.String = child.attribute("string").as_string();
                 entry.Events.push_back(std::move(event));
             }
-            std::stable_sort(entry.Events.begin(), entry.Events.end(), [](const SkeletonEvent& a, const SkeletonEvent& b) { return a.Time < b.Time; });
+            std::stable_sort(entry.Events.begin(), entry.Events.end(),
+                             [](const SkeletonEvent& a, const SkeletonEvent& b) { return a.Time < b.Time; });
             auto data = EditableSkeleton(animation);
             if (data.FindAnimation(entry.Name)) throw std::runtime_error("animation '" + entry.Name + "' is declared twice");
             data.Animations.push_back(std::move(entry));
@@ -329,13 +342,15 @@ AnimationCurve ParseCurve(const std::string& text) {
         std::size_t start = 0;
         while (true) {
             const auto colon = entry.find(':', start);
-            const auto value = FieldText::ParseFloat(FieldText::Trim(entry.substr(start, colon == std::string::npos ? std::string::npos : colon - start)));
+            const auto value =
+                FieldText::ParseFloat(FieldText::Trim(entry.substr(start, colon == std::string::npos ? std::string::npos : colon - start)));
             if (!value) throw std::runtime_error("cannot read the curve key '" + entry + "'");
             parts.push_back(*value);
             if (colon == std::string::npos) break;
             start = colon + 1;
         }
-        if (parts.size() != 2 && parts.size() != 4) throw std::runtime_error("a curve key is 'time:value' or 'time:value:in:out', not '" + entry + "'");
+        if (parts.size() != 2 && parts.size() != 4)
+            throw std::runtime_error("a curve key is 'time:value' or 'time:value:in:out', not '" + entry + "'");
         Key key{parts[0], parts[1], std::nullopt, std::nullopt};
         if (parts.size() == 4) {
             key.In = parts[2];

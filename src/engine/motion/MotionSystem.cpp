@@ -70,13 +70,11 @@ int MotionSystem::KillAllTweens(bool complete) {
 }
 
 std::size_t MotionSystem::TweenCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(_tweens.begin(), _tweens.end(), [](const TweenPtr& t) { return t->IsActive() && !t->IsNested(); }));
+    return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(), [](const TweenPtr& t) { return t->IsActive() && !t->IsNested(); }));
 }
 
 bool MotionSystem::IsTweening(const Object* link) const {
-    return std::any_of(_tweens.begin(), _tweens.end(),
-                       [&](const TweenPtr& t) { return t->IsActive() && !t->IsNested() && t->Link() == link; });
+    return std::any_of(_tweens.begin(), _tweens.end(), [&](const TweenPtr& t) { return t->IsActive() && !t->IsNested() && t->Link() == link; });
 }
 
 void MotionSystem::Step() {

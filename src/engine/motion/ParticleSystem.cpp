@@ -45,9 +45,7 @@ void ParticleSystem::Stop(bool withChildren, bool clear) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForSelfAndChildren(withChildren, [](ParticleSystem& s) {
-        s._particles.clear();
-    });
+    ForSelfAndChildren(withChildren, [](ParticleSystem& s) { s._particles.clear(); });
 }
 
 void ParticleSystem::Emit(int count, Vector3 at) {

@@ -126,10 +126,8 @@ void AnimationState::Step(TrackEntry& entry, float seconds) {
     std::stable_sort(happenings.begin(), happenings.end(),
                      [](const Happening& a, const Happening& b) { return a.Time < b.Time || (a.Time == b.Time && a.Rank < b.Rank); });
     for (const auto& happening : happenings) {
-        if (happening.Event)
-            Event.Invoke(entry, *happening.Event);
-        else
-            Complete.Invoke(entry);
+        if (happening.Event) Event.Invoke(entry, *happening.Event);
+        else Complete.Invoke(entry);
     }
 }
 

@@ -218,8 +218,8 @@ void Tween::Finish(bool callbacks) {
 
 PathTween::PathTween(std::function<Vector3()> getter, std::function<void(Vector3)> setter, std::vector<Vector3> waypoints, float duration,
                      PathType type, int resolution)
-    : _getter(std::move(getter)), _setter(std::move(setter)), _waypoints(std::move(waypoints)), _duration(duration > 0 ? duration : 0),
-      _type(type), _resolution(std::max(1, resolution)) {}
+    : _getter(std::move(getter)), _setter(std::move(setter)), _waypoints(std::move(waypoints)), _duration(duration > 0 ? duration : 0), _type(type),
+      _resolution(std::max(1, resolution)) {}
 
 void PathTween::Startup() {
     _points.clear();

@@ -187,8 +187,8 @@ enum class PathType {
 // speed along the path's length (the ease shapes the progress along that length).
 class PathTween final : public Tween {
 public:
-    PathTween(std::function<Vector3()> getter, std::function<void(Vector3)> setter, std::vector<Vector3> waypoints, float duration,
-              PathType type, int resolution);
+    PathTween(std::function<Vector3()> getter, std::function<void(Vector3)> setter, std::vector<Vector3> waypoints, float duration, PathType type,
+              int resolution);
 
     float LoopDuration() const override { return _duration; }
     // The point at a fraction (0 … 1) of the path's length; valid once started.

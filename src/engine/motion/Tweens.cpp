@@ -2,8 +2,8 @@
 
 namespace Engine::Motion::Tweens {
 
-std::shared_ptr<PathTween> Path(std::function<Vector3()> getter, std::function<void(Vector3)> setter, std::vector<Vector3> waypoints,
-                                float duration, PathType type, int resolution) {
+std::shared_ptr<PathTween> Path(std::function<Vector3()> getter, std::function<void(Vector3)> setter, std::vector<Vector3> waypoints, float duration,
+                                PathType type, int resolution) {
     auto tween = std::make_shared<PathTween>(std::move(getter), std::move(setter), std::move(waypoints), duration, type, resolution);
     MotionSystem::Instance().Add(tween);
     return tween;

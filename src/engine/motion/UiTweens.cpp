@@ -29,56 +29,63 @@ TweenPtr Property(const std::shared_ptr<C>& component, T end, float duration, Ge
 } // namespace
 
 TweenPtr Fade(const std::shared_ptr<UI::CanvasGroup>& group, float alpha, float duration) {
-    return Property<float>(group, alpha, duration, [](UI::CanvasGroup& g) { return g.Alpha(); },
-                           [](UI::CanvasGroup& g, float v) { g.SetAlpha(v); });
+    return Property<float>(
+        group, alpha, duration, [](UI::CanvasGroup& g) { return g.Alpha(); }, [](UI::CanvasGroup& g, float v) { g.SetAlpha(v); });
 }
 
 TweenPtr Fade(const std::shared_ptr<UI::Graphic>& graphic, float alpha, float duration) {
-    return Property<float>(graphic, alpha, duration, [](UI::Graphic& g) { return g.Alpha(); }, [](UI::Graphic& g, float v) { g.SetAlpha(v); });
+    return Property<float>(
+        graphic, alpha, duration, [](UI::Graphic& g) { return g.Alpha(); }, [](UI::Graphic& g, float v) { g.SetAlpha(v); });
 }
 
 TweenPtr ColorTo(const std::shared_ptr<UI::Graphic>& graphic, Color color, float duration) {
-    return Property<Color>(graphic, color, duration, [](UI::Graphic& g) { return g.GetColor(); },
-                           [](UI::Graphic& g, Color v) { g.SetColor(v); });
+    return Property<Color>(
+        graphic, color, duration, [](UI::Graphic& g) { return g.GetColor(); }, [](UI::Graphic& g, Color v) { g.SetColor(v); });
 }
 
 TweenPtr FillTo(const std::shared_ptr<UI::Image>& image, float amount, float duration) {
-    return Property<float>(image, amount, duration, [](UI::Image& i) { return i.FillAmount(); },
-                           [](UI::Image& i, float v) { i.SetFillAmount(v); });
+    return Property<float>(
+        image, amount, duration, [](UI::Image& i) { return i.FillAmount(); }, [](UI::Image& i, float v) { i.SetFillAmount(v); });
 }
 
 TweenPtr AnchorPosTo(const std::shared_ptr<UI::RectTransform>& rect, Vector2 position, float duration) {
-    return Property<Vector2>(rect, position, duration, [](UI::RectTransform& r) { return r.AnchoredPosition(); },
-                             [](UI::RectTransform& r, Vector2 v) { r.SetAnchoredPosition(v); });
+    return Property<Vector2>(
+        rect, position, duration, [](UI::RectTransform& r) { return r.AnchoredPosition(); },
+        [](UI::RectTransform& r, Vector2 v) { r.SetAnchoredPosition(v); });
 }
 
 TweenPtr AnchorPosYTo(const std::shared_ptr<UI::RectTransform>& rect, float y, float duration) {
-    return Property<float>(rect, y, duration, [](UI::RectTransform& r) { return r.AnchoredPosition().y; },
-                           [](UI::RectTransform& r, float v) { r.SetAnchoredPosition({r.AnchoredPosition().x, v}); });
+    return Property<float>(
+        rect, y, duration, [](UI::RectTransform& r) { return r.AnchoredPosition().y; },
+        [](UI::RectTransform& r, float v) {
+            r.SetAnchoredPosition({r.AnchoredPosition().x, v});
+        });
 }
 
 TweenPtr LocalMoveTo(const std::shared_ptr<UI::RectTransform>& rect, Vector3 position, float duration) {
-    return Property<Vector3>(rect, position, duration, [](UI::RectTransform& r) { return r.LocalPosition(); },
-                             [](UI::RectTransform& r, Vector3 v) { r.SetLocalPosition(v); });
+    return Property<Vector3>(
+        rect, position, duration, [](UI::RectTransform& r) { return r.LocalPosition(); },
+        [](UI::RectTransform& r, Vector3 v) { r.SetLocalPosition(v); });
 }
 
 TweenPtr LocalMoveXTo(const std::shared_ptr<UI::RectTransform>& rect, float x, float duration) {
-    return Property<float>(rect, x, duration, [](UI::RectTransform& r) { return r.LocalPosition().x; },
-                           [](UI::RectTransform& r, float v) {
-                               Vector3 p = r.LocalPosition();
-                               p.x = v;
-                               r.SetLocalPosition(p);
-                           });
+    return Property<float>(
+        rect, x, duration, [](UI::RectTransform& r) { return r.LocalPosition().x; },
+        [](UI::RectTransform& r, float v) {
+            Vector3 p = r.LocalPosition();
+            p.x = v;
+            r.SetLocalPosition(p);
+        });
 }
 
 TweenPtr MoveTo(const std::shared_ptr<UI::RectTransform>& rect, Vector3 position, float duration) {
-    return Property<Vector3>(rect, position, duration, [](UI::RectTransform& r) { return r.Position(); },
-                             [](UI::RectTransform& r, Vector3 v) { r.SetPosition(v); });
+    return Property<Vector3>(
+        rect, position, duration, [](UI::RectTransform& r) { return r.Position(); }, [](UI::RectTransform& r, Vector3 v) { r.SetPosition(v); });
 }
 
 TweenPtr ScaleTo(const std::shared_ptr<UI::RectTransform>& rect, Vector3 scale, float duration) {
-    return Property<Vector3>(rect, scale, duration, [](UI::RectTransform& r) { return r.LocalScale(); },
-                             [](UI::RectTransform& r, Vector3 v) { r.SetLocalScale(v); });
+    return Property<Vector3>(
+        rect, scale, duration, [](UI::RectTransform& r) { return r.LocalScale(); }, [](UI::RectTransform& r, Vector3 v) { r.SetLocalScale(v); });
 }
 
 TweenPtr ScaleTo(const std::shared_ptr<UI::RectTransform>& rect, float scale, float duration) {
@@ -86,13 +93,15 @@ TweenPtr ScaleTo(const std::shared_ptr<UI::RectTransform>& rect, float scale, fl
 }
 
 TweenPtr LocalRotateTo(const std::shared_ptr<UI::RectTransform>& rect, Vector3 eulerAngles, float duration) {
-    return Property<Vector3>(rect, eulerAngles, duration, [](UI::RectTransform& r) { return r.LocalEulerAngles(); },
-                             [](UI::RectTransform& r, Vector3 v) { r.SetLocalEulerAngles(v); });
+    return Property<Vector3>(
+        rect, eulerAngles, duration, [](UI::RectTransform& r) { return r.LocalEulerAngles(); },
+        [](UI::RectTransform& r, Vector3 v) { r.SetLocalEulerAngles(v); });
 }
 
 TweenPtr RotateZTo(const std::shared_ptr<UI::RectTransform>& rect, float degrees, float duration) {
-    return Property<float>(rect, degrees, duration, [](UI::RectTransform& r) { return r.LocalRotationZ(); },
-                           [](UI::RectTransform& r, float v) { r.SetLocalRotationZ(v); });
+    return Property<float>(
+        rect, degrees, duration, [](UI::RectTransform& r) { return r.LocalRotationZ(); },
+        [](UI::RectTransform& r, float v) { r.SetLocalRotationZ(v); });
 }
 
 TweenPtr PathTo(const std::shared_ptr<UI::RectTransform>& rect, std::vector<Vector3> points, float duration, PathType type, int resolution) {
@@ -110,13 +119,14 @@ TweenPtr PathTo(const std::shared_ptr<UI::RectTransform>& rect, std::vector<Vect
 }
 
 TweenPtr Fade(const std::shared_ptr<SkeletonAnimation>& skeleton, float alpha, float duration) {
-    return Property<float>(skeleton, alpha, duration, [](SkeletonAnimation& s) { return s.GetColor().a; },
-                           [](SkeletonAnimation& s, float v) { s.SetColor(s.GetColor().WithAlpha(v)); });
+    return Property<float>(
+        skeleton, alpha, duration, [](SkeletonAnimation& s) { return s.GetColor().a; },
+        [](SkeletonAnimation& s, float v) { s.SetColor(s.GetColor().WithAlpha(v)); });
 }
 
 TweenPtr ColorTo(const std::shared_ptr<SkeletonAnimation>& skeleton, Color color, float duration) {
-    return Property<Color>(skeleton, color, duration, [](SkeletonAnimation& s) { return s.GetColor(); },
-                           [](SkeletonAnimation& s, Color v) { s.SetColor(v); });
+    return Property<Color>(
+        skeleton, color, duration, [](SkeletonAnimation& s) { return s.GetColor(); }, [](SkeletonAnimation& s, Color v) { s.SetColor(v); });
 }
 
 void AddInterfaceProperties() {

@@ -52,8 +52,8 @@ bool NavAgent::SetDestination(Vector3 target, float radius) {
     }
     // Planned aside so that a failed request leaves the running path alone.
     if (mesh->CalculatePath(_position, *snapped, _areaMask, _planned) == NavPathStatus::Invalid) {
-        Log::Warning("NavAgent.SetDestination: {}: no path from ({}, {}, {}) to ({}, {}, {})", name, _position.x, _position.y, _position.z, snapped->x,
-                     snapped->y, snapped->z);
+        Log::Warning("NavAgent.SetDestination: {}: no path from ({}, {}, {}) to ({}, {}, {})", name, _position.x, _position.y, _position.z,
+                     snapped->x, snapped->y, snapped->z);
         return false;
     }
     ResetPath();

@@ -100,7 +100,8 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, const NavBui
     for (std::size_t a = 0; a < input.Areas.size(); ++a) {
         const auto& area = input.Areas[a];
         const auto triangles = Triangulate(area.Polygon);
-        if (!triangles) throw NavMeshBuildError(fmt::format("NavMesh.Build: area {} ({}) is not a simple polygon with an area", a, ToString(area.Kind)));
+        if (!triangles)
+            throw NavMeshBuildError(fmt::format("NavMesh.Build: area {} ({}) is not a simple polygon with an area", a, ToString(area.Kind)));
         const int base = static_cast<int>(verts.size() / 3);
         for (const Vector2 p : area.Polygon) {
             verts.insert(verts.end(), {p.x, input.FloorHeight, p.y});
@@ -121,8 +122,9 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavBuildInput& input, const NavBui
     // A stray far coordinate must fail here rather than exhaust memory in the grid.
     const float columns = (bmax[0] - bmin[0]) / s.CellSize, rows = (bmax[2] - bmin[2]) / s.CellSize;
     if (!(columns <= static_cast<float>(s.MaxCellsPerSide) && rows <= static_cast<float>(s.MaxCellsPerSide))) {
-        throw NavMeshBuildError(fmt::format("NavMesh.Build: the floor spans {:.0f} x {:.0f} world units, {:.0f} x {:.0f} cells; at most {} cells on a side",
-                                            bmax[0] - bmin[0], bmax[2] - bmin[2], std::ceil(columns), std::ceil(rows), s.MaxCellsPerSide));
+        throw NavMeshBuildError(
+            fmt::format("NavMesh.Build: the floor spans {:.0f} x {:.0f} world units, {:.0f} x {:.0f} cells; at most {} cells on a side",
+                        bmax[0] - bmin[0], bmax[2] - bmin[2], std::ceil(columns), std::ceil(rows), s.MaxCellsPerSide));
     }
     int width = 0, height = 0;
     rcCalcGridSize(bmin, bmax, s.CellSize, &width, &height);
@@ -243,7 +245,8 @@ NavPathStatus NavMesh::CalculatePath(Vector3 from, Vector3 to, AreaMask mask, Na
     int polyCount = 0;
     dtStatus status = 0;
     for (;;) {
-        status = impl.Query->findPath(startRef, endRef, startPos, endPos, &filter, impl.Polys.data(), &polyCount, static_cast<int>(impl.Polys.size()));
+        status =
+            impl.Query->findPath(startRef, endRef, startPos, endPos, &filter, impl.Polys.data(), &polyCount, static_cast<int>(impl.Polys.size()));
         if (dtStatusFailed(status) || polyCount == 0) return path._status;
         if (!dtStatusDetail(status, DT_BUFFER_TOO_SMALL) || static_cast<int>(impl.Polys.size()) >= MaxBufferLength) break;
         impl.Polys.resize(impl.Polys.size() * 2);
@@ -253,14 +256,16 @@ NavPathStatus NavMesh::CalculatePath(Vector3 from, Vector3 to, AreaMask mask, Na
     if (partial) {
         // Stop at the reachable point nearest to the target.
         float clamped[3];
-        if (dtStatusFailed(impl.Query->closestPointOnPoly(impl.Polys[static_cast<std::size_t>(polyCount - 1)], endPos, clamped, nullptr))) return path._status;
+        if (dtStatusFailed(impl.Query->closestPointOnPoly(impl.Polys[static_cast<std::size_t>(polyCount - 1)], endPos, clamped, nullptr)))
+            return path._status;
         dtVcopy(endPos, clamped);
     }
 
     int cornerCount = 0;
     for (;;) {
         const int capacity = static_cast<int>(impl.Straight.size() / 3);
-        status = impl.Query->findStraightPath(startPos, endPos, impl.Polys.data(), polyCount, impl.Straight.data(), nullptr, nullptr, &cornerCount, capacity);
+        status = impl.Query->findStraightPath(startPos, endPos, impl.Polys.data(), polyCount, impl.Straight.data(), nullptr, nullptr, &cornerCount,
+                                              capacity);
         if (dtStatusFailed(status) || cornerCount == 0) return path._status;
         if (!dtStatusDetail(status, DT_BUFFER_TOO_SMALL) || capacity >= MaxBufferLength) break;
         impl.Straight.resize(impl.Straight.size() * 2);

@@ -26,9 +26,7 @@ std::string UrlPart(CURLU* url, CURLUPart part) {
     return std::string(owned.get());
 }
 
-bool IsLoopback(const std::string& host) {
-    return host == "127.0.0.1" || host == "localhost" || host == "[::1]" || host == "::1";
-}
+bool IsLoopback(const std::string& host) { return host == "127.0.0.1" || host == "localhost" || host == "[::1]" || host == "::1"; }
 
 void InitCurlOnce() {
     static std::once_flag once;
@@ -164,7 +162,7 @@ private:
                 } else {
                     raw->Reply.Status = 0;
                     raw->Reply.Body.clear();
-                    raw->Reply.Error = raw->Overflow ? "the reply is larger than " + std::to_string(Http::MaxReplyBytes) + " bytes"
+                    raw->Reply.Error = raw->Overflow                 ? "the reply is larger than " + std::to_string(Http::MaxReplyBytes) + " bytes"
                                        : raw->ErrorBuffer[0] != '\0' ? std::string(raw->ErrorBuffer)
                                                                      : std::string(curl_easy_strerror(result));
                 }

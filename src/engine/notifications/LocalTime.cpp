@@ -11,7 +11,9 @@ std::shared_ptr<const ILocalTime>& Slot() {
     return slot;
 }
 
-std::time_t Seconds(ILocalTime::TimePoint time) { return static_cast<std::time_t>(std::chrono::floor<std::chrono::seconds>(time.time_since_epoch()).count()); }
+std::time_t Seconds(ILocalTime::TimePoint time) {
+    return static_cast<std::time_t>(std::chrono::floor<std::chrono::seconds>(time.time_since_epoch()).count());
+}
 ILocalTime::TimePoint FromSeconds(std::time_t seconds) { return ILocalTime::TimePoint{std::chrono::seconds{seconds}}; }
 
 } // namespace

@@ -20,7 +20,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::int64_t ToSeconds(NotificationCentre::TimePoint time) { return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count(); }
+std::int64_t ToSeconds(NotificationCentre::TimePoint time) {
+    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
 
 // notify-send with the texts as plain arguments (no shell); false when it cannot run.
 bool ShowOnDesktop(const LocalNotification& notification) {
@@ -106,7 +108,12 @@ std::vector<LocalNotification> NotificationCentre::DeliverDue(TimePoint now) {
 void NotificationCentre::Store() const {
     Json list = Json::array();
     for (const auto& n : _pending) {
-        list.push_back({{"id", n.Identifier}, {"channel", n.ChannelId}, {"title", n.Title}, {"body", n.Body}, {"fire_time", ToSeconds(n.FireTime)}, {"payload", n.Payload}});
+        list.push_back({{"id", n.Identifier},
+                        {"channel", n.ChannelId},
+                        {"title", n.Title},
+                        {"body", n.Body},
+                        {"fire_time", ToSeconds(n.FireTime)},
+                        {"payload", n.Payload}});
     }
     const Json document = {{"pending", list}};
     // Invalid UTF-8 in a text is replaced rather than failing the whole list.

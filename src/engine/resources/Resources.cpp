@@ -125,9 +125,7 @@ std::shared_ptr<void> Resources::Cached(const std::string& key, std::type_index 
     return nullptr;
 }
 
-void Resources::Store(const std::string& key, std::type_index type, std::shared_ptr<void> asset) {
-    State().Assets[{key, type}] = std::move(asset);
-}
+void Resources::Store(const std::string& key, std::type_index type, std::shared_ptr<void> asset) { State().Assets[{key, type}] = std::move(asset); }
 
 void Resources::PostToNextFrame(std::function<void()> work) { Application::Instance().MainThread().Post(std::move(work)); }
 

@@ -8,7 +8,6 @@
 
 namespace Engine::Sdk {
 
-
 VorskService& VorskService::getInstance() { return VorskFacade<VorskService>(); }
 VorskLog& VorskLog::getInstance() { return VorskFacade<VorskLog>(); }
 VorskUsers& VorskUsers::getInstance() { return VorskFacade<VorskUsers>(); }
@@ -34,7 +33,9 @@ void VorskService::initWithParams(std::weak_ptr<IVorskServiceDelegate> serviceDe
         fields["locationTrackingEnabled"] = params->LocationTrackingEnabled;
         fields["localPushNotificationsEnabled"] = params->LocalPushNotificationsEnabled;
     }
-    if (external && external->Trunvel) fields["trunvel"] = {{"appId", external->Trunvel->AppId}, {"forwardMetrics", external->Trunvel->ForwardMetrics}, {"debug", external->Trunvel->Debug}};
+    if (external && external->Trunvel)
+        fields["trunvel"] = {
+            {"appId", external->Trunvel->AppId}, {"forwardMetrics", external->Trunvel->ForwardMetrics}, {"debug", external->Trunvel->Debug}};
     if (external && external->AppsFlyer) fields["appsFlyer"] = {{"appId", external->AppsFlyer->AppId}, {"debug", external->AppsFlyer->Debug}};
     VorskRecorder::getInstance().Record("VorskService.initWithParams", std::move(fields));
     Application::Instance().MainThread().Post([serviceDelegate] {

@@ -94,12 +94,16 @@ std::vector<Vector2> SpriteOutline(const Sprite& sprite, Vector2 pixelSize, bool
 std::vector<Vector2> ApplyFill(const std::vector<Vector2>& outline, ShapeFill method, float amount, int origin, bool clockwise) {
     amount = Mathf::Clamp01(amount);
     switch (method) {
-    case ShapeFill::None: return outline;
+    case ShapeFill::None:
+        return outline;
     case ShapeFill::Horizontal:
-        return origin == 0 ? ClipBy(outline, [&](Vector2 p) { return amount - p.x; }) : ClipBy(outline, [&](Vector2 p) { return p.x - (1 - amount); });
+        return origin == 0 ? ClipBy(outline, [&](Vector2 p) { return amount - p.x; })
+                           : ClipBy(outline, [&](Vector2 p) { return p.x - (1 - amount); });
     case ShapeFill::Vertical:
-        return origin == 0 ? ClipBy(outline, [&](Vector2 p) { return amount - p.y; }) : ClipBy(outline, [&](Vector2 p) { return p.y - (1 - amount); });
-    case ShapeFill::Polygon: return outline; // drawn from the command's own polygon
+        return origin == 0 ? ClipBy(outline, [&](Vector2 p) { return amount - p.y; })
+                           : ClipBy(outline, [&](Vector2 p) { return p.y - (1 - amount); });
+    case ShapeFill::Polygon:
+        return outline; // drawn from the command's own polygon
     case ShapeFill::Radial360: {
         if (amount >= 1.0f) return outline;
         if (amount <= 0.0f) return {};
@@ -164,8 +168,12 @@ void SdlRenderer::Draw(const DrawList& list) {
     _clips.clear();
     for (const auto& command : list.Commands) {
         switch (command.Type) {
-        case DrawCommand::Kind::Sprite: DrawSprite(command); break;
-        case DrawCommand::Kind::Text: DrawText(command); break;
+        case DrawCommand::Kind::Sprite:
+            DrawSprite(command);
+            break;
+        case DrawCommand::Kind::Text:
+            DrawText(command);
+            break;
         case DrawCommand::Kind::PushClip: {
             SDL_Rect clip{static_cast<int>(std::floor(command.Clip.x)), static_cast<int>(std::floor(_height - command.Clip.YMax())),
                           static_cast<int>(std::ceil(command.Clip.width)), static_cast<int>(std::ceil(command.Clip.height))};
@@ -213,7 +221,8 @@ void SdlRenderer::DrawSprite(const DrawCommand& command) {
     } else {
         FillPolygon(screen, sprite.Fill * command.Tint);
     }
-    if (sprite.Outline && command.Fill == ShapeFill::None) StrokePolygon(screen, *sprite.Outline * Color(1, 1, 1, command.Tint.a), sprite.OutlineWidth);
+    if (sprite.Outline && command.Fill == ShapeFill::None)
+        StrokePolygon(screen, *sprite.Outline * Color(1, 1, 1, command.Tint.a), sprite.OutlineWidth);
     if (sprite.Placeholder) {
         StrokePolygon({map({0, 0}), map({1, 1})}, Color::Black().WithAlpha(command.Tint.a), 1.0f);
         StrokePolygon({map({0, 1}), map({1, 0})}, Color::Black().WithAlpha(command.Tint.a), 1.0f);

@@ -58,8 +58,9 @@ TTF_Font* SdlText::Font(int pixelSize, bool bold) {
 Vector2 SdlText::Measure(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
     TTF_Font* font = Font(pixelSize, bold);
     if (!font || text.empty()) return {};
-    SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth))
-                                         : TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = wrapWidth > 0
+                               ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth))
+                               : TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return {};
     const Vector2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
     SDL_FreeSurface(surface);

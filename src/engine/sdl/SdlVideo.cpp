@@ -91,13 +91,15 @@ void SdlVideo::PumpEvents(const InputCallbacks& callbacks) {
             if (callbacks.PointerMove) callbacks.PointerMove(point(event.motion.x, event.motion.y));
             break;
         case SDL_KEYDOWN:
-            if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) && !event.key.repeat && callbacks.Back) callbacks.Back();
+            if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) && !event.key.repeat && callbacks.Back)
+                callbacks.Back();
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && callbacks.Focus) callbacks.Focus(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && callbacks.Focus) callbacks.Focus(false);
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }

@@ -105,8 +105,12 @@ void EngineRecord(std::string_view kind, std::string_view name, const nlohmann::
 } // namespace
 
 void EngineAnalytics::GameStart() { EngineRecord("game_start", {}, nullptr); }
-void EngineAnalytics::LevelStart(std::string_view levelName, const nlohmann::ordered_json& parameters) { EngineRecord("level_start", levelName, parameters); }
-void EngineAnalytics::LevelFail(std::string_view levelName, const nlohmann::ordered_json& parameters) { EngineRecord("level_fail", levelName, parameters); }
+void EngineAnalytics::LevelStart(std::string_view levelName, const nlohmann::ordered_json& parameters) {
+    EngineRecord("level_start", levelName, parameters);
+}
+void EngineAnalytics::LevelFail(std::string_view levelName, const nlohmann::ordered_json& parameters) {
+    EngineRecord("level_fail", levelName, parameters);
+}
 void EngineAnalytics::LevelComplete(std::string_view levelName, const nlohmann::ordered_json& parameters) {
     EngineRecord("level_complete", levelName, parameters);
 }

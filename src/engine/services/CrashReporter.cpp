@@ -129,12 +129,18 @@ void WriteCrashRecord(const char* reason) {
 
 const char* SignalName(int signal) {
     switch (signal) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGABRT: return "SIGABRT";
-    case SIGBUS: return "SIGBUS";
-    case SIGFPE: return "SIGFPE";
-    case SIGILL: return "SIGILL";
-    default: return "signal";
+    case SIGSEGV:
+        return "SIGSEGV";
+    case SIGABRT:
+        return "SIGABRT";
+    case SIGBUS:
+        return "SIGBUS";
+    case SIGFPE:
+        return "SIGFPE";
+    case SIGILL:
+        return "SIGILL";
+    default:
+        return "signal";
     }
 }
 
@@ -185,7 +191,7 @@ void CrashReporter::Install(const std::filesystem::path& reportFile) {
     if (installed.exchange(true)) return;
     crashReported.store(false);
     for (std::size_t i = 0; i < FatalSignals.size(); ++i) {
-        struct sigaction action{};
+        struct sigaction action {};
         action.sa_handler = &OnFatalSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESETHAND | SA_NODEFER;

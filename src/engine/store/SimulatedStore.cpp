@@ -26,7 +26,8 @@ private:
 };
 
 SimulatedStore::SimulatedStore(std::vector<Product> catalogue, std::filesystem::path transactionsFile)
-    : _catalogue(std::move(catalogue)), _file(std::move(transactionsFile)), _controller(std::make_unique<Controller>(*this)), _alive(std::make_shared<bool>(true)) {
+    : _catalogue(std::move(catalogue)), _file(std::move(transactionsFile)), _controller(std::make_unique<Controller>(*this)),
+      _alive(std::make_shared<bool>(true)) {
     LoadKept();
 }
 
@@ -61,10 +62,12 @@ std::vector<Product> SimulatedStore::CatalogueFromJson(const nlohmann::json& jso
         product.id = row["id"].get<std::string>();
         if (!row.contains("price") || !row["price"].is_string()) throw std::invalid_argument(where + " has no decimal price text");
         const auto price = Decimal::Parse(row["price"].get<std::string>());
-        if (!price || price->Units() < 0) throw std::invalid_argument(where + " price '" + row["price"].get<std::string>() + "' is no decimal of at least 0");
+        if (!price || price->Units() < 0)
+            throw std::invalid_argument(where + " price '" + row["price"].get<std::string>() + "' is no decimal of at least 0");
         product.metadata.localizedPrice = *price;
         product.metadata.isoCurrencyCode = row.value("currency", std::string());
-        product.metadata.localizedPriceString = price->ToString() + (product.metadata.isoCurrencyCode.empty() ? "" : " " + product.metadata.isoCurrencyCode);
+        product.metadata.localizedPriceString =
+            price->ToString() + (product.metadata.isoCurrencyCode.empty() ? "" : " " + product.metadata.isoCurrencyCode);
         product.metadata.localizedTitle = row.value("title", product.id);
         product.availableToPurchase = row.value("available", true);
         if (std::any_of(catalogue.begin(), catalogue.end(), [&](const Product& p) { return p.id == product.id; }))
@@ -256,7 +259,8 @@ void SimulatedStore::LoadKept() {
 void SimulatedStore::SaveKept() const {
     if (_file.empty()) return;
     nlohmann::json rows = nlohmann::json::array();
-    for (const auto& kept : _kept) rows.push_back({{"transactionID", kept.TransactionID}, {"productId", kept.ProductId}, {"deferred", kept.Deferred}});
+    for (const auto& kept : _kept)
+        rows.push_back({{"transactionID", kept.TransactionID}, {"productId", kept.ProductId}, {"deferred", kept.Deferred}});
     const nlohmann::json json = {{"transactions", rows}};
     if (const auto written = FileSystem::ReplaceAtomically(_file, json.dump(2)); !written) {
         Log::Error("SimulatedStore.SaveKept() cannot write '{0}': {1}", _file.string(), written.Error);

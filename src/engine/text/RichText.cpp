@@ -121,9 +121,8 @@ std::string RichText::PlainText(std::string_view text) {
 }
 
 RichTextLayout RichText::Layout(const std::vector<RichRun>& runs, float size, float maxWidth, const Advance& advance) {
-    const Advance measure = advance ? advance : Advance([](char32_t c, float s, bool bold) {
-        return c == U' ' ? s * 0.3f : s * (bold ? 0.6f : 0.55f);
-    });
+    const Advance measure =
+        advance ? advance : Advance([](char32_t c, float s, bool bold) { return c == U' ' ? s * 0.3f : s * (bold ? 0.6f : 0.55f); });
     // Flatten to glyphs first, then break lines at spaces.
     std::vector<CharacterInfo> glyphs;
     for (const auto& run : runs) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Math.h"
-#include "engine/ui/UIBehaviour.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UIBehaviour.h"
 
 namespace Engine::UI {
 

@@ -17,8 +17,7 @@ void CheckCopyable(const GameObject& node) {
     for (auto& component : node.Components()) {
         if (!dynamic_cast<const ICloneableComponent*>(component.get())) {
             const Component& uncopyable = *component;
-            throw std::logic_error("Instantiate: component " + std::string(typeid(uncopyable).name()) + " of '" + node.Path() +
-                                   "' cannot be copied");
+            throw std::logic_error("Instantiate: component " + std::string(typeid(uncopyable).name()) + " of '" + node.Path() + "' cannot be copied");
         }
     }
     for (auto& child : node.Children()) CheckCopyable(*child);

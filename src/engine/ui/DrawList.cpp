@@ -78,9 +78,8 @@ std::vector<GraphicEntry> CollectGraphics() {
         collector.Visit(*canvas->GetGameObject(), 0, std::nullopt, scrolls);
     }
     auto& groups = collector.Groups;
-    std::stable_sort(groups.begin(), groups.end(), [](const SortGroup& a, const SortGroup& b) {
-        return a.Layer != b.Layer ? a.Layer < b.Layer : a.Order < b.Order;
-    });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const SortGroup& a, const SortGroup& b) { return a.Layer != b.Layer ? a.Layer < b.Layer : a.Order < b.Order; });
     std::vector<GraphicEntry> result;
     for (auto& group : groups) {
         for (auto& entry : group.Entries) result.push_back(std::move(entry));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/UIBehaviour.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UIBehaviour.h"
 
 #include <memory>
 #include <vector>

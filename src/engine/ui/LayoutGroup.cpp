@@ -201,7 +201,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = _constraintCount;
     } else {
         const float width = OwnRect()->Size().x;
-        const int cellCountX = std::max(1, static_cast<int>(std::floor((width - Padding().Horizontal() + _spacing.x + 0.001f) / (_cellSize.x + _spacing.x))));
+        const int cellCountX =
+            std::max(1, static_cast<int>(std::floor((width - Padding().Horizontal() + _spacing.x + 0.001f) / (_cellSize.x + _spacing.x))));
         minRows = CeilDiv(count, cellCountX);
     }
     const float minSpace = Padding().Vertical() + (_cellSize.y + _spacing.y) * static_cast<float>(minRows) - _spacing.y;

@@ -30,9 +30,7 @@ std::shared_ptr<RectTransform> RectTransform::Of(GameObject& object) {
     return object.AddComponent<RectTransform>();
 }
 
-std::shared_ptr<RectTransform> RectTransform::Of(const GameObject* object) {
-    return object ? object->GetComponent<RectTransform>() : nullptr;
-}
+std::shared_ptr<RectTransform> RectTransform::Of(const GameObject* object) { return object ? object->GetComponent<RectTransform>() : nullptr; }
 
 void RectTransform::Stretch() {
     const ChangeScope change(*this);

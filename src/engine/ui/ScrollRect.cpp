@@ -115,7 +115,8 @@ float ScrollRect::NormalizedPositionOn(int axis) const {
     const Bounds content = ContentBounds();
     const float contentSize = AxisOf(content.Size(), axis);
     const float viewSize = AxisOf(view.Size(), axis);
-    if (contentSize <= viewSize || Mathf::Approximately(contentSize, viewSize)) return AxisOf(view.Min, axis) > AxisOf(content.Min, axis) ? 1.0f : 0.0f;
+    if (contentSize <= viewSize || Mathf::Approximately(contentSize, viewSize))
+        return AxisOf(view.Min, axis) > AxisOf(content.Min, axis) ? 1.0f : 0.0f;
     return (AxisOf(view.Min, axis) - AxisOf(content.Min, axis)) / (contentSize - viewSize);
 }
 

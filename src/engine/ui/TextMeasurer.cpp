@@ -6,8 +6,6 @@
 
 namespace Engine::UI {
 
-
-
 TextMetrics FixedTextMeasurer::Measure(std::string_view text, const TextSettings& settings) const {
     const float advance = static_cast<float>(settings.FontSize) * _advancePerSize;
     const float lineHeight = static_cast<float>(settings.FontSize) * _lineHeightPerSize * settings.LineSpacing;
@@ -32,7 +30,8 @@ TextMetrics FixedTextMeasurer::Measure(std::string_view text, const TextSettings
             std::size_t wordEnd = wordStart;
             while (wordEnd < paragraph.size() && paragraph[wordEnd] != U' ') ++wordEnd;
             if (wordStart == paragraph.size()) break;
-            std::vector<char32_t> word(paragraph.begin() + static_cast<std::ptrdiff_t>(wordStart), paragraph.begin() + static_cast<std::ptrdiff_t>(wordEnd));
+            std::vector<char32_t> word(paragraph.begin() + static_cast<std::ptrdiff_t>(wordStart),
+                                       paragraph.begin() + static_cast<std::ptrdiff_t>(wordEnd));
             const std::size_t spaces = line.empty() ? 0 : wordStart - i;
             if (!line.empty() && line.size() + spaces + word.size() > perLine) {
                 lines.push_back(line);

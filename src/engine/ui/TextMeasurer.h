@@ -50,6 +50,4 @@ public:
     static void Set(std::shared_ptr<ITextMeasurer> measurer);
 };
 
-
-
 } // namespace Engine::UI

@@ -18,7 +18,7 @@ public:
 };
 
 // Defines CloneComponent for a concrete class with a copy constructor.
-#define QUARVEL_UI_CLONEABLE(Type) \
+#define QUARVEL_UI_CLONEABLE(Type)                                                                                                                   \
     std::shared_ptr<::Engine::Component> CloneComponent() const override { return std::make_shared<Type>(*this); }
 
 } // namespace Engine::UI

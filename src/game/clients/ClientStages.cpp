@@ -57,7 +57,8 @@ IMapClientTimer::~IMapClientTimer() {
 void IMapClientTimer::StartTimer() {
     if (!timerId.empty()) throw std::logic_error("StartTimer multiple times");
     timerId = NextTimerId();
-    Timers().StartResponseTimer(timerId, [this] { OnTimerOver(); }, [this](Game::TimerType band, float fraction) { OnTimerChange(band, fraction); });
+    Timers().StartResponseTimer(
+        timerId, [this] { OnTimerOver(); }, [this](Game::TimerType band, float fraction) { OnTimerChange(band, fraction); });
 }
 
 void IMapClientTimer::StopTimer() {

@@ -72,8 +72,12 @@ void MapClient::TryCollectObjectives() {
             OnAddLike.Invoke();
         }
         break;
-    case Game::TimerType::MEDIUM: emojis.push_back(EmojiType::NONE); break;
-    case Game::TimerType::SLOW: emojis.push_back(EmojiType::NEGATIVE); break;
+    case Game::TimerType::MEDIUM:
+        emojis.push_back(EmojiType::NONE);
+        break;
+    case Game::TimerType::SLOW:
+        emojis.push_back(EmojiType::NEGATIVE);
+        break;
     }
 }
 

@@ -7,8 +7,8 @@
 #include "game/clients/ClientStages.h"
 #include "game/clients/ClientsController.h"
 #include "game/clients/MapClient.h"
-#include "game/orders/OrdersController.h"
 #include "game/couriers/CourierTarget.h"
+#include "game/orders/OrdersController.h"
 
 #include <fmt/format.h>
 

@@ -29,7 +29,8 @@ void BringCargoTask::Update(float dt) {
     if (!time) {
         auto* food = station.Get();
         if (!food || !food->TryPutCargo(CargoType::BOX)) {
-            const std::string name = food ? Core::Utils::EnumTraits<FoodType>::ToString(food->Info().FoodType) : std::string("a station that is gone");
+            const std::string name =
+                food ? Core::Utils::EnumTraits<FoodType>::ToString(food->Info().FoodType) : std::string("a station that is gone");
             Engine::Log::Error("{0} for {1} failed", "BringCargoTask", name);
             _status = TaskStatus::FAIL;
             return;

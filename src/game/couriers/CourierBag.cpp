@@ -26,9 +26,8 @@ int CourierBag::FindIndex(FoodType food) const {
 }
 
 int CourierBag::CountItems(FoodType food) const {
-    return static_cast<int>(std::count_if(items.begin(), items.end(), [food](const auto& item) {
-        return food == FoodType::NONE ? item == nullptr : (item && item->Food == food);
-    }));
+    return static_cast<int>(std::count_if(
+        items.begin(), items.end(), [food](const auto& item) { return food == FoodType::NONE ? item == nullptr : (item && item->Food == food); }));
 }
 
 void CourierBag::Add(std::shared_ptr<BagItem> item) {

@@ -188,7 +188,8 @@ void CourierController::SweepExpiredTasks() {
         const ICourierTask* task = foodTasks[index].get();
         const ClientRef* client = nullptr;
         if (const auto* bring = dynamic_cast<const BringFoodTask*>(task); bring && !bring->Client().CanReceiveFoods()) client = &bring->Client();
-        if (const auto* collect = dynamic_cast<const CollectGarbageTask*>(task); collect && !collect->Client().CanGiveDishes()) client = &collect->Client();
+        if (const auto* collect = dynamic_cast<const CollectGarbageTask*>(task); collect && !collect->Client().CanGiveDishes())
+            client = &collect->Client();
         if (!client) continue;
         const ICourierTarget* target = client->Target().get();
         expiredTargets.insert(target);
@@ -254,12 +255,12 @@ bool CourierController::TryAnimateScooterUpgrade(Engine::Routine& routine) {
     const std::int32_t shown = UpgradeValues::GetShownUpgradeTier(UpgradeType::ScooterImprovement);
     if (owned <= shown) return false;
     UpgradeValues::SetUpgradeShownTier(UpgradeType::ScooterImprovement, owned);
-    const float oldSpeed = UpgradeValues::GetUpgradableShopValue<Configs::VelocityConfig>(UpgradeType::ScooterImprovement, UpgradeAttribute::MaxSpeed, shown);
-    const float newSpeed = UpgradeValues::GetUpgradableShopValue<Configs::VelocityConfig>(UpgradeType::ScooterImprovement, UpgradeAttribute::MaxSpeed, owned);
-    if (oldSpeed != newSpeed && foodCourier)
-        routine = foodCourier->AnimateUpgrade(UpgradeAttribute::MaxSpeed, oldSpeed, newSpeed);
-    else
-        routine = EndAtOnce();
+    const float oldSpeed =
+        UpgradeValues::GetUpgradableShopValue<Configs::VelocityConfig>(UpgradeType::ScooterImprovement, UpgradeAttribute::MaxSpeed, shown);
+    const float newSpeed =
+        UpgradeValues::GetUpgradableShopValue<Configs::VelocityConfig>(UpgradeType::ScooterImprovement, UpgradeAttribute::MaxSpeed, owned);
+    if (oldSpeed != newSpeed && foodCourier) routine = foodCourier->AnimateUpgrade(UpgradeAttribute::MaxSpeed, oldSpeed, newSpeed);
+    else routine = EndAtOnce();
     if (!routine.Valid()) routine = EndAtOnce();
     return true;
 }

@@ -9,10 +9,8 @@ void CourierTask::BeginStart() const {
 }
 
 void CourierTask::CountDownPenalty(float& penalty, float dt) {
-    if (penalty > 0.0f)
-        penalty -= dt;
-    else
-        _status = TaskStatus::FAIL;
+    if (penalty > 0.0f) penalty -= dt;
+    else _status = TaskStatus::FAIL;
 }
 
 } // namespace Quarvel::Game

@@ -69,10 +69,8 @@ void BringFoodTask::Update(float dt) {
         PutAllFoods();
         return;
     }
-    if (penaltyTime > 0.0f)
-        penaltyTime -= dt;
-    else
-        _status = TaskStatus::DONE;
+    if (penaltyTime > 0.0f) penaltyTime -= dt;
+    else _status = TaskStatus::DONE;
 }
 
 void BringFoodTask::PutAllFoods() {
@@ -108,20 +106,16 @@ void CollectGarbageTask::Start() {
         bag.Add(std::make_shared<DirtyDishes>(*dishes));
         collectTime = courier.OnCollectFood(FoodType::RECYCLE);
     } else {
-        if (client.IsOver())
-            courier.OnFailCollect();
-        else
-            courier.OnFailCollect(FoodType::NONE);
+        if (client.IsOver()) courier.OnFailCollect();
+        else courier.OnFailCollect(FoodType::NONE);
         penaltyTime = courier.Info().CollectPenaltySec;
     }
     _status = TaskStatus::PROGRESS;
 }
 
 void CollectGarbageTask::Update(float dt) {
-    if (penaltyTime)
-        CountDownPenalty(*penaltyTime, dt);
-    else
-        CountDownWork(*collectTime, dt, _status);
+    if (penaltyTime) CountDownPenalty(*penaltyTime, dt);
+    else CountDownWork(*collectTime, dt, _status);
 }
 
 bool BringGarbageTask::Refers(const IStation& other) const {

@@ -27,8 +27,7 @@ constexpr int LobbySceneIndex = 1;
 
 } // namespace
 
-LevelController::LevelController(Core::GameState& owner)
-    : StateController<LevelController>(owner), random(std::make_shared<EngineRandomSource>()) {}
+LevelController::LevelController(Core::GameState& owner) : StateController<LevelController>(owner), random(std::make_shared<EngineRandomSource>()) {}
 
 void LevelController::Init() {
     subscriptions.Clear();
@@ -80,9 +79,7 @@ bool LevelController::HasAnyOrderWithFood(FoodType foodType) const {
     });
 }
 
-bool LevelController::AutoStartLevel() const {
-    return autoStartLevel || LevelServices::Current().Locks->IsLocked(Core::State::LockId::MainMenu);
-}
+bool LevelController::AutoStartLevel() const { return autoStartLevel || LevelServices::Current().Locks->IsLocked(Core::State::LockId::MainMenu); }
 
 void LevelController::RestartLobby(bool autoStart) {
     autoStartLevel = autoStart;

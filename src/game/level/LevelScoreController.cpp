@@ -32,16 +32,21 @@ std::int32_t LevelScoreController::GetScoreMultiplierByObjective(ObjectiveType t
     const auto* multipliers = ScoreByGoal();
     const auto* multiplier = multipliers ? multipliers->Find(type) : nullptr;
     if (!multiplier)
-        throw std::out_of_range(fmt::format("Can't find score multiplier for ObjectiveType `{0}`", Core::Utils::EnumTraits<ObjectiveType>::ToString(type)));
+        throw std::out_of_range(
+            fmt::format("Can't find score multiplier for ObjectiveType `{0}`", Core::Utils::EnumTraits<ObjectiveType>::ToString(type)));
     return *multiplier;
 }
 
 std::optional<LockId> LevelScoreController::GetLockIdByObjective(ObjectiveType type) {
     switch (type) {
-    case ObjectiveType::EMOJI: return LockId::Emoji;
-    case ObjectiveType::LIKES: return LockId::Likes;
-    case ObjectiveType::CLIENTS: return LockId::ClientsGoal;
-    default: return std::nullopt;
+    case ObjectiveType::EMOJI:
+        return LockId::Emoji;
+    case ObjectiveType::LIKES:
+        return LockId::Likes;
+    case ObjectiveType::CLIENTS:
+        return LockId::ClientsGoal;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -58,11 +63,16 @@ std::int32_t LevelScoreController::GetEarnedValue(ObjectiveType type, const Goal
     switch (type) {
     case ObjectiveType::NO_TRASH:
     case ObjectiveType::FULL_ORDER_ONLY:
-    case ObjectiveType::DONT_LOSE_CALLS: return goals.GetGoalValueByType(type);
-    case ObjectiveType::CLIENTS: return counter(&IOrdersBook::ServedClients);
-    case ObjectiveType::LIKES: return counter(&IOrdersBook::LikesCount);
-    case ObjectiveType::EMOJI: return counter(&IOrdersBook::PositiveEmojiCount);
-    case ObjectiveType::SCORE: return curScore;
+    case ObjectiveType::DONT_LOSE_CALLS:
+        return goals.GetGoalValueByType(type);
+    case ObjectiveType::CLIENTS:
+        return counter(&IOrdersBook::ServedClients);
+    case ObjectiveType::LIKES:
+        return counter(&IOrdersBook::LikesCount);
+    case ObjectiveType::EMOJI:
+        return counter(&IOrdersBook::PositiveEmojiCount);
+    case ObjectiveType::SCORE:
+        return curScore;
     }
     throw std::logic_error(fmt::format("{0} {1}", "GetEarnedValue", Core::Utils::EnumTraits<ObjectiveType>::ToString(type)));
 }

@@ -34,8 +34,8 @@ void OrderDeck::Initialize(const std::vector<std::int32_t>& ordersCountList, IRa
     const std::int64_t total = std::accumulate(ordersCountList.begin(), ordersCountList.end(), std::int64_t{0});
     const auto& pattern = _asset->foods;
     if (total > 0 && pattern.empty())
-        throw std::invalid_argument(fmt::format("OrderDeckAsset. Initialize: the order deck '{0}' has no foods for {1} foods to deal",
-                                                _asset->ResourcePath(), total));
+        throw std::invalid_argument(
+            fmt::format("OrderDeckAsset. Initialize: the order deck '{0}' has no foods for {1} foods to deal", _asset->ResourcePath(), total));
 
     std::vector<FoodType> pool;
     pool.reserve(static_cast<std::size_t>(std::max<std::int64_t>(total, 0)));

@@ -28,8 +28,9 @@ std::vector<OrderInfo> OrderGenerator::GenerateOrders(const LevelInfo& level) {
     if (total > 0) {
         const auto check = [&](const std::shared_ptr<const Configs::IDDeckAsset>& deck, const char* name) {
             if (!deck || deck->ids.empty())
-                throw std::invalid_argument(fmt::format("LevelsDefs.LevelInfo. GenerateOrders: level {0} has {1} orders to generate but the {2} is {3}",
-                                                        config.Id, total, name, deck ? "empty ('" + deck->ResourcePath() + "')" : "missing"));
+                throw std::invalid_argument(
+                    fmt::format("LevelsDefs.LevelInfo. GenerateOrders: level {0} has {1} orders to generate but the {2} is {3}", config.Id, total,
+                                name, deck ? "empty ('" + deck->ResourcePath() + "')" : "missing"));
         };
         check(_clientsDeck, "clients deck");
         check(_placementDeck, "placement deck");

@@ -17,7 +17,7 @@ namespace Quarvel::Events {
 struct Lobby_WillStart;
 struct Level_WillStart;
 struct Level_DidStart;
-}
+} // namespace Quarvel::Events
 
 namespace Quarvel::Game {
 
@@ -31,7 +31,7 @@ class IValuesUpgradeAnimation;
 class AStation : public Engine::Component, public virtual IStation {
 public:
     // Set when the scene is authored.
-    std::vector<Engine::Vector2> foodTargets;      // where a courier stops
+    std::vector<Engine::Vector2> foodTargets;        // where a courier stops
     std::shared_ptr<Engine::GameObject> markerPivot; // where the task marker shows; none: the station
     std::shared_ptr<IStationHint> hint;
     std::shared_ptr<Engine::GameObject> replacement; // shown while the station is not active

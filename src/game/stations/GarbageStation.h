@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/stations/AStation.h"
 #include "game/couriers/BagItem.h"
+#include "game/stations/AStation.h"
 
 #include <memory>
 #include <vector>

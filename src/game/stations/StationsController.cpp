@@ -127,19 +127,27 @@ bool StationsController::IsGarbageStationWillAppear() const {
 
 std::optional<StationsController::UpgradeType> StationsController::GetUpgradeTypeForCookSec(FoodType food) {
     switch (food) {
-    case FoodType::SODA: return UpgradeType::SodaStation;
-    case FoodType::HOTDOG: return UpgradeType::HotdogStation;
-    default: return std::nullopt;
+    case FoodType::SODA:
+        return UpgradeType::SodaStation;
+    case FoodType::HOTDOG:
+        return UpgradeType::HotdogStation;
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<StationsController::UpgradeType> StationsController::GetUpgradeTypeForReward(FoodType food) {
     switch (food) {
-    case FoodType::SODA: return UpgradeType::SodaReward;
-    case FoodType::HOTDOG: return UpgradeType::HotdogReward;
-    case FoodType::FRIES: return UpgradeType::FriesReward;
-    case FoodType::RECYCLE: return UpgradeType::Recycling;
-    default: return std::nullopt;
+    case FoodType::SODA:
+        return UpgradeType::SodaReward;
+    case FoodType::HOTDOG:
+        return UpgradeType::HotdogReward;
+    case FoodType::FRIES:
+        return UpgradeType::FriesReward;
+    case FoodType::RECYCLE:
+        return UpgradeType::Recycling;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -190,15 +190,16 @@ std::vector<std::string> UpgradeShop::FindProblems() const {
 
             const auto& path = asset->ResourcePath();
             if (asset->TiersCount() < item->TiersCount())
-                problems.push_back(fmt::format("{0}: value asset '{1}' has {2} tiers, the item has {3}", where, path, asset->TiersCount(),
-                                               item->TiersCount()));
+                problems.push_back(
+                    fmt::format("{0}: value asset '{1}' has {2} tiers, the item has {3}", where, path, asset->TiersCount(), item->TiersCount()));
             if (asset->key != item->Name || asset->attribute != attribute)
-                problems.push_back(fmt::format("{0}: value asset '{1}' is labelled {2}, {3}", where, path, asset->key, AttributeName(asset->attribute)));
+                problems.push_back(
+                    fmt::format("{0}: value asset '{1}' is labelled {2}, {3}", where, path, asset->key, AttributeName(asset->attribute)));
             if (const auto* speed = dynamic_cast<const Configs::UpgradeableIsoVelocityAsset*>(asset.get())) {
                 for (std::size_t t = 0; t < speed->tiers.size(); ++t)
                     if (!(speed->tiers[t].UnitsPerSec > 0.0F))
-                        problems.push_back(fmt::format("{0}: value asset '{1}' tier {2}: speed {3} must be above 0", where, path, t,
-                                                       speed->tiers[t].UnitsPerSec));
+                        problems.push_back(
+                            fmt::format("{0}: value asset '{1}' tier {2}: speed {3} must be above 0", where, path, t, speed->tiers[t].UnitsPerSec));
             }
         }
     }

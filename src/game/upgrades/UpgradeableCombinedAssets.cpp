@@ -26,8 +26,7 @@ RewardConfig MultiplyUpgradableRewardConfigOrder::Value() const {
 RewardConfig RandomUpgradeableOrderRewardConfig::Value() const {
     const RewardConfig low = min->Value();
     const RewardConfig high = max->Value();
-    return {Engine::Random::Range(low.fast, high.fast), Engine::Random::Range(low.medium, high.medium),
-            Engine::Random::Range(low.slow, high.slow)};
+    return {Engine::Random::Range(low.fast, high.fast), Engine::Random::Range(low.medium, high.medium), Engine::Random::Range(low.slow, high.slow)};
 }
 
 std::optional<std::string> MultiplyUpgradableIcon::Find() const {

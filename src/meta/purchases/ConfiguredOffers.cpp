@@ -55,7 +55,8 @@ void ConfiguredOffers::PurchaseOffer(const OfferPtr& offer) {
     try {
         EventManager::Fire(Events::Purchase_Complete(offer->OfferId));
     } catch (const std::exception& e) {
-        EventManager::Fire(Events::PurchasingError("exception", fmt::format("{0}. {1}", Utils::EnumTraits<Codes>::ToString(Codes::PayoutCreditingException), e.what())));
+        EventManager::Fire(Events::PurchasingError(
+            "exception", fmt::format("{0}. {1}", Utils::EnumTraits<Codes>::ToString(Codes::PayoutCreditingException), e.what())));
     }
 }
 

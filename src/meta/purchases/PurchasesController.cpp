@@ -122,7 +122,8 @@ bool PurchasesController::KnowsTransaction(const std::string& transactionID) con
 
 bool PurchasesController::WrittenToDisk() const { return Owner.UnsaveCount() == 0 && !Owner.HasSaveProblem(); }
 
-void PurchasesController::PurchaseSuccess(const std::string& offerId, const std::string& transactionID, float localizedPrice, const std::string& isoCode) {
+void PurchasesController::PurchaseSuccess(const std::string& offerId, const std::string& transactionID, float localizedPrice,
+                                          const std::string& isoCode) {
     if (!transactionID.empty() && KnowsTransaction(transactionID)) {
         // Delivered again (an answer that never reached the store): paid already, so only the
         // answer is owed, once the payout is on disk.
@@ -141,9 +142,10 @@ void PurchasesController::PurchaseSuccess(const std::string& offerId, const std:
             Engine::Log::Error("PurchasesController.PurchaseSuccess() {0}", e.what());
             initiatedOffer.reset();
             initiatedSource.clear();
-            EventManager::Fire(Events::PurchasingError("exception", fmt::format("{0}. {1}", Utils::EnumTraits<Codes>::ToString(Codes::PurchaseSuccessException), e.what())));
+            EventManager::Fire(Events::PurchasingError(
+                "exception", fmt::format("{0}. {1}", Utils::EnumTraits<Codes>::ToString(Codes::PurchaseSuccessException), e.what())));
         }
-    } // the payout's one write
+    }                  // the payout's one write
     if (!paid) return; // the store keeps it and delivers it again
     EventManager::Fire(Events::Purchase_Done{});
     if (WrittenToDisk()) {

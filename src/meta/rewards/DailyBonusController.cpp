@@ -65,8 +65,8 @@ std::optional<DailyBonusInfo> DailyBonusController::GainBonus() {
     }
     const DailyBonusInfo info = tiers[static_cast<std::size_t>(RewardBonusTier())];
     const auto paid = Missed() ? DailyBonusTierName::Day_0 : state.RewardBonusTier;
-    state.RewardBonusTier = paid == DailyBonusTierName::Day_4 ? DailyBonusTierName::Day_0
-                                                              : static_cast<DailyBonusTierName>(static_cast<std::int32_t>(paid) + 1);
+    state.RewardBonusTier =
+        paid == DailyBonusTierName::Day_4 ? DailyBonusTierName::Day_0 : static_cast<DailyBonusTierName>(static_cast<std::int32_t>(paid) + 1);
     state.NextTierAvailable = DeviceLocalToday() + TimeDelta::FromSpan(TimeDelta::TicksPerDay);
     _readySent = false;
     {

@@ -27,9 +27,7 @@ using Ostrel::Events::EventManager;
 
 constexpr const char* Source = "player_return";
 
-TimeDelta Hours(double hours) {
-    return TimeDelta::FromSpan(static_cast<std::int64_t>(hours * static_cast<double>(TimeDelta::TicksPerHour)));
-}
+TimeDelta Hours(double hours) { return TimeDelta::FromSpan(static_cast<std::int64_t>(hours * static_cast<double>(TimeDelta::TicksPerHour))); }
 
 std::int32_t CurrentLevelIndex() {
     const auto* progress = ProgressController::Instance();

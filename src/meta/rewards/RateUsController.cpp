@@ -15,7 +15,8 @@ std::string RateUsController::StorePageUrl() {
 void RateUsController::ShowRateUsActivity() {
     state.IsRater = true;
     Owner.Save();
-    if (!Engine::Device::Services().OpenUrl(StorePageUrl())) Engine::Log::Warning("RateUsController.ShowRateUsActivity() the store page was not opened");
+    if (!Engine::Device::Services().OpenUrl(StorePageUrl()))
+        Engine::Log::Warning("RateUsController.ShowRateUsActivity() the store page was not opened");
 }
 
 void RateUsController::Load(const pugi::xml_node& node) { state.Load(node); }

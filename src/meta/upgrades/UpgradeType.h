@@ -18,7 +18,7 @@ enum class UpgradeType : std::int32_t {
     CallCenter = 8,
 };
 
-QUARVEL_ENUM_NAMES(UpgradeType, "Quarvel.Meta.UpgradeType", Recycling, FriesReward, HotdogStation, SodaReward, ScooterImprovement,
-                   HotdogReward, SodaStation, CallCenter)
+QUARVEL_ENUM_NAMES(UpgradeType, "Quarvel.Meta.UpgradeType", Recycling, FriesReward, HotdogStation, SodaReward, ScooterImprovement, HotdogReward,
+                   SodaStation, CallCenter)
 
 } // namespace Quarvel::Meta

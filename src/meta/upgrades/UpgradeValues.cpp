@@ -35,8 +35,9 @@ bool UpgradeValues::TryGetUpgradableAsset(UpgradeType type, Attribute attribute,
 }
 
 void UpgradeValues::ThrowNotFound(const char* what, const char* typeName, UpgradeType type, Attribute attribute, std::int32_t tier) {
-    throw Core::Utils::InvalidOperationException(fmt::format("{0} {1} {2} {3} {4} not found in {5}", what, typeName, EnumTraits<UpgradeType>::ToString(type),
-                                                             EnumTraits<Attribute>::ToString(attribute), tier, "CityConfig"));
+    throw Core::Utils::InvalidOperationException(fmt::format("{0} {1} {2} {3} {4} not found in {5}", what, typeName,
+                                                             EnumTraits<UpgradeType>::ToString(type), EnumTraits<Attribute>::ToString(attribute),
+                                                             tier, "CityConfig"));
 }
 
 std::int32_t UpgradeValues::GetCurUpgradeTier(UpgradeType type) {

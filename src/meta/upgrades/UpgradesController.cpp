@@ -213,9 +213,8 @@ void UpgradesController::Update() {
                 EventManager::Fire(Events::Upgrades_UpgradeDelivered(name));
             });
         } else if (record->Timer.IsActive()) {
-            pendingActions.push_back([name = id, left = record->Timer.NextTickDelta()] {
-                EventManager::Fire(Events::Upgrades_TimerChange(true, name, left));
-            });
+            pendingActions.push_back(
+                [name = id, left = record->Timer.NextTickDelta()] { EventManager::Fire(Events::Upgrades_TimerChange(true, name, left)); });
         }
     }
     auto actions = std::exchange(pendingActions, {});
@@ -354,7 +353,9 @@ Engine::Routine UpgradesController::TryShowDeliveryWindowCoroutine() {
     while (deliveryWindowOpen) co_await Engine::NextFrame{};
 }
 
-Engine::RoutineHandle UpgradesController::TryShowDeliveryWindow(Engine::ICoroutineRunner& host) { return host.StartCoroutine(TryShowDeliveryWindowCoroutine()); }
+Engine::RoutineHandle UpgradesController::TryShowDeliveryWindow(Engine::ICoroutineRunner& host) {
+    return host.StartCoroutine(TryShowDeliveryWindowCoroutine());
+}
 
 void UpgradesController::OnWindowHide(const Events::Window_Hide& event) {
     // Only the delivery window's own hide ends the wait.

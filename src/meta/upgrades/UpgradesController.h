@@ -38,9 +38,9 @@ public:
     using TimeDelta = Ostrel::State::Common::TimeDelta;
     using Attribute = Game::UpgradeAttribute;
 
-    static constexpr std::array<UpgradeType, 8> AllUpgradeTypes{UpgradeType::Recycling,          UpgradeType::FriesReward, UpgradeType::HotdogStation,
-                                                                UpgradeType::SodaReward,         UpgradeType::ScooterImprovement,
-                                                                UpgradeType::HotdogReward,       UpgradeType::SodaStation, UpgradeType::CallCenter};
+    static constexpr std::array<UpgradeType, 8> AllUpgradeTypes{UpgradeType::Recycling,   UpgradeType::FriesReward,        UpgradeType::HotdogStation,
+                                                                UpgradeType::SodaReward,  UpgradeType::ScooterImprovement, UpgradeType::HotdogReward,
+                                                                UpgradeType::SodaStation, UpgradeType::CallCenter};
 
     // While set (by a tutorial), finishing a delivery for crystals costs nothing.
     static inline bool FreePayoff = false;
@@ -115,7 +115,9 @@ public:
 
     // The values of the owned tiers (forwarded to UpgradeValues).
     template <typename T>
-    static T GetUpgradableValue(UpgradeType type, Attribute attribute) { return UpgradeValues::GetUpgradableValue<T>(type, attribute); }
+    static T GetUpgradableValue(UpgradeType type, Attribute attribute) {
+        return UpgradeValues::GetUpgradableValue<T>(type, attribute);
+    }
     template <typename T>
     static bool TryGetUpgradableValue(UpgradeType type, Attribute attribute, T& value) {
         return UpgradeValues::TryGetUpgradableValue(type, attribute, UpgradeValues::GetCurUpgradeTier(type), value);

@@ -74,8 +74,8 @@ void CloudAnalyticsImpl::SendDirect(const std::string& eventName, const Analytic
         std::string text = ToText(value);
         std::string paramName = key;
         if (CharacterCount(paramName) > MaxParamNameLength) {
-            Engine::Log::Error("Analytics parameter {0} of {1} event is not valid by MaxParamNameLength({2}) and will truncated, value={3}", paramName,
-                               name, MaxParamNameLength, text);
+            Engine::Log::Error("Analytics parameter {0} of {1} event is not valid by MaxParamNameLength({2}) and will truncated, value={3}",
+                               paramName, name, MaxParamNameLength, text);
             paramName = FirstCharacters(paramName, MaxParamNameLength);
         }
         if (CharacterCount(text) > MaxStringValueLength) {

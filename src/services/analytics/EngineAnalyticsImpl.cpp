@@ -18,7 +18,7 @@ const std::map<std::string, const Names*, std::less<>>& EngineAnalyticsImpl::Ign
     static const Names boosterStocks{"superstaff_current", "superstations_current", "doubleincome_current"};
     static const Names purchaseDetails{"first_purchase", "first_payment_date", "product_type"};
     static const std::map<std::string, const Names*, std::less<>> table{
-        {"level_win", &boosterStocks}, {"level_lose", &boosterStocks},      {"level_quit", &boosterStocks},
+        {"level_win", &boosterStocks},      {"level_lose", &boosterStocks},      {"level_quit", &boosterStocks},
         {"level_ragequit", &boosterStocks}, {"real_purchase", &purchaseDetails},
     };
     return table;

@@ -256,9 +256,7 @@ void GDPR::CheckNewPolicy() {
     });
 }
 
-void GDPR::RequestPolicyStatus(std::string idfa, std::string idfaError) {
-    Host().StartRoutine(StatusRoutine(std::move(idfa), std::move(idfaError)));
-}
+void GDPR::RequestPolicyStatus(std::string idfa, std::string idfaError) { Host().StartRoutine(StatusRoutine(std::move(idfa), std::move(idfaError))); }
 
 Engine::Routine GDPR::StatusRoutine(std::string idfa, std::string idfaError) {
     auto keep = shared_from_this();

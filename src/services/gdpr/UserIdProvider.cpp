@@ -73,8 +73,8 @@ std::optional<std::vector<unsigned char>> DecodeBase64(std::string_view text) {
             v[static_cast<std::size_t>(k)] = Sextet(c);
             if (v[static_cast<std::size_t>(k)] < 0) return std::nullopt;
         }
-        const unsigned triple = (static_cast<unsigned>(v[0]) << 18) | (static_cast<unsigned>(v[1]) << 12) |
-                                (static_cast<unsigned>(v[2]) << 6) | static_cast<unsigned>(v[3]);
+        const unsigned triple = (static_cast<unsigned>(v[0]) << 18) | (static_cast<unsigned>(v[1]) << 12) | (static_cast<unsigned>(v[2]) << 6) |
+                                static_cast<unsigned>(v[3]);
         out.push_back(static_cast<unsigned char>(triple >> 16));
         if (padding < 2) out.push_back(static_cast<unsigned char>((triple >> 8) & 0xFF));
         if (padding < 1) out.push_back(static_cast<unsigned char>(triple & 0xFF));

@@ -30,7 +30,9 @@ private:
     // From Init on: the button hides itself, so it keeps listening while hidden.
     void Listen();
     template <typename E>
-    void OnAdsEvent(const E&) { ForceUpdateAdButton(); }
+    void OnAdsEvent(const E&) {
+        ForceUpdateAdButton();
+    }
 
     std::shared_ptr<Engine::UI::Button> mainButton;
     JournalCard* journalCard = nullptr;

@@ -2,9 +2,9 @@
 
 #include "engine/blueprints/BlueprintRegistry.h"
 #include "engine/motion/Animator.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/journal/DeliveryAdsButton.h"

@@ -7,7 +7,6 @@
 #include "engine/motion/UiTweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "events/EventManager.h"

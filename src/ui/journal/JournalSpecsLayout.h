@@ -46,7 +46,10 @@ public:
     void Setup(const Game::UpgradeShop::Item& info, std::int32_t curTier);
     const std::vector<std::shared_ptr<JournalUpgradeBar>>& Bars() const { return bars; }
 
-    void RemapReferences(const Engine::UI::CloneMap& map) override { barTemplate = map.Map(barTemplate); bars.clear(); }
+    void RemapReferences(const Engine::UI::CloneMap& map) override {
+        barTemplate = map.Map(barTemplate);
+        bars.clear();
+    }
 
 private:
     std::vector<std::shared_ptr<JournalUpgradeBar>> bars;

@@ -57,7 +57,8 @@ float Fraction(std::int32_t value, std::int32_t start, std::int32_t end) {
 
 } // namespace
 
-ChapterChestWidget::Bracket ChapterChestWidget::ShownBracket(const std::vector<const Core::State::ProgressReward*>& rewards, std::int32_t currentLevel) {
+ChapterChestWidget::Bracket ChapterChestWidget::ShownBracket(const std::vector<const Core::State::ProgressReward*>& rewards,
+                                                             std::int32_t currentLevel) {
     Bracket bracket;
     if (rewards.empty()) {
         bracket.Fill = 1.0f;

@@ -23,9 +23,12 @@ namespace {
 
 const char* TypeName(FlyingResourceType type) {
     switch (type) {
-    case FlyingResourceType::Crystals: return "Crystals";
-    case FlyingResourceType::Gold: return "Gold";
-    case FlyingResourceType::Live: return "Live";
+    case FlyingResourceType::Crystals:
+        return "Crystals";
+    case FlyingResourceType::Gold:
+        return "Gold";
+    case FlyingResourceType::Live:
+        return "Live";
     }
     return "?";
 }
@@ -88,8 +91,8 @@ void ResourceFlyingController::Land(const std::shared_ptr<FlyingResource>& icon)
     });
 }
 
-void ResourceFlyingController::Launch(Engine::Vector3 source, const std::shared_ptr<IFlyingResourceTarget>& target, FlyingResourceType type, int amount,
-                                      bool retain) {
+void ResourceFlyingController::Launch(Engine::Vector3 source, const std::shared_ptr<IFlyingResourceTarget>& target, FlyingResourceType type,
+                                      int amount, bool retain) {
     using namespace Engine::Motion;
     if (!target) return;
     if (amount <= 0) {

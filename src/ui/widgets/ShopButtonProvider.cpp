@@ -36,7 +36,8 @@ void ShopButtonProvider::Init(const Core::State::OfferPtr& offer, const std::str
     const bool choice = offer->HasSticker(Core::State::StickerType::PlayersChoice);
     if (bestFlag) {
         bestFlag->SetActive(best || choice);
-        if (bestFlagLabel && (best || choice)) Utils::LocaleUtils::SetLocale(bestFlagLabel, best ? "Windows/Shop/BestPrice" : "Windows/Shop/PlayersChoise");
+        if (bestFlagLabel && (best || choice))
+            Utils::LocaleUtils::SetLocale(bestFlagLabel, best ? "Windows/Shop/BestPrice" : "Windows/Shop/PlayersChoise");
     }
     if (saleLabel) {
         saleLabel->GetGameObject()->SetActive(offer->Discount > 0);
@@ -77,7 +78,8 @@ void ShopButtonProvider_Big::Init(const Core::State::OfferPtr& offer, const std:
             if (const auto* icons = visual->boostersConsumablesIcons.Find(kind); icons && !icons->Little.empty()) image->SetSprite(icons->Little);
         }
         if (auto countObject = item->Find("Count")) {
-            if (auto text = countObject->GetComponent<Engine::UI::Text>()) text->SetText(Core::State::RewardsController::GetFormattedCountString(kind, count));
+            if (auto text = countObject->GetComponent<Engine::UI::Text>())
+                text->SetText(Core::State::RewardsController::GetFormattedCountString(kind, count));
         }
         item->SetActive(true);
         parent->SetActive(true);

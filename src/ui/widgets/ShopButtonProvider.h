@@ -45,9 +45,9 @@ public:
     std::shared_ptr<Engine::GameObject> rewardsRow0;
     std::shared_ptr<Engine::GameObject> rewardsRow1;
     std::shared_ptr<Engine::GameObject> rewardsColumn;
-    std::string rewardItemTemplate; // blueprint: an Image with a child "Count" text
-    std::shared_ptr<Engine::GameObject> head;               // optional
-    std::shared_ptr<Engine::UI::Text> headLabel;            // optional
+    std::string rewardItemTemplate;              // blueprint: an Image with a child "Count" text
+    std::shared_ptr<Engine::GameObject> head;    // optional
+    std::shared_ptr<Engine::UI::Text> headLabel; // optional
 
     void Init(const Core::State::OfferPtr& offer, const std::string& source) override;
     void SetExpensive(const Core::State::OfferPtr& offer) override;

@@ -9,12 +9,12 @@
 #include "ui/widgets/FlyingResource.h"
 #include "ui/widgets/LivesWidget.h"
 #include "ui/widgets/PrettyTimer.h"
+#include "ui/widgets/PrettyTimerWithLetters.h"
 #include "ui/widgets/PurchaseButton.h"
+#include "ui/widgets/ResourceFlyingController.h"
 #include "ui/widgets/ShopButtonProvider.h"
 #include "ui/widgets/ShopOpenButton.h"
 #include "ui/widgets/ShopView.h"
-#include "ui/widgets/PrettyTimerWithLetters.h"
-#include "ui/widgets/ResourceFlyingController.h"
 
 #include <stdexcept>
 #include <string>
@@ -61,9 +61,7 @@ Engine::ComponentFields<P> LotFields(Engine::ComponentFields<P> fields) {
 void RegisterWidgetBlueprintComponents() {
     using Engine::UI::Text;
     auto& registry = Engine::BlueprintRegistry::Instance();
-    registry.Register<PrettyTimer>("PrettyTimer")
-        .Ref("minutesLabel", &PrettyTimer::minutesLabel)
-        .Ref("secondsLabel", &PrettyTimer::secondsLabel);
+    registry.Register<PrettyTimer>("PrettyTimer").Ref("minutesLabel", &PrettyTimer::minutesLabel).Ref("secondsLabel", &PrettyTimer::secondsLabel);
     registry.Register<PrettyTimerWithLetters>("PrettyTimerWithLetters");
     registry.Register<BalanceCoinsWidget>("BalanceCoinsWidget").Ref<Text>("balanceText", &BalanceCoinsWidget::balanceText);
     registry.Register<BalanceCrystalWidget>("BalanceCrystalWidget")
@@ -101,7 +99,8 @@ void RegisterWidgetBlueprintComponents() {
     registry.Register<ResourceFlyingController>("ResourceFlyingController")
         .Field("scaleMin", &ResourceFlyingController::scaleMin)
         .Field("scaleMax", &ResourceFlyingController::scaleMax)
-        .Custom("flyingResourceSettings", [](ResourceFlyingController& c, const std::string& text, Engine::BlueprintResolver&) { ParseSettings(c, text); });
+        .Custom("flyingResourceSettings",
+                [](ResourceFlyingController& c, const std::string& text, Engine::BlueprintResolver&) { ParseSettings(c, text); });
 }
 
 } // namespace Quarvel::UI

@@ -42,9 +42,11 @@ void ExchangeWindow::BuyThing() {
 }
 
 void ExchangeWindow::RegisterOpener() {
-    Core::State::MetaGateways::SetExchangeWindow([](std::int32_t price, std::int32_t fareCoins, std::int32_t fareCryst, std::function<void()> action) {
-        WindowManager::ShowWindow<ExchangeWindow>([=, action = std::move(action)](ExchangeWindow& w) mutable { w.Show(price, fareCoins, fareCryst, std::move(action)); });
-    });
+    Core::State::MetaGateways::SetExchangeWindow(
+        [](std::int32_t price, std::int32_t fareCoins, std::int32_t fareCryst, std::function<void()> action) {
+            WindowManager::ShowWindow<ExchangeWindow>(
+                [=, action = std::move(action)](ExchangeWindow& w) mutable { w.Show(price, fareCoins, fareCryst, std::move(action)); });
+        });
 }
 
 } // namespace Quarvel::UI

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meta/upgrades/UpgradeType.h"
 #include "engine/Routine.h"
+#include "meta/upgrades/UpgradeType.h"
 #include "ui/AWindow.h"
 
 #include <list>

@@ -177,10 +177,12 @@ void ShopWindow::RegisterOpeners() {
         if (widget && crystals > 0) widget->Retain(crystals);
         WindowManager::ShowWindow<PurchaseSuccessWindow>([offer, widget](PurchaseSuccessWindow& w) { w.Show(offer, widget); });
     });
-    Core::State::PurchaseGateways::SetFailedDisplay([] { WindowManager::ShowWindow<PurchaseFailedWindow>([](PurchaseFailedWindow& w) { w.Show(); }); });
+    Core::State::PurchaseGateways::SetFailedDisplay(
+        [] { WindowManager::ShowWindow<PurchaseFailedWindow>([](PurchaseFailedWindow& w) { w.Show(); }); });
     ExchangeWindow::RegisterOpener();
     // The journal's buy and pay-off buttons send a player short of currency here.
-    JournalCard::SetShopOpener([](const std::string& source) { WindowManager::ShowWindow<ShopWindow>([source](ShopWindow& shop) { shop.Show(source); }); });
+    JournalCard::SetShopOpener(
+        [](const std::string& source) { WindowManager::ShowWindow<ShopWindow>([source](ShopWindow& shop) { shop.Show(source); }); });
 }
 
 } // namespace Quarvel::UI

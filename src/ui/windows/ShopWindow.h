@@ -34,8 +34,8 @@ public:
     std::shared_ptr<ShopView> LittleShopView;
     std::shared_ptr<ShopView> BigShopView;
     std::shared_ptr<Engine::UI::Button> closeButton;
-    std::string moreElemTemplate; // blueprint of a button
-    std::shared_ptr<BalanceCrystalWidget> crystalWidget;  // optional
+    std::string moreElemTemplate;                        // blueprint of a button
+    std::shared_ptr<BalanceCrystalWidget> crystalWidget; // optional
 
     void Show(const std::string& source);
     void PurchaseComplete(const std::string& offerId);

@@ -32,10 +32,8 @@ TEST_F(ConfigAssets, LoadDefaultOfAMissingAssetThrowsItsMessage) {
         {"levels", [] { LevelsListAsset::LoadDefault(); }, "Resource LevelsListAsset not found at path `Configs/LevelsListAsset`"},
         {"locks", [] { LocksDefsAsset::LoadDefault(); }, "Resource LocksDefsAsset not found at path `Configs/LocksDefsAsset`"},
         {"regions", [] { RegionsConfigAsset::LoadDefault(); }, "Resource RegionsConfigAsset not found at path `Configs/RegionsConfigAsset`"},
-        {"push", [] { NotificationsListAsset::LoadDefault(); },
-         "Resource NotificationsListAsset not found at path `Configs/NotificationsListAsset`"},
-        {"services", [] { ServicesConfigAsset::LoadDefault(); },
-         "Resource ServicesConfigAsset not found at path `Configs/ServicesConfigAsset`"},
+        {"push", [] { NotificationsListAsset::LoadDefault(); }, "Resource NotificationsListAsset not found at path `Configs/NotificationsListAsset`"},
+        {"services", [] { ServicesConfigAsset::LoadDefault(); }, "Resource ServicesConfigAsset not found at path `Configs/ServicesConfigAsset`"},
         {"iap", [] { IapConfig::LoadDefault(); }, "Resource IapConfig not found at path `Configs/IapConfig`"},
     };
     for (const auto& c : cases) {
@@ -62,14 +60,15 @@ TEST_F(ConfigAssets, BadAssetsNameTheAssetFieldAndValue) {
         std::vector<const char*> Fragments;
     };
     const Case cases[] = {
-        {"Configs/LocksDefsAsset", R"({"locks": {"MainMenu": {"region": 0, "location": 0, "level": 1}, "Rocket": "0-0-1"}})",
+        {"Configs/LocksDefsAsset",
+         R"({"locks": {"MainMenu": {"region": 0, "location": 0, "level": 1}, "Rocket": "0-0-1"}})",
          {"Configs/LocksDefsAsset", "locks.Rocket", "LockId"}},
         {"Configs/LocksDefsAsset", R"({"locks": )", {"Configs/LocksDefsAsset"}},
         {"Configs/LevelsListAsset", R"({"levels": [{"Id": 1, "Goals": {"Id": 1}}, {"Id": 2}]})", {"levels[1].Goals", "missing"}},
         {"Configs/LevelsListAsset", R"({"levels": [{"Id": "one", "Goals": {"Id": 1}}]})", {"levels[0].Id", "\"one\""}},
-        {"Configs/LevelsListAsset", R"({"levels": [], "ClientsDeck": "Configs/Decks/Nowhere"})",
-         {"ClientsDeck", "Configs/Decks/Nowhere"}},
-        {"Configs/RegionsConfigAsset", R"({"configData": {"regions": [{"name": "r", "locations": [{"name": "l"}]}]}})",
+        {"Configs/LevelsListAsset", R"({"levels": [], "ClientsDeck": "Configs/Decks/Nowhere"})", {"ClientsDeck", "Configs/Decks/Nowhere"}},
+        {"Configs/RegionsConfigAsset",
+         R"({"configData": {"regions": [{"name": "r", "locations": [{"name": "l"}]}]}})",
          {"configData.regions[0].locations[0].lastProgressLevel", "missing"}},
     };
     for (const auto& c : cases) {

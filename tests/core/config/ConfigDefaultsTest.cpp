@@ -1,5 +1,6 @@
 #include "support/TestWorld.h"
 
+#include "core/config/ConfigEnumNames.h"
 #include "core/config/IapConfig.h"
 #include "core/config/LevelsListAsset.h"
 #include "core/config/LocksDefsAsset.h"
@@ -7,7 +8,6 @@
 #include "core/config/OffersVisual.h"
 #include "core/config/RegionsConfigAsset.h"
 #include "core/config/ServicesConfigAsset.h"
-#include "core/config/ConfigEnumNames.h"
 
 #include <gtest/gtest.h>
 

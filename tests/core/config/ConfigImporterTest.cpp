@@ -18,16 +18,14 @@ using namespace Quarvel::Configs::GoogleSheets;
 using Quarvel::Game::FoodType;
 using Quarvel::State::Common::LevelId;
 
-constexpr const char* LevelsCsv =
-    "Id,LoseTimerSec,ConcurentClients,IsHard,IsRepeatable,SingleOrders,DoubleOrders,FirstCallMinMax,OrderDelayMinMax,"
-    "RecycleDelayMinMax,RewievDelayMinMax,RecycleCount\n"
-    "1,90,2,FALSE,FALSE,3,1,0;1,4;8,5;6,2;3,1\n"
-    "2,120.5,3,TRUE,TRUE,4,2,,\"3;5\",5;6,2;3,2\n";
-constexpr const char* GoalsCsv =
-    "Id,GoldScore,LikesCount,SmilesCount,CallsCount,NoTrash,DontLoseCalls,FullOrderOnly\n"
-    "2,500,1,2,9,TRUE,FALSE,TRUE\n"
-    "1,200,0,0,4,FALSE,FALSE,FALSE\n"
-    "1,999,0,0,1,FALSE,FALSE,FALSE\n";
+constexpr const char* LevelsCsv = "Id,LoseTimerSec,ConcurentClients,IsHard,IsRepeatable,SingleOrders,DoubleOrders,FirstCallMinMax,OrderDelayMinMax,"
+                                  "RecycleDelayMinMax,RewievDelayMinMax,RecycleCount\n"
+                                  "1,90,2,FALSE,FALSE,3,1,0;1,4;8,5;6,2;3,1\n"
+                                  "2,120.5,3,TRUE,TRUE,4,2,,\"3;5\",5;6,2;3,2\n";
+constexpr const char* GoalsCsv = "Id,GoldScore,LikesCount,SmilesCount,CallsCount,NoTrash,DontLoseCalls,FullOrderOnly\n"
+                                 "2,500,1,2,9,TRUE,FALSE,TRUE\n"
+                                 "1,200,0,0,4,FALSE,FALSE,FALSE\n"
+                                 "1,999,0,0,1,FALSE,FALSE,FALSE\n";
 constexpr const char* Orders1Csv =
     "ClientId,PlaceId,AutoAnswering,TimeBeforeCallSec,DirtyDishesTimeSec,WritingReviewTimeSec,OrderItem_1,OrderItem_2,OrderItem_3\n"
     "granny,place_1,TRUE,1.5,0,4,hotdog,   ,SODA\n"
@@ -125,7 +123,8 @@ TEST_F(SpreadsheetImport, BadSheetsFailWithTheirMessagesAndWriteNothing) {
     };
     const Case cases[] = {
         {"levels/2.csv", nullptr, {"Tab with name=`2` not found!"}},
-        {"levels/1.csv", "ClientId,OrderItem_1\ngranny,PIZZA\n",
+        {"levels/1.csv",
+         "ClientId,OrderItem_1\ngranny,PIZZA\n",
          {"Failed to convert OrdersListTabItem[0] `", "\"OrderItem_1\":\"PIZZA\"", "` to OrderConfigData",
           "caused by: Cannot convert type 'FoodType' from food id PIZZA"}},
         {"levels/LevelsList.csv", "Id,SingleOrders\n1,two\n", {"LevelsList.list[0].SingleOrders", "\"two\""}},
@@ -135,7 +134,8 @@ TEST_F(SpreadsheetImport, BadSheetsFailWithTheirMessagesAndWriteNothing) {
         {"levels/LevelsList.csv", "Id,LoseTimerSec\n1,60\n2,1e20\n", {"levels/LevelsList.csv`: level 2: LoseTimerSec is 1e+20"}},
         {"levels/LevelsList.csv", "Id,ConcurentClients\n1,-2\n2,1\n", {"levels/LevelsList.csv`: level 1: ConcurentClients is -2"}},
         {"levels/LevelsList.csv", "Id,SingleOrders\n1,1\n2,1\n1,3\n", {"levels/LevelsList.csv`: level 1: Id is given to two levels"}},
-        {"levels/1.csv", "ClientId,TimeBeforeCallSec,OrderItem_1\ngranny,2,SODA\ngranny,-1,SODA\n",
+        {"levels/1.csv",
+         "ClientId,TimeBeforeCallSec,OrderItem_1\ngranny,2,SODA\ngranny,-1,SODA\n",
          {"levels/1.csv`: level 1, fixed order 2: TimeBeforeCallSec is -1"}},
     };
     for (const auto& c : cases) {
@@ -164,16 +164,18 @@ TEST_F(SpreadsheetImport, TheLevelListAssetRefusesValuesTheGameCannotRunWith) {
 
 TEST_F(SpreadsheetImport, JsonExportTabsAreMatchedExactly) {
     const nlohmann::json list = {{"list", nlohmann::json::array({{{"Id", 1}, {"SingleOrders", 2}}})}};
-    nlohmann::json document = {
-        {"name", "levels"}, {"version", "1"}, {"script_version", "3"},
-        {"sheets", {{{"sheetName", "LevelsList"}, {"items", list.dump()}},
-                    {{"sheetName", "GoalsList"}, {"items", R"({"list": [{"Id": 1, "CallsCount": 2}]})"}},
-                    {{"sheetName", "1"}, {"items", R"({"list": []})"}}}}};
+    nlohmann::json document = {{"name", "levels"},
+                               {"version", "1"},
+                               {"script_version", "3"},
+                               {"sheets",
+                                {{{"sheetName", "LevelsList"}, {"items", list.dump()}},
+                                 {{"sheetName", "GoalsList"}, {"items", R"({"list": [{"Id": 1, "CallsCount": 2}]})"}},
+                                 {{"sheetName", "1"}, {"items", R"({"list": []})"}}}}};
     LevelsListFromSheetsProvider provider(document.dump());
     auto data = provider.GetConfigData();
     ASSERT_EQ(data->Levels.size(), 1U);
     EXPECT_EQ(data->Levels[0]->Goals->CallsCount, 2);
-    EXPECT_EQ(data->Levels[0]->LevelId, LevelId::Unknown); // filled when stored
+    EXPECT_EQ(data->Levels[0]->LevelId, LevelId::Unknown);           // filled when stored
     EXPECT_NE(provider.GetConfigData()->Levels[0], data->Levels[0]); // parsed anew
 
     document["sheets"][0]["sheetName"] = "levelslist";
@@ -195,7 +197,8 @@ TEST_F(SpreadsheetImport, ANumberTooLargeToReadIsTheExportsOwnError) {
         const char* Message;
     } cases[] = {
         {R"({"name": "levels", "version": 1e400, "sheets": []})", "Spreadsheet export is not JSON: [json.exception.out_of_range.406]"},
-        {R"({"sheets": [{"sheetName": "LevelsList", "items": "{\"list\": [{\"Id\": 1e400}]}"}]})", "Tab `LevelsList`: items are not JSON: [json.exception.out_of_range.406]"},
+        {R"({"sheets": [{"sheetName": "LevelsList", "items": "{\"list\": [{\"Id\": 1e400}]}"}]})",
+         "Tab `LevelsList`: items are not JSON: [json.exception.out_of_range.406]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Export);
@@ -224,7 +227,8 @@ TEST(OrdersListTabItem, SelectsTheNonBlankFoodsInAnyCase) {
 }
 
 TEST(CsvExport, QuotesLineEndsAndByteOrderMark) {
-    const auto rows = ParseCsv("\xEF\xBB\xBF" "a,\"b \"\"q\"\"\",c\r\n\"multi\nline\",,\n");
+    const auto rows = ParseCsv("\xEF\xBB\xBF"
+                               "a,\"b \"\"q\"\"\",c\r\n\"multi\nline\",,\n");
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"a", "b \"q\"", "c"}));
     EXPECT_EQ(rows[1], (std::vector<std::string>{"multi\nline", "", ""}));
@@ -236,7 +240,9 @@ TEST(CsvExport, QuotesLineEndsAndByteOrderMark) {
 TEST(CsvExport, ACellThatIsNotUtf8IsNamedByTabLineAndField) {
     const std::pair<const char*, const char*> cases[] = {
         {"Id,Title\na,Gro\x8b\x8f\n", "CSV tab `PushNotifications` line 2: field `Title` is not UTF-8 text"},
-        {"Id,Title\na,ok\nb,Schlie\xdf" "en\n", "CSV tab `PushNotifications` line 3: field `Title` is not UTF-8 text"},
+        {"Id,Title\na,ok\nb,Schlie\xdf"
+         "en\n",
+         "CSV tab `PushNotifications` line 3: field `Title` is not UTF-8 text"},
         {"Id,T\xe4tel\na,ok\n", "CSV tab `PushNotifications` line 1: field `T\xe4tel` is not UTF-8 text"},
     };
     for (const auto& [csv, message] : cases) {
@@ -247,12 +253,16 @@ TEST(CsvExport, ACellThatIsNotUtf8IsNamedByTabLineAndField) {
             EXPECT_STREQ(e.what(), message);
         }
     }
-    EXPECT_EQ(CsvToTabItems("Id,Title\na,Schlie\xc3\x9f" "en\n", "T"), "{\"list\":[{\"Id\":\"a\",\"Title\":\"Schlie\xc3\x9f" "en\"}]}");
+    EXPECT_EQ(CsvToTabItems("Id,Title\na,Schlie\xc3\x9f"
+                            "en\n",
+                            "T"),
+              "{\"list\":[{\"Id\":\"a\",\"Title\":\"Schlie\xc3\x9f"
+              "en\"}]}");
 }
 
 TEST(ImporterCommandLine, RefusesBadArguments) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--levels-csv"}, {"--frobnicate"}, {"--levels-csv", "a", "--levels-json", "b"}, {"--timeout", "0"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--levels-csv"}, {"--frobnicate"}, {"--levels-csv", "a", "--levels-json", "b"}, {"--timeout", "0"}}) {
         EXPECT_THROW(ConfigImporter::ParseArguments(args), std::invalid_argument) << args[0];
     }
     std::ostringstream out, err;

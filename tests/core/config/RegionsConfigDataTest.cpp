@@ -58,16 +58,15 @@ TEST_F(RegionsLayout, NextAndPreviousLocations) {
         int OutRegion, OutLocation;
     };
     const Case cases[] = {
-        {true, 0, 0, true, 0, 1},   {true, 0, 2, false, 1, 0}, // region 1 is empty
-        {true, 2, 0, true, 2, 1},   {true, 2, 1, false, 3, 0},
-        {false, 0, 1, true, 0, 0},  {false, 0, 0, false, -1, -1},
-        {false, 2, 0, false, 1, -1}, // the previous region has no locations
+        {true, 0, 0, true, 0, 1},     {true, 0, 2, false, 1, 0}, // region 1 is empty
+        {true, 2, 0, true, 2, 1},     {true, 2, 1, false, 3, 0},   {false, 0, 1, true, 0, 0},
+        {false, 0, 0, false, -1, -1}, {false, 2, 0, false, 1, -1}, // the previous region has no locations
         {false, 2, 1, true, 2, 0},
     };
     for (const auto& c : cases) {
         int r = 99, l = 99;
-        const bool result = c.Next ? Data->TryGetNextLocationNum(c.Region, c.Location, r, l)
-                                   : Data->TryGetPrevLocationNum(c.Region, c.Location, r, l);
+        const bool result =
+            c.Next ? Data->TryGetNextLocationNum(c.Region, c.Location, r, l) : Data->TryGetPrevLocationNum(c.Region, c.Location, r, l);
         EXPECT_EQ(result, c.Result) << c.Next << " " << c.Region << "," << c.Location;
         EXPECT_EQ(r, c.OutRegion) << c.Next << " " << c.Region << "," << c.Location;
         EXPECT_EQ(l, c.OutLocation) << c.Next << " " << c.Region << "," << c.Location;

@@ -66,7 +66,8 @@ TEST_F(DataFileCompositionTest, TheProjectContainerComposesTheDataFileStack) {
     // A record written and read back through what the container made, on the game's own threads.
     const auto file = Folder.Path() / "PersistentData" / "CommonData.dat";
     {
-        PersistentDataProvider<Audit> provider(*container.Resolve<DataSaverFactory>(), {}, *container.Resolve<IMigratorFactory>(), PersistentDataFileName::CommonData);
+        PersistentDataProvider<Audit> provider(*container.Resolve<DataSaverFactory>(), {}, *container.Resolve<IMigratorFactory>(),
+                                               PersistentDataFileName::CommonData);
         EXPECT_EQ(provider.Data().Note, "none");
         provider.Data().Note = "bought";
         provider.SaveDataAsync();
@@ -77,7 +78,8 @@ TEST_F(DataFileCompositionTest, TheProjectContainerComposesTheDataFileStack) {
         }
     }
     EXPECT_EQ(ReadFile(file), R"({"PersistVersion":2,"Note":"bought"})");
-    PersistentDataProvider<Audit> again(*container.Resolve<DataSaverFactory>(), {}, *container.Resolve<IMigratorFactory>(), PersistentDataFileName::CommonData);
+    PersistentDataProvider<Audit> again(*container.Resolve<DataSaverFactory>(), {}, *container.Resolve<IMigratorFactory>(),
+                                        PersistentDataFileName::CommonData);
     EXPECT_EQ(again.Data().Note, "bought");
 }
 

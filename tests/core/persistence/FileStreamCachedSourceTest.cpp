@@ -210,7 +210,8 @@ TEST_F(FileStreamCachedSourceTest, RegainedFocusCancelsAWaitingClosingSilently) 
 TEST_F(FileStreamCachedSourceTest, AFileThatCannotBeOpenedIsLoggedAndItsGuardFreed) {
     std::filesystem::create_directories(Folder / "f.dat"); // a folder where the file should be
     std::exception_ptr failure;
-    Provider.DoOperationAsync(PathOf("f.dat"), [](IFileStreamCapture&) { FAIL() << "no capture"; }, [&](std::exception_ptr e) { failure = e; });
+    Provider.DoOperationAsync(
+        PathOf("f.dat"), [](IFileStreamCapture&) { FAIL() << "no capture"; }, [&](std::exception_ptr e) { failure = e; });
     EXPECT_TRUE(failure);
     EXPECT_EQ(Log->Count(Engine::LogLevel::Error), 3u) << "where it is opened, the capture and the runner";
     EXPECT_TRUE(Log->Contains(Engine::LogLevel::Error, "FileStreamCachedSource.GetStreamAsync() Error:"));
@@ -223,7 +224,8 @@ TEST_F(FileStreamCachedSourceTest, AFileThatCannotBeOpenedIsLoggedAndItsGuardFre
 TEST_F(FileStreamCachedSourceTest, AFailingOperationReturnsItsCaptureAndKeepsTheStream) {
     auto before = StreamOf("f.dat");
     std::exception_ptr failure;
-    Provider.DoOperationAsync(PathOf("f.dat"), [](IFileStreamCapture&) { throw std::runtime_error("broken callback"); }, [&](std::exception_ptr e) { failure = e; });
+    Provider.DoOperationAsync(
+        PathOf("f.dat"), [](IFileStreamCapture&) { throw std::runtime_error("broken callback"); }, [&](std::exception_ptr e) { failure = e; });
     EXPECT_TRUE(failure);
     EXPECT_TRUE(Log->Contains(Engine::LogLevel::Error, "FileStreamCaptureProvider.DoAsyncOperationAsync() Error: broken callback"));
     EXPECT_EQ(StreamOf("f.dat"), before);

@@ -80,7 +80,8 @@ protected:
 
     template <int Local>
     std::unique_ptr<PersistentDataProvider<TestRecord<Local>>> MakeProvider(VersionMigrators<TestRecord<Local>> steps = {}) {
-        return std::make_unique<PersistentDataProvider<TestRecord<Local>>>(Factory, std::move(steps), MigratorFactory{}, PersistentDataFileName::PurchasingTechAnalytics);
+        return std::make_unique<PersistentDataProvider<TestRecord<Local>>>(Factory, std::move(steps), MigratorFactory{},
+                                                                           PersistentDataFileName::PurchasingTechAnalytics);
     }
 
     std::filesystem::path DataFile() const { return Folder / "PersistentData" / "PurchasingTechAnalytics.dat"; }
@@ -112,7 +113,8 @@ struct ThreadedFiles {
 } // namespace
 
 TEST_F(PersistentDataTest, TheFileIsNamedAfterTheDataFolderAndTheMember) {
-    EXPECT_EQ(SavePathUtil::CreateSavePath(PersistentDataFileName::PurchasingTechAnalytics), Folder.Path().string() + "/PersistentData/PurchasingTechAnalytics.dat");
+    EXPECT_EQ(SavePathUtil::CreateSavePath(PersistentDataFileName::PurchasingTechAnalytics),
+              Folder.Path().string() + "/PersistentData/PurchasingTechAnalytics.dat");
     EXPECT_EQ(ToString(PersistentDataFileName::TournamentUIData), "TournamentUIData");
     EXPECT_EQ(ToString(static_cast<PersistentDataFileName>(7)), "7");
 }
@@ -158,7 +160,8 @@ TEST_F(PersistentDataTest, MigrationRunsTheChainThatStartsAtTheStoredVersion) {
     using Record = TestRecord<3>;
     std::vector<std::string> ran;
     Store(R"({"PersistVersion":1,"Name":"old"})");
-    auto provider = MakeProvider<3>({std::make_shared<Step<Record>>(5, 6, ran), std::make_shared<Step<Record>>(2, 3, ran), std::make_shared<Step<Record>>(1, 2, ran)});
+    auto provider = MakeProvider<3>(
+        {std::make_shared<Step<Record>>(5, 6, ran), std::make_shared<Step<Record>>(2, 3, ran), std::make_shared<Step<Record>>(1, 2, ran)});
 
     EXPECT_EQ(provider->Data().Name, "old+2+3");
     EXPECT_EQ(ran, (std::vector<std::string>{"1>2", "2>3"}));
@@ -285,7 +288,8 @@ TEST_F(PersistentDataTest, AFileBusyBeyondTheWaitGivesItsContentWhenItIsFree) {
     const std::string stored = R"({"PersistVersion":2,"Name":"kept"})";
     Store(stored);
     Completion release;
-    Captures->DoAsyncOperationAsync(DataFile().string(), [&release](const std::shared_ptr<IFileStreamCapture>&, Completion done) { release = std::move(done); });
+    Captures->DoAsyncOperationAsync(DataFile().string(),
+                                    [&release](const std::shared_ptr<IFileStreamCapture>&, Completion done) { release = std::move(done); });
 
     Factory.SetBusyWait(std::chrono::milliseconds(20));
     auto provider = MakeProvider<1>();
@@ -335,10 +339,8 @@ TEST(PersistentDataJson, ANumberItsFieldCannotHoldIsAnErrorAndChangesNothing) {
         const char* Content;
         const char* Member;
     } cases[] = {
-        {R"({"PersistVersion":1e300})", "'PersistVersion': 1e+300"},
-        {R"({"PersistVersion":3000000000})", "'PersistVersion': 3000000000"},
-        {R"({"Name":"x","Values":[1,1e20]})", "'Values': 1e+20"},
-        {R"({"Values":[-2147483649]})", "'Values'"},
+        {R"({"PersistVersion":1e300})", "'PersistVersion': 1e+300"}, {R"({"PersistVersion":3000000000})", "'PersistVersion': 3000000000"},
+        {R"({"Name":"x","Values":[1,1e20]})", "'Values': 1e+20"},    {R"({"Values":[-2147483649]})", "'Values'"},
         {R"({"Values":[18446744073709551615]})", "'Values'"},
     };
     for (const auto& c : cases) {
@@ -379,7 +381,8 @@ TEST(PersistentDataThreads, ConcurrentSavesOfTwoFilesEndWithTheirLastSnapshots) 
             first.Data().Name = "first " + std::to_string(i);
             first.SaveDataAsync();
             second.Data().Values.push_back(i);
-            if (i % 3 == 0) second.SaveData(); else second.SaveDataAsync();
+            if (i % 3 == 0) second.SaveData();
+            else second.SaveDataAsync();
             if (i % 10 == 0) cache->OnApplicationFocus(false);
             if (i % 10 == 5) cache->OnApplicationFocus(true);
             main->Drain();

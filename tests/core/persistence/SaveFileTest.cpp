@@ -1,5 +1,5 @@
-#include "support/FileAccessLimits.h"
 #include "SaveRecordsSupport.h"
+#include "support/FileAccessLimits.h"
 
 #include "core/persistence/SaveDocuments.h"
 #include "engine/FileSystem.h"
@@ -176,11 +176,14 @@ TEST_F(SaveFileTest, AnUnusableSaveKeepsItsOriginalBytesAfterTheStart) {
         const char* Reason;
     };
     const Case cases[] = {
-        {"a record without its id", R"(<root version="4" client="0.1.0"><settings music="False"/><tutorials><tutorial completed="True"/></tutorials><balance softCurrency="900"/></root>)",
+        {"a record without its id",
+         R"(<root version="4" client="0.1.0"><settings music="False"/><tutorials><tutorial completed="True"/></tutorials><balance softCurrency="900"/></root>)",
          nullptr, "the save could not be loaded"},
-        {"a migration that fails", R"(<root version="3"><progress><region><location><attempts_count value="1"/></location></region><region/></progress></root>)",
-         nullptr, "the save could not be migrated"},
-        {"neither save nor backup parses", "<root version=\"4\"><balance softCurrency=\"900\"", "<ro", "neither the save nor its backup could be read"},
+        {"a migration that fails",
+         R"(<root version="3"><progress><region><location><attempts_count value="1"/></location></region><region/></progress></root>)", nullptr,
+         "the save could not be migrated"},
+        {"neither save nor backup parses", "<root version=\"4\"><balance softCurrency=\"900\"", "<ro",
+         "neither the save nor its backup could be read"},
         {"another root", R"(<save version="4"><balance softCurrency="900"/></save>)", nullptr, "the save has no root element"},
     };
     for (const Case& c : cases) {
@@ -313,7 +316,8 @@ TEST_F(SaveFileTest, OddSavesStartWithoutCrashing) {
     const Case cases[] = {
         {"a newer version", R"(<root version="7"><balance softCurrency="5"/></root>)", 5},
         {"no version", R"(<root><balance softCurrency="6"/></root>)", 6},
-        {"garbage values", R"(<root version="4x"><balance softCurrency="9999999999" hardCurrency="&#x1F600;" start_balance_applied="yes"/></root>)", 0},
+        {"garbage values", R"(<root version="4x"><balance softCurrency="9999999999" hardCurrency="&#x1F600;" start_balance_applied="yes"/></root>)",
+         0},
         {"an empty file", "", 0},
         {"a declaration only", "<?xml version=\"1.0\"?>", 0},
     };

@@ -94,7 +94,8 @@ TEST_F(SaveMigrationTest, AVersionOneDocumentReachesVersionFourWithTheStepsValue
 }
 
 TEST_F(SaveMigrationTest, AVersionZeroDocumentAlsoDropsTheRetiredUpgrade) {
-    auto doc = Migrate(R"(<root version="0"><upgrades><upgrade id="Kitchen" tier="0"/><upgrade id="FoodPackaging"/><upgrade id="FoodPackaging"/></upgrades></root>)");
+    auto doc = Migrate(
+        R"(<root version="0"><upgrades><upgrade id="Kitchen" tier="0"/><upgrade id="FoodPackaging"/><upgrade id="FoodPackaging"/></upgrades></root>)");
     ASSERT_NE(doc, nullptr);
     std::vector<std::string> ids;
     for (pugi::xml_node u : Root(doc).child("upgrades").children("upgrade")) ids.emplace_back(u.attribute("id").value());
@@ -122,14 +123,13 @@ TEST_F(SaveMigrationTest, TheVersionDecidesWhichStepsRun) {
     const char* body = R"(<upgrades><upgrade id="FoodPackaging"/></upgrades><boosters><booster id="Dessert"/></boosters>)";
     struct Case {
         const char* Root;
-        bool Step0;            // FoodPackaging removed
-        bool Step1;            // Dessert renamed
-        const char* Version;   // afterwards; null: no attribute
+        bool Step0;          // FoodPackaging removed
+        bool Step1;          // Dessert renamed
+        const char* Version; // afterwards; null: no attribute
     };
     const Case cases[] = {
-        {R"(<root version="4">)", false, false, "4"}, {R"(<root version="7">)", false, false, "4"},
-        {R"(<root version="1">)", false, true, "4"},  {R"(<root>)", true, true, nullptr},
-        {R"(<root version="-3">)", true, true, "4"},  {R"(<root version="x">)", true, true, "4"},
+        {R"(<root version="4">)", false, false, "4"}, {R"(<root version="7">)", false, false, "4"}, {R"(<root version="1">)", false, true, "4"},
+        {R"(<root>)", true, true, nullptr},           {R"(<root version="-3">)", true, true, "4"},  {R"(<root version="x">)", true, true, "4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Root);
@@ -150,14 +150,13 @@ TEST_F(SaveMigrationTest, TheVersionDecidesWhichStepsRun) {
 
 TEST_F(SaveMigrationTest, UserFlowAnalyticsStopsOnlyWhenTheBuildIsNewerThanTheSave) {
     struct Case {
-        const char* Client;  // null: no attribute
+        const char* Client; // null: no attribute
         const char* Running;
         bool Disabled;
     };
     const Case cases[] = {
-        {"1.2", "1.2.0", true},     {"1.2.0", "1.2.0", false}, {"1.2.1", "1.2.0", false}, {"1.10", "1.9", false},
-        {"1.9", "1.10", true},      {"1", "2.0", false},       {"1.2.x", "9.0", false},    {nullptr, "9.0", false},
-        {"1.2.3.4.5", "9.0", false}, {"1.2", "dev", false},
+        {"1.2", "1.2.0", true}, {"1.2.0", "1.2.0", false}, {"1.2.1", "1.2.0", false}, {"1.10", "1.9", false},      {"1.9", "1.10", true},
+        {"1", "2.0", false},    {"1.2.x", "9.0", false},   {nullptr, "9.0", false},   {"1.2.3.4.5", "9.0", false}, {"1.2", "dev", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Client ? c.Client : "(none)") + " < " + c.Running);
@@ -184,7 +183,8 @@ TEST_F(SaveMigrationTest, TheUpgradeShopComesFromItsConfigurationAsset) {
         Engine::ScopedLogCapture capture;
         EXPECT_EQ(UpgradeShopAssetTiers::Load(), nullptr);
         EXPECT_TRUE(capture->Contains(Engine::LogLevel::Warning, "no asset at 'Configs/UpgradeShop'"));
-        auto doc = StateMigrator::Migrate(X::LoadXmlDocumentFromText(R"(<root version="1"><upgrades><upgrade id="Kitchen" tier="5"/></upgrades></root>)"));
+        auto doc =
+            StateMigrator::Migrate(X::LoadXmlDocumentFromText(R"(<root version="1"><upgrades><upgrade id="Kitchen" tier="5"/></upgrades></root>)"));
         ASSERT_NE(doc, nullptr);
         EXPECT_STREQ(Root(doc).child("upgrades").child("upgrade").attribute("tier").value(), "5"); // no shop: kept
     }
@@ -197,7 +197,9 @@ TEST_F(SaveMigrationTest, TheUpgradeShopComesFromItsConfigurationAsset) {
     EXPECT_EQ(shop->TiersCount("Drone"), std::nullopt);
 
     // Through the start of the game state, before any scene exists.
-    Folder.Write("save.xml", R"(<root version="1" client="0.1.0"><upgrades><upgrade id="Kitchen" name="Kitchen" tier="5" shownTier="5" delta_time="60000"/></upgrades></root>)");
+    Folder.Write(
+        "save.xml",
+        R"(<root version="1" client="0.1.0"><upgrades><upgrade id="Kitchen" name="Kitchen" tier="5" shownTier="5" delta_time="60000"/></upgrades></root>)");
     Make().Reload(false);
     const auto& kitchen = *Records->Upgrades->Record.Upgs.At("Kitchen");
     EXPECT_EQ(kitchen.Tier(), 3);
@@ -214,7 +216,9 @@ TEST_F(SaveMigrationTest, TheUpgradeShopComesFromItsConfigurationAsset) {
 
 // The shipped shop: a version-1 save of a player past the last tier is brought into range.
 TEST_F(SaveMigrationTest, StepOneRunsOnTheShippedUpgradeShop) {
-    Folder.Write("save.xml", R"(<root version="1" client="0.1.0"><upgrades><upgrade id="SodaReward" name="SodaReward" tier="7" shownTier="1" delta_time="60000"/><upgrade id="Retired" name="Retired" tier="9"/></upgrades></root>)");
+    Folder.Write(
+        "save.xml",
+        R"(<root version="1" client="0.1.0"><upgrades><upgrade id="SodaReward" name="SodaReward" tier="7" shownTier="1" delta_time="60000"/><upgrade id="Retired" name="Retired" tier="9"/></upgrades></root>)");
     Make().Reload(false);
     const auto tiers = UpgradeShopAssetTiers::Load()->TiersCount("SodaReward");
     ASSERT_TRUE(tiers && *tiers >= 2 && *tiers < 8);

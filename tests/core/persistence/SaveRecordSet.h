@@ -57,7 +57,9 @@ struct SaveRecordSet {
     template <typename R>
     using Ptr = std::shared_ptr<RecordController<R>>;
     template <typename R>
-    static Ptr<R> Make() { return std::make_shared<RecordController<R>>(); }
+    static Ptr<R> Make() {
+        return std::make_shared<RecordController<R>>();
+    }
 
     Ptr<S::Time::State> Time = Make<S::Time::State>();
     Ptr<S::Settings::State> Settings = Make<S::Settings::State>();
@@ -84,12 +86,31 @@ struct SaveRecordSet {
         auto held = [](std::string_view key, std::shared_ptr<Quarvel::Core::IStateController> controller) -> Quarvel::Core::GameState::Registration {
             return {key, [controller](Quarvel::Core::GameState&) { return controller; }};
         };
-        return {empty("defs"), held("time", Time), empty("pause"), empty("locks"), held("settings", Settings), empty("level"),
-                held("lives", Lives), held("rate_us", RateUs), held("tutorials", Tutorials), empty("rewards"),
-                held("player_return", PlayerReturn), held("daily_bonus", DailyBonus), held("chapter_chest_controller", ChapterChest),
-                empty("sounds"), empty("network"), empty("music"), held("analytics", Analytics), held("balance", Balance),
-                held("boosters", Boosters), held("progress", Progress), held("upgrades", Upgrades), held("ads_controller", Ads),
-                held("notifications", Notifications), held("offers", Offers), held("purchases", Purchases)};
+        return {empty("defs"),
+                held("time", Time),
+                empty("pause"),
+                empty("locks"),
+                held("settings", Settings),
+                empty("level"),
+                held("lives", Lives),
+                held("rate_us", RateUs),
+                held("tutorials", Tutorials),
+                empty("rewards"),
+                held("player_return", PlayerReturn),
+                held("daily_bonus", DailyBonus),
+                held("chapter_chest_controller", ChapterChest),
+                empty("sounds"),
+                empty("network"),
+                empty("music"),
+                held("analytics", Analytics),
+                held("balance", Balance),
+                held("boosters", Boosters),
+                held("progress", Progress),
+                held("upgrades", Upgrades),
+                held("ads_controller", Ads),
+                held("notifications", Notifications),
+                held("offers", Offers),
+                held("purchases", Purchases)};
     }
 };
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "core/GameState.h"
-#include "core/persistence/SaveFile.h"
-#include "core/persistence/SaveRecordSet.h"
-#include "support/TempDir.h"
-#include "support/TestWorld.h"
 #include "core/persistence/CoreStates.h"
 #include "core/persistence/EconomyStates.h"
 #include "core/persistence/MonetizationStates.h"
 #include "core/persistence/ProgressState.h"
+#include "core/persistence/SaveFile.h"
+#include "core/persistence/SaveRecordSet.h"
 #include "core/utils/XmlUtils.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
 
 #include <fstream>
 #include <iterator>

@@ -260,7 +260,8 @@ TEST_F(SaveRecordsTest, MissingOrGarbageAttributesTakeTheirDefaults) {
     EXPECT_EQ(purchases.Count, 0);
     EXPECT_EQ(X::ToAttrText(purchases.PurchasesInfos.at(0).Timestamp), Now);
 
-    const auto progress = LoadFrom<S::Progress::LevelProgressState>(R"(<progress level="x1"><region><location><attempts_count id="1" /></location></region></progress>)");
+    const auto progress = LoadFrom<S::Progress::LevelProgressState>(
+        R"(<progress level="x1"><region><location><attempts_count id="1" /></location></region></progress>)");
     EXPECT_EQ(progress.GetLevelId(), LevelId(0, 0, 0));
     EXPECT_EQ(progress.Regions.at(0).Locations.at(0).AttemptsCount.At("1"), 0);
 }
@@ -274,7 +275,9 @@ TEST_F(SaveRecordsTest, AListOrDictionaryChildWithoutItsIdThrows) {
         [] { LoadFrom<S::ChapterChest::State>(R"(<chapter_chest_controller><collected_rewards /></chapter_chest_controller>)"); },
         [] { S::Upgrade::LoadDictionary(X::LoadXmlDocumentFromText(R"(<upgrades><upgrade tier="1" /></upgrades>)")->document_element()); },
         [] { LoadFrom<S::AdState::State>(R"(<ads_controller><adtype count="1" /></ads_controller>)"); },
-        [] { LoadFrom<S::Progress::LevelProgressState>(R"(<progress><region><location><attempts_count value="1" /></location></region></progress>)"); },
+        [] {
+            LoadFrom<S::Progress::LevelProgressState>(R"(<progress><region><location><attempts_count value="1" /></location></region></progress>)");
+        },
     };
     for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_THROW(cases[i](), X::XmlAttributeException) << "case " << i;
 }
@@ -287,10 +290,12 @@ TEST_F(SaveRecordsTest, LoadingReplacesTheDictionariesAndListsAndKeepsFileOrder)
     EXPECT_EQ(tutorials.Tutorials.Keys(), (std::vector<std::string>{"Likes", "Emoji"}));
     EXPECT_TRUE(tutorials.Tutorials.At("Likes").Completed);
     tutorials.Tutorials.Set("Drone", S::TutorState("Drone"));
-    EXPECT_EQ(SavedText(tutorials, "tutorials"),
-              R"(<tutorials><tutorial id="Likes" completed="True"/><tutorial id="Emoji" completed="False"/><tutorial id="Drone" completed="False"/></tutorials>)");
+    EXPECT_EQ(
+        SavedText(tutorials, "tutorials"),
+        R"(<tutorials><tutorial id="Likes" completed="True"/><tutorial id="Emoji" completed="False"/><tutorial id="Drone" completed="False"/></tutorials>)");
 
-    const auto chest = LoadFrom<S::ChapterChest::State>(R"(<chapter_chest_controller><collected_rewards level_id="3" /><collected_rewards level_id="3" /></chapter_chest_controller>)");
+    const auto chest = LoadFrom<S::ChapterChest::State>(
+        R"(<chapter_chest_controller><collected_rewards level_id="3" /><collected_rewards level_id="3" /></chapter_chest_controller>)");
     EXPECT_EQ(chest.CollectedRewardsByLevel.size(), 2u);
 }
 
@@ -300,11 +305,13 @@ TEST_F(SaveRecordsTest, AProgressWhoseRegionIsMissingIsLoggedAndStillWritten) {
     progress.Regions.resize(1);
     progress.Regions[0].Name = "City";
     Engine::ScopedLogCapture capture;
-    EXPECT_EQ(SavedText(progress, "progress"), R"(<progress region="2" location="0" level="5"><region name="City" region="0" location="0" level="0"/></progress>)");
+    EXPECT_EQ(SavedText(progress, "progress"),
+              R"(<progress region="2" location="0" level="5"><region name="City" region="0" location="0" level="0"/></progress>)");
     EXPECT_TRUE(capture->Contains(Engine::LogLevel::Error, "LevelProgressState.Save() Error: the region 2"));
 
     progress.SetLevelId(LevelId(0, 0, 5)); // its region: the level is copied in
-    EXPECT_EQ(SavedText(progress, "progress"), R"(<progress region="0" location="0" level="5"><region name="City" region="0" location="0" level="5"/></progress>)");
+    EXPECT_EQ(SavedText(progress, "progress"),
+              R"(<progress region="0" location="0" level="5"><region name="City" region="0" location="0" level="5"/></progress>)");
 }
 
 TEST_F(SaveRecordsTest, PurchasesKeepTheNewestHundredNewestFirst) {

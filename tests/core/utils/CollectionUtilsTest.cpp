@@ -1,9 +1,9 @@
+#include "TestEnums.h"
 #include "core/utils/DefaultValueDictionary.h"
 #include "core/utils/EnumerableUtils.h"
 #include "core/utils/LangUtils.h"
 #include "core/utils/RandUtils.h"
 #include "core/utils/SerializableParams.h"
-#include "TestEnums.h"
 #include "engine/Application.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +27,14 @@ TEST(EnumerableUtils, ForEachForms) {
     EnumerableUtils::ForEach(std::vector<int>{1, 2, 3}, [&](int v) { seen.push_back(v); });
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
     int calls = 0;
-    EXPECT_TRUE(EnumerableUtils::ForEach(std::vector<int>{}, [&](int) { ++calls; return false; }));
-    EXPECT_FALSE(EnumerableUtils::ForEach(std::vector<int>{1, 2, 3}, [&](int v) { ++calls; return v != 2; }));
+    EXPECT_TRUE(EnumerableUtils::ForEach(std::vector<int>{}, [&](int) {
+        ++calls;
+        return false;
+    }));
+    EXPECT_FALSE(EnumerableUtils::ForEach(std::vector<int>{1, 2, 3}, [&](int v) {
+        ++calls;
+        return v != 2;
+    }));
     EXPECT_EQ(calls, 2);
     const std::vector<int>* missing = nullptr;
     try {
@@ -51,10 +57,8 @@ TEST(EnumerableUtils, CloneCastAndContains) {
 
     auto cast = EnumerableUtils::CastKeyToEnum<Food>(OrderedMap<std::string, int>{{"soda", 1}, {"Fries", 2}});
     EXPECT_EQ(cast.Keys(), (std::vector<Food>{Food::SODA, Food::FRIES}));
-    EXPECT_THROW(EnumerableUtils::CastKeyToEnum<Food>(OrderedMap<std::string, int>{{"soda", 1}, {"SODA", 2}}),
-                 Core::Utils::ArgumentException);
-    EXPECT_THROW(EnumerableUtils::CastKeyToEnum<Food>(OrderedMap<std::string, int>{{"pizza", 1}}),
-                 Core::Utils::InvalidCastException);
+    EXPECT_THROW(EnumerableUtils::CastKeyToEnum<Food>(OrderedMap<std::string, int>{{"soda", 1}, {"SODA", 2}}), Core::Utils::ArgumentException);
+    EXPECT_THROW(EnumerableUtils::CastKeyToEnum<Food>(OrderedMap<std::string, int>{{"pizza", 1}}), Core::Utils::InvalidCastException);
 
     auto a = std::make_shared<int>(1), b = std::make_shared<int>(1);
     std::map<int, std::shared_ptr<std::vector<std::shared_ptr<int>>>> lists;
@@ -144,7 +148,10 @@ TEST(LangUtils, NumbersAndDictionaries) {
 
     OrderedMap<int, std::string> made;
     int calls = 0;
-    auto factory = [&] { ++calls; return std::string("x"); };
+    auto factory = [&] {
+        ++calls;
+        return std::string("x");
+    };
     EXPECT_EQ(LangUtils::GetOrCreateFromDict(made, 1, factory), "x");
     EXPECT_EQ(LangUtils::GetOrCreateFromDict(made, 1, factory), "x");
     EXPECT_EQ(calls, 1);
@@ -162,8 +169,8 @@ TEST(LangUtils, NumbersAndDictionaries) {
 
 TEST(SerializableParams, FromValuesAndThroughJson) {
     OrderedMap<std::string, std::optional<Core::Utils::FormatArg>> raw;
-    auto params = Utils::Analytics::SerializableParams::Create(OrderedMap<std::string, std::optional<double>>{
-        {"price", 1.5}, {"missing", std::nullopt}});
+    auto params =
+        Utils::Analytics::SerializableParams::Create(OrderedMap<std::string, std::optional<double>>{{"price", 1.5}, {"missing", std::nullopt}});
     EXPECT_EQ(params.At("price"), "1.5");
     EXPECT_EQ(params.At("missing"), "");
 

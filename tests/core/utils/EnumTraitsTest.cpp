@@ -22,9 +22,8 @@ TEST(EnumTraits, ParseIgnoresCaseAndAcceptsNumbers) {
         std::optional<Tier> Expected;
     };
     const Case cases[] = {
-        {"Day_2", Tier::Day_2}, {"day_2", Tier::Day_2}, {"  DAY_3 ", Tier::Day_3}, {"7", static_cast<Tier>(7)},
-        {"-1", static_cast<Tier>(-1)}, {"", std::nullopt}, {"Day", std::nullopt}, {"Day_2x", std::nullopt},
-        {"1.5", std::nullopt}, {"99999999999", std::nullopt},
+        {"Day_2", Tier::Day_2}, {"day_2", Tier::Day_2}, {"  DAY_3 ", Tier::Day_3}, {"7", static_cast<Tier>(7)}, {"-1", static_cast<Tier>(-1)},
+        {"", std::nullopt},     {"Day", std::nullopt},  {"Day_2x", std::nullopt},  {"1.5", std::nullopt},       {"99999999999", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(EnumTraits<Tier>::TryParse(c.Text), c.Expected) << c.Text;
     EXPECT_EQ(EnumTraits<Tier>::TryParse("2", false), std::nullopt);

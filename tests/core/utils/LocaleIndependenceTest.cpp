@@ -55,7 +55,10 @@ TEST_F(LocaleTest, GermanProcessLocaleChangesNothing) {
     const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE"};
     const char* found = nullptr;
     for (const char* name : names)
-        if (std::setlocale(LC_ALL, name) != nullptr) { found = name; break; }
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            found = name;
+            break;
+        }
     if (found == nullptr) GTEST_SKIP() << "no German locale installed";
     std::locale::global(std::locale(found));
     EXPECT_EQ(Sample(), expected);

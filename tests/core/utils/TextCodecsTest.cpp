@@ -26,10 +26,10 @@ TEST(EncodeUtils, BadInputGivesFalseAndEmptyText) {
     const std::string packed = EncodeUtils::EncodeGZipBase64("some text that is long enough");
     const std::string cases[] = {
         "plain text",
-        packed.substr(0, 12),                      // cut short, still Base64
-        packed.substr(0, packed.size() - 1),       // not Base64 any more
+        packed.substr(0, 12),                // cut short, still Base64
+        packed.substr(0, packed.size() - 1), // not Base64 any more
         "H4sI!!!!",
-        "H4sIAAAAAAAAAAAAAAAAAAAAAAAA",            // a gzip header of nothing
+        "H4sIAAAAAAAAAAAAAAAAAAAAAAAA",                   // a gzip header of nothing
         packed.substr(0, packed.size() - 8) + "AAAAAAAA", // checksum and length trailer spoiled
     };
     for (const std::string& c : cases) {

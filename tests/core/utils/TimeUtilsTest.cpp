@@ -1,5 +1,5 @@
-#include "core/utils/Exceptions.h"
 #include "core/utils/TimeUtils.h"
+#include "core/utils/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,8 @@ TEST(TimeUtils, UnixConversions) {
     EXPECT_EQ(TimeUtils::GetDateTimeDay(DateTime::FromParts(1970, 1, 1)), 0);
     EXPECT_EQ(TimeUtils::GetDateTimeDay(DateTime::FromParts(1969, 12, 31, 23)), -1);
     // Single precision reports the next day within about 84 seconds before midnight.
-    EXPECT_EQ(TimeUtils::GetDateTimeDay(DateTime::FromParts(2024, 5, 1, 23, 59, 30)),
-              TimeUtils::GetDateTimeDay(DateTime::FromParts(2024, 5, 2)));
-    EXPECT_EQ(TimeUtils::GetDateTimeDay(DateTime::FromParts(2024, 5, 1, 12)) + 1,
-              TimeUtils::GetDateTimeDay(DateTime::FromParts(2024, 5, 2)));
+    EXPECT_EQ(TimeUtils::GetDateTimeDay(DateTime::FromParts(2024, 5, 1, 23, 59, 30)), TimeUtils::GetDateTimeDay(DateTime::FromParts(2024, 5, 2)));
+    EXPECT_EQ(TimeUtils::GetDateTimeDay(DateTime::FromParts(2024, 5, 1, 12)) + 1, TimeUtils::GetDateTimeDay(DateTime::FromParts(2024, 5, 2)));
     for (std::int64_t n : {0L, -1L, 1'700'000'000L, -62'135'596'800L, 253'402'300'799L})
         EXPECT_EQ(TimeUtils::ConvertToUnixTimestamp(TimeUtils::ConvertFromUnixTimestamp(n)), n);
     EXPECT_EQ(TimeUtils::ConvertToUnixTimestamp(DateTime::FromParts(1969, 12, 31, 23, 59, 59, 500)), -1);

@@ -1,7 +1,7 @@
-#include "core/utils/SerializableNullable.h"
-#include "core/utils/TimeUtils.h"
 #include "core/utils/XmlUtils.h"
 #include "TestEnums.h"
+#include "core/utils/SerializableNullable.h"
+#include "core/utils/TimeUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -128,8 +128,7 @@ TEST_F(XmlUtilsTest, RequiredTextAttribute) {
 }
 
 TEST_F(XmlUtilsTest, ChildLookupAndRecords) {
-    pugi::xml_node root = Parse(
-        "<root><?e pi?><p/><p><e score='4'/></p><e score='1'/><e score='2'/></root>");
+    pugi::xml_node root = Parse("<root><?e pi?><p/><p><e score='4'/></p><e score='1'/><e score='2'/></root>");
     EXPECT_FALSE(X::SelectSingleNode(pugi::xml_node{}, "e"));
     EXPECT_FALSE(X::SelectSingleNode(root, "p", "e"));
     EXPECT_EQ(X::LoadFromXPath(root, "p", "e", Entry{"x", 0}).Score, 4);
@@ -150,9 +149,8 @@ TEST_F(XmlUtilsTest, ChildLookupAndRecords) {
 }
 
 TEST_F(XmlUtilsTest, ListsInDocumentOrder) {
-    pugi::xml_node root = Parse(
-        "<root><i v='3'/><i v='x'/><i v='5'/><s id='a'/><s id='b'/>"
-        "<g><i v='7'/></g><g><i v='8'/></g></root>");
+    pugi::xml_node root = Parse("<root><i v='3'/><i v='x'/><i v='5'/><s id='a'/><s id='b'/>"
+                                "<g><i v='7'/></g><g><i v='8'/></g></root>");
     EXPECT_EQ(X::LoadNodeList(root, "i", "v", -1), (std::vector<int>{3, -1, 5}));
     EXPECT_EQ(X::LoadNodeList(root, "g", "i", "v", 0), (std::vector<int>{7}));
     EXPECT_EQ(X::LoadNodeList(root, "s", "id"), (std::vector<std::string>{"a", "b"}));
@@ -215,23 +213,18 @@ TEST_F(XmlUtilsTest, DictionaryChildWithoutIdThrows) {
 }
 
 TEST_F(XmlUtilsTest, ParentNameReadsOnlyTheFirstHolder) {
-    pugi::xml_node root = Parse(
-        "<root><g><x id='a' value='True'/></g><g><y id='b' value='True'/></g>"
-        "<e><r type='restore_live' score='2'/><r type='Soda' score='3'/></e>"
-        "<bad><r type='pizza'/></bad></root>");
+    pugi::xml_node root = Parse("<root><g><x id='a' value='True'/></g><g><y id='b' value='True'/></g>"
+                                "<e><r type='restore_live' score='2'/><r type='Soda' score='3'/></e>"
+                                "<bad><r type='pizza'/></bad></root>");
     EXPECT_EQ(X::LoadNodeDict(root, "g", "x", false).Size(), 1u);
     EXPECT_EQ(X::LoadNodeDict(root, "g", "y", false).Size(), 0u);
     EXPECT_FALSE(X::SelectSingleNode(root, "g", "y"));
-    auto counted = X::LoadNodeDict(root, "g", "x", [](const std::string& key, int count) {
-        return Entry{key + std::to_string(count), 0};
-    });
+    auto counted = X::LoadNodeDict(root, "g", "x", [](const std::string& key, int count) { return Entry{key + std::to_string(count), 0}; });
     EXPECT_EQ(counted.At("a").Name, "a0");
 
     // "restore_live" becomes RESTORE_LIVE, which names no member: the whole load fails.
-    EXPECT_THROW(X::LoadNodeEnumDict<Food>(root, "e", "r", [](const std::string& type) { return Entry{type, 0}; }),
-                 Core::Utils::ArgumentException);
-    EXPECT_THROW(X::LoadNodeEnumDict<Food>(root, "bad", "r", [](const std::string&) { return Entry{}; }),
-                 Core::Utils::ArgumentException);
+    EXPECT_THROW(X::LoadNodeEnumDict<Food>(root, "e", "r", [](const std::string& type) { return Entry{type, 0}; }), Core::Utils::ArgumentException);
+    EXPECT_THROW(X::LoadNodeEnumDict<Food>(root, "bad", "r", [](const std::string&) { return Entry{}; }), Core::Utils::ArgumentException);
 }
 
 TEST_F(XmlUtilsTest, EnumKeyedDictionaryMatchesUpperCasedType) {

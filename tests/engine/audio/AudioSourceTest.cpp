@@ -1,5 +1,5 @@
-#include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/GameObject.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -14,8 +14,12 @@ std::string Wav(float seconds, int rate = 8000) {
     const auto samples = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
     const std::uint32_t dataSize = samples * 2;
     std::string out;
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i) & 0xff)); };
-    auto u16 = [&](std::uint16_t v) { for (int i = 0; i < 2; ++i) out.push_back(static_cast<char>(v >> (8 * i) & 0xff)); };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i) & 0xff));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        for (int i = 0; i < 2; ++i) out.push_back(static_cast<char>(v >> (8 * i) & 0xff));
+    };
     out += "RIFF";
     u32(36 + dataSize);
     out += "WAVEfmt ";

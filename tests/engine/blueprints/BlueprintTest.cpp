@@ -136,14 +136,17 @@ TEST_F(BlueprintTest, BadBlueprintsNameTheBlueprintTheNodeAndTheField) {
         std::string Expected;
     };
     const Case cases[] = {
-        {"<Blueprint><Object name='W'><TestLabel txt='x'/></Object></Blueprint>", "Blueprint 'Test/Bad' node 'W:TestLabel' field 'txt': no such field"},
+        {"<Blueprint><Object name='W'><TestLabel txt='x'/></Object></Blueprint>",
+         "Blueprint 'Test/Bad' node 'W:TestLabel' field 'txt': no such field"},
         {"<Blueprint><Object name='W'><Nope/></Object></Blueprint>", "Blueprint 'Test/Bad' node 'W': unknown component type 'Nope'"},
         {"<Blueprint><Object name='W'><TestPanel rows=''/></Object></Blueprint>", "node 'W:TestPanel' field 'title': a required field is missing"},
         {"<Blueprint><Object name='W'><TestPanel title='Missing'/></Object></Blueprint>", "node 'W:TestPanel' field 'title': no object at 'Missing'"},
         {"<Blueprint><Object name='W'><TestPanel title='.:TestButton'/><TestLabel/></Object></Blueprint>", "field 'title': no TestButton on '.'"},
         {"<Blueprint><Object name='W'><TestPanel title='.' count='many'/><TestLabel/></Object></Blueprint>", "field 'count': cannot read 'many'"},
-        {"<Blueprint><Object name='W'><TestPanel title='.' temper='Sleepy'/><TestLabel/></Object></Blueprint>", "field 'temper': unknown Mood 'Sleepy'"},
-        {"<Blueprint><Object name='W'><TestPanel title='.'><Cost/></TestPanel><TestLabel/></Object></Blueprint>", "field 'Cost': no such child element"},
+        {"<Blueprint><Object name='W'><TestPanel title='.' temper='Sleepy'/><TestLabel/></Object></Blueprint>",
+         "field 'temper': unknown Mood 'Sleepy'"},
+        {"<Blueprint><Object name='W'><TestPanel title='.'><Cost/></TestPanel><TestLabel/></Object></Blueprint>",
+         "field 'Cost': no such child element"},
         {"<Blueprint><Object name='W'><Instance blueprint='Nowhere'/></Object></Blueprint>", "node 'W' field 'blueprint': no blueprint at 'Nowhere'"},
         {"<Blueprint><Object><TestLabel/></Object></Blueprint>", "field 'name': an object needs a name"},
         {"<Blueprint><Object name='W'>", "not well-formed XML"},
@@ -159,11 +162,13 @@ TEST_F(BlueprintTest, BadBlueprintsNameTheBlueprintTheNodeAndTheField) {
 
 TEST_F(BlueprintTest, PlacesOtherBlueprintsByResourcePathAndRefusesCycles) {
     _assets.Write("UserInterface/Widgets/Row.xml", "<Blueprint><Object name='Row'><TestLabel text='row'/></Object></Blueprint>");
-    _assets.Write("UserInterface/Widgets/Loop.xml", "<Blueprint><Object name='Loop'><Instance blueprint='UserInterface/Widgets/Loop'/></Object></Blueprint>");
+    _assets.Write("UserInterface/Widgets/Loop.xml",
+                  "<Blueprint><Object name='Loop'><Instance blueprint='UserInterface/Widgets/Loop'/></Object></Blueprint>");
     auto list = Blueprint::Parse(R"(<Blueprint><Object name="List">
         <Instance blueprint="UserInterface/Widgets/Row" name="First"/>
         <Instance blueprint="UserInterface/Widgets/Row"/>
-      </Object></Blueprint>)", "Test/List");
+      </Object></Blueprint>)",
+                                 "Test/List");
     auto built = list->Instantiate(nullptr);
     ASSERT_EQ(built->ChildCount(), 2u);
     EXPECT_EQ(built->Child(0)->Name(), "First");

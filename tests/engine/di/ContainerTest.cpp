@@ -1,6 +1,6 @@
+#include "engine/di/Container.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/di/Container.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SceneContext.h"
 
@@ -134,8 +134,8 @@ TEST_F(ContainerTest, FactoriesMethodsAndInstances) {
     EXPECT_EQ(c.Resolve<Made>(), c.Resolve<Made>());
     c.Resolve<IOther>();
     c.Resolve<IOther>();
-    EXPECT_EQ(calls, 2); // transient by default
-    EXPECT_EQ(child.Resolve<Made>(), instance); // the child's own binding first
+    EXPECT_EQ(calls, 2);                                         // transient by default
+    EXPECT_EQ(child.Resolve<Made>(), instance);                  // the child's own binding first
     EXPECT_EQ(child.Resolve<IService>(), c.Resolve<IService>()); // the parent's single
 }
 
@@ -223,8 +223,8 @@ TEST_F(ContainerTest, ProjectContextIsCreatedOnFirstUseAndResetsWithTheApplicati
 TEST_F(ContainerTest, SceneContextSeesTheProjectAndGoesWithItsObject) {
     Engine::DI::ProjectContext::SetInstaller(Engine::DI::MakeInstaller<ProjectInstallerForTest>());
     auto go = Engine::GameObject::Create("SceneContext");
-    auto context = go->AddComponent<Engine::DI::SceneContext>(
-        std::vector<Engine::DI::InstallerFactory>{Engine::DI::MakeInstaller<SceneInstallerForTest>()});
+    auto context =
+        go->AddComponent<Engine::DI::SceneContext>(std::vector<Engine::DI::InstallerFactory>{Engine::DI::MakeInstaller<SceneInstallerForTest>()});
     ASSERT_NE(context->GetContainer(), nullptr);
     auto client = context->GetContainer()->Resolve<Client>();
     EXPECT_EQ(&client->Service, Engine::DI::ProjectContext::Instance().Resolve<IService>().get());

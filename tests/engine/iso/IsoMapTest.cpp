@@ -92,7 +92,8 @@ TEST_F(IsoMapTest, StructuralFaultsNameTheFileAndTheField) {
         {R"("name": "Truck")", R"("name": "Courier")", "Fixture.json: agents[1].name: \"Courier\" is used twice"},
         {R"("format": 1,)", R"("format": 1,,)", "Fixture.json: (file): is not valid JSON"},
         // A number too large to read once escaped the reader as the parser's own exception.
-        {R"("speed": 3)", R"("speed": 3e999)", "Fixture.json: (file): is not valid JSON: [json.exception.out_of_range.406] number overflow parsing '3e999'"},
+        {R"("speed": 3)", R"("speed": 3e999)",
+         "Fixture.json: (file): is not valid JSON: [json.exception.out_of_range.406] number overflow parsing '3e999'"},
     };
     for (const auto& c : cases) {
         try {
@@ -111,13 +112,17 @@ TEST_F(IsoMapTest, ValidationChecksStandPointsAndStartsOnTheMeshForTheirAgent) {
     const Case cases[] = {
         {"", "", ""},
         // The truck's stand point on pavement: not on the road.
-        {R"([3, 0.5], "agent": "Truck")", R"([3, 1.5], "agent": "Truck")", "Fixture.json: objects[0].standPoints[1].position: (3, 1.5) of Station is not within 0.1 of the navigation mesh for Truck (road)"},
+        {R"([3, 0.5], "agent": "Truck")", R"([3, 1.5], "agent": "Truck")",
+         "Fixture.json: objects[0].standPoints[1].position: (3, 1.5) of Station is not within 0.1 of the navigation mesh for Truck (road)"},
         // Just off the pavement's edge, within the snap radius: fine.
         {R"([3, 1.5], "agent": "Courier")", R"([3, 2.08], "agent": "Courier")", ""},
-        {R"([3, 1.5], "agent": "Courier")", R"([3, 2.3], "agent": "Courier")", "objects[0].standPoints[0].position: (3, 2.3) of Station is not within 0.1"},
+        {R"([3, 1.5], "agent": "Courier")", R"([3, 2.3], "agent": "Courier")",
+         "objects[0].standPoints[0].position: (3, 2.3) of Station is not within 0.1"},
         // On the island: on the mesh, but no way there.
-        {R"([3, 1.5], "agent": "Courier")", R"([8.5, 1], "agent": "Courier")", "objects[0].standPoints[0].position: (8.5, 1) of Station cannot be reached by Courier from its start"},
-        {R"("start": [0.5, 0.5])", R"("start": [0.5, 1.5])", "Fixture.json: agents[1].start: (0.5, 1.5) of Truck is not within 0.1 of the navigation mesh for its areas (road)"},
+        {R"([3, 1.5], "agent": "Courier")", R"([8.5, 1], "agent": "Courier")",
+         "objects[0].standPoints[0].position: (8.5, 1) of Station cannot be reached by Courier from its start"},
+        {R"("start": [0.5, 0.5])", R"("start": [0.5, 1.5])",
+         "Fixture.json: agents[1].start: (0.5, 1.5) of Truck is not within 0.1 of the navigation mesh for its areas (road)"},
         // A footprint that blocks navigation covers the stand point.
         {R"("clickable": true,)", R"("clickable": true, "blocksNavigation": true, "position": [2.5, 1.2],)", "objects[0].standPoints[0].position"},
     };
@@ -142,7 +147,8 @@ TEST_F(IsoMapTest, ValidationChecksStandPointsAndStartsOnTheMeshForTheirAgent) {
 // A far corner (a typo in a coordinate) once made the mesh build allocate its grid until memory
 // ran out; it is now a clear error naming the file.
 TEST_F(IsoMapTest, AFloorTooLargeForTheMeshIsAClearError) {
-    const std::string cases[] = {"[[8, 0], [240000, 0], [240000, 2], [8, 2]]", "[[8, 0], [1e7, 0], [1e7, 1e7], [8, 1e7]]", "[[8, -3e38], [9, -3e38], [9, 3e38], [8, 3e38]]"};
+    const std::string cases[] = {"[[8, 0], [240000, 0], [240000, 2], [8, 2]]", "[[8, 0], [1e7, 0], [1e7, 1e7], [8, 1e7]]",
+                                 "[[8, -3e38], [9, -3e38], [9, 3e38], [8, 3e38]]"};
     for (const auto& polygon : cases) {
         const IsoMap map = IsoMapLoader::Parse(Replace(FixtureMap, "[[8, 0], [9, 0], [9, 2], [8, 2]]", polygon), "Fixture.json");
         try {
@@ -155,7 +161,8 @@ TEST_F(IsoMapTest, AFloorTooLargeForTheMeshIsAClearError) {
         }
     }
     // The edge of what builds: 204 units of 0.05 on a side.
-    const IsoMap wide = IsoMapLoader::Parse(Replace(FixtureMap, "[[8, 0], [9, 0], [9, 2], [8, 2]]", "[[8, 0], [204, 0], [204, 2], [8, 2]]"), "Fixture.json");
+    const IsoMap wide =
+        IsoMapLoader::Parse(Replace(FixtureMap, "[[8, 0], [9, 0], [9, 2], [8, 2]]", "[[8, 0], [204, 0], [204, 2], [8, 2]]"), "Fixture.json");
     EXPECT_NO_THROW(IsoMapLoader::BuildNavMesh(wide));
 }
 

@@ -1,10 +1,10 @@
+#include "engine/iso/IsoWorld.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/iso/IsoClickable.h"
 #include "engine/iso/IsoDepthSort.h"
 #include "engine/iso/IsoObject.h"
 #include "engine/iso/IsoSprite.h"
-#include "engine/iso/IsoWorld.h"
 
 #include <gtest/gtest.h>
 

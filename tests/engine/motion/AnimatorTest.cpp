@@ -1,6 +1,6 @@
+#include "engine/motion/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/motion/Animator.h"
 #include "engine/motion/ClipAnimation.h"
 
 #include "MotionTestSupport.h"
@@ -43,8 +43,10 @@ AnimationClipPtr Clip(std::string name, float length, bool loop, std::vector<Ani
 // Idle (loop 1 s) -show-> Show (0.5 s once) -end-> Shown (loop 1 s) -hide at half a pass-> Idle.
 AnimatorControllerPtr WindowGraph() {
     auto graph = std::make_shared<AnimatorController>();
-    graph->Parameters = {{"show", AnimatorParameterType::Trigger}, {"hide", AnimatorParameterType::Trigger},
-                         {"state", AnimatorParameterType::Int}, {"flip", AnimatorParameterType::Bool, 0, true}};
+    graph->Parameters = {{"show", AnimatorParameterType::Trigger},
+                         {"hide", AnimatorParameterType::Trigger},
+                         {"state", AnimatorParameterType::Int},
+                         {"flip", AnimatorParameterType::Bool, 0, true}};
     graph->States = {{"Idle", Clip("idle", 1.0f, true), 1.0f, {}},
                      {"Show", Clip("show", 0.5f, false), 1.0f, {{"Recording", {{"tag", "b"}}}}},
                      {"Shown", Clip("shown", 1.0f, true, {{0.0f, "Ping"}, {0.5f, "Named", "half"}}), 1.0f, {{"Recording", {{"tag", "s"}}}}},
@@ -62,9 +64,8 @@ protected:
         MotionWorld::SetUp();
         Journal = &Calls;
         RecordingBehaviour::Updates = 0;
-        StateBehaviours::Register("Recording", [](const StateBehaviours::Fields& fields) {
-            return std::make_unique<RecordingBehaviour>(fields.at("tag"));
-        });
+        StateBehaviours::Register("Recording",
+                                  [](const StateBehaviours::Fields& fields) { return std::make_unique<RecordingBehaviour>(fields.at("tag")); });
         AnimationEvents::Register<EventReceiver>("Ping", &EventReceiver::Ping);
         AnimationEvents::Register<EventReceiver>("Named", &EventReceiver::Named);
         object = GameObject::Create("window");
@@ -116,8 +117,7 @@ TEST_F(AnimatorTest, BehavioursAndEventsFireOncePerPass) {
     Frames(4); // Idle, Show, …, Shown entered on frame 4
     ASSERT_EQ(State(), "Shown");
     Frames(9); // 2.25 s into Shown
-    const std::vector<std::string> expected{"b enter Show", "b exit Show", "s enter Shown", "ping", "named half", "ping",
-                                            "named half", "ping"};
+    const std::vector<std::string> expected{"b enter Show", "b exit Show", "s enter Shown", "ping", "named half", "ping", "named half", "ping"};
     EXPECT_EQ(Calls, expected);
     EXPECT_EQ(RecordingBehaviour::Updates, 2 + 9);
 }

@@ -1,5 +1,5 @@
-#include "engine/motion/AnimationCurve.h"
 #include "engine/motion/Ease.h"
+#include "engine/motion/AnimationCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@ TEST(EaseTest, Table) {
         float Quarter, Half;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.5f},          {Ease::InSine, 0.0761205f, 0.2928932f}, {Ease::OutSine, 0.3826834f, 0.7071068f},
-        {Ease::InOutSine, 0.1464466f, 0.5f},  {Ease::InQuad, 0.0625f, 0.25f},         {Ease::OutQuad, 0.4375f, 0.75f},
-        {Ease::InOutQuad, 0.125f, 0.5f},      {Ease::InCubic, 0.015625f, 0.125f},     {Ease::OutCubic, 0.578125f, 0.875f},
+        {Ease::Linear, 0.25f, 0.5f},          {Ease::InSine, 0.0761205f, 0.2928932f},   {Ease::OutSine, 0.3826834f, 0.7071068f},
+        {Ease::InOutSine, 0.1464466f, 0.5f},  {Ease::InQuad, 0.0625f, 0.25f},           {Ease::OutQuad, 0.4375f, 0.75f},
+        {Ease::InOutQuad, 0.125f, 0.5f},      {Ease::InCubic, 0.015625f, 0.125f},       {Ease::OutCubic, 0.578125f, 0.875f},
         {Ease::InOutCubic, 0.0625f, 0.5f},    {Ease::InBack, -0.0641365f, -0.0876975f}, {Ease::OutBack, 0.8174097f, 1.0876975f},
         {Ease::InOutBack, -0.0438488f, 0.5f},
     };

@@ -36,7 +36,7 @@ protected:
 TEST_F(SkeletonTest, CompletionsComeOncePerPassWithLoopAndQueueFlags) {
     State().SetAnimation(0, "pack", false);
     State().AddAnimation(0, "happy", true, 0.0f); // after pack ends
-    Frames(2);                                      // 0.5: pack completes, happy starts
+    Frames(2);                                    // 0.5: pack completes, happy starts
     EXPECT_EQ(Calls, (std::vector<std::string>{"event drop", "complete pack queued", "event smile"}));
     EXPECT_EQ(skeleton->CurrentSpriteName(), "happy");
     Calls.clear();

@@ -45,10 +45,10 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayHasPassed) {
 
 TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalsAndCallbacks) {
     auto seq = Tweens::CreateSequence();
-    seq->Append(Float(a, 1.0f, 1.0f));                       // 0 … 1
-    seq->Join(Float(b, 2.0f, 0.5f));                         // 0 … 0.5
-    seq->AppendInterval(0.5f);                               // 1 … 1.5
-    seq->AppendCallback([&] { Calls.push_back("end"); });    // 1.5
+    seq->Append(Float(a, 1.0f, 1.0f));                    // 0 … 1
+    seq->Join(Float(b, 2.0f, 0.5f));                      // 0 … 0.5
+    seq->AppendInterval(0.5f);                            // 1 … 1.5
+    seq->AppendCallback([&] { Calls.push_back("end"); }); // 1.5
     seq->InsertCallback(0.5f, [&] { Calls.push_back("half"); });
     seq->InsertCallback(0.0f, [&] { Calls.push_back("start"); });
     seq->OnComplete([&] { Calls.push_back("complete"); });

@@ -1,7 +1,7 @@
+#include "engine/nav/NavAgent.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/nav/NavAgent.h"
 
 #include <gtest/gtest.h>
 
@@ -76,12 +76,12 @@ TEST_F(NavAgentTest, FailedMovesWarnAndChangeNothing) {
     ASSERT_TRUE(agent->SetDestination(IsoToWorld({3.5f, 3.5f})));
     ScopedLogCapture log;
 
-    EXPECT_FALSE(agent->Warp(IsoToWorld({2, 3})));     // off the mesh
+    EXPECT_FALSE(agent->Warp(IsoToWorld({2, 3}))); // off the mesh
     EXPECT_FALSE(agent->SetDestination(IsoToWorld({2, 3})));
     EXPECT_EQ(agent->PathStatus(), NavPathStatus::Complete); // the running path stays
     agent->SetAreaMask(MaskOf(AreaKind::Road));
     EXPECT_FALSE(agent->SetDestination(IsoToWorld({6.5f, 0.5f}))); // pavement, outside the mask
-    agent->SetPosition(IsoToWorld({2, 3})); // no path from off the mesh
+    agent->SetPosition(IsoToWorld({2, 3}));                        // no path from off the mesh
     EXPECT_FALSE(agent->SetDestination(IsoToWorld({3.5f, 2.0f})));
     EXPECT_EQ(agent->PathStatus(), NavPathStatus::Complete);
     agent->SetSpeed(0.0f);

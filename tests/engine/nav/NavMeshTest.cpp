@@ -1,6 +1,6 @@
+#include "engine/nav/NavMesh.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/nav/Polygon.h"
 
 #include <gtest/gtest.h>
@@ -49,14 +49,14 @@ TEST_F(NavMeshTest, SnapsWithinTheRadiusOnThePlaneForTheMask) {
         bool snaps;
     };
     const std::array cases{
-        Case{{2.0f, 0.5f}, Road, 0.1f, true},     // on the road
-        Case{{5.0f, 0.5f}, Road, 0.1f, false},    // 1.0 past the road's end
-        Case{{4.05f, 0.5f}, Road, 0.1f, true},    // just beside it
-        Case{{4.3f, 0.5f}, Road, 0.2f, false},    // beside it, out of the radius
-        Case{{4.3f, 0.5f}, Road, 0.4f, true},     // in a larger radius
-        Case{{1.0f, -0.5f}, Road, 0.1f, false},   // pavement is not road
-        Case{{1.0f, -0.5f}, Walk, 0.1f, true},    // but is walkable
-        Case{{6.5f, 0.5f}, Road, 0.1f, false},    // the island is pavement
+        Case{{2.0f, 0.5f}, Road, 0.1f, true},   // on the road
+        Case{{5.0f, 0.5f}, Road, 0.1f, false},  // 1.0 past the road's end
+        Case{{4.05f, 0.5f}, Road, 0.1f, true},  // just beside it
+        Case{{4.3f, 0.5f}, Road, 0.2f, false},  // beside it, out of the radius
+        Case{{4.3f, 0.5f}, Road, 0.4f, true},   // in a larger radius
+        Case{{1.0f, -0.5f}, Road, 0.1f, false}, // pavement is not road
+        Case{{1.0f, -0.5f}, Walk, 0.1f, true},  // but is walkable
+        Case{{6.5f, 0.5f}, Road, 0.1f, false},  // the island is pavement
         Case{{6.5f, 0.5f}, Walk, 0.1f, true},
     };
     for (const auto& c : cases) {

@@ -17,8 +17,8 @@ std::string V4(const char* iface, const char* destination, const char* flags, co
 }
 
 std::string V6(const char* destination, const char* prefix, const char* flags, const char* iface) {
-    return std::string(destination) + " " + prefix + " 00000000000000000000000000000000 00 fe800000000000000000000000000001 00000400 00000001 00000000 " +
-           flags + " " + iface + "\n";
+    return std::string(destination) + " " + prefix +
+           " 00000000000000000000000000000000 00 fe800000000000000000000000000001 00000400 00000001 00000000 " + flags + " " + iface + "\n";
 }
 
 constexpr const char* Zero6 = "00000000000000000000000000000000";
@@ -33,9 +33,11 @@ TEST(ReachabilityTest, StatesFromTheRouteTables) {
     const Case cases[] = {
         {"no tables", "", "", NetworkReachability::NotReachable},
         {"header only", V4Header, "", NetworkReachability::NotReachable},
-        {"ethernet default", std::string(V4Header) + V4("eth0", "00000000", "0003", "00000000"), "", NetworkReachability::ReachableViaLocalAreaNetwork},
+        {"ethernet default", std::string(V4Header) + V4("eth0", "00000000", "0003", "00000000"), "",
+         NetworkReachability::ReachableViaLocalAreaNetwork},
         {"wifi default", std::string(V4Header) + V4("wlp2s0", "00000000", "0003", "00000000"), "", NetworkReachability::ReachableViaLocalAreaNetwork},
-        {"modem default", std::string(V4Header) + V4("wwan0", "00000000", "0003", "00000000"), "", NetworkReachability::ReachableViaCarrierDataNetwork},
+        {"modem default", std::string(V4Header) + V4("wwan0", "00000000", "0003", "00000000"), "",
+         NetworkReachability::ReachableViaCarrierDataNetwork},
         {"modem and wifi", std::string(V4Header) + V4("rmnet0", "00000000", "0003", "00000000") + V4("wlan0", "00000000", "0003", "00000000"), "",
          NetworkReachability::ReachableViaLocalAreaNetwork},
         {"only a local subnet", std::string(V4Header) + V4("eth0", "0002A8C0", "0001", "00FFFFFF"), "", NetworkReachability::NotReachable},
@@ -45,7 +47,8 @@ TEST(ReachabilityTest, StatesFromTheRouteTables) {
         {"ipv6 reject on lo", "", V6(Zero6, "00", "00200200", "lo"), NetworkReachability::NotReachable},
         {"ipv6 reject route", "", V6(Zero6, "00", "00000201", "eth0"), NetworkReachability::NotReachable},
         {"ipv6 link-local only", "", V6("fe800000000000000000000000000000", "40", "00000001", "eth0"), NetworkReachability::NotReachable},
-        {"garbled lines", std::string(V4Header) + "eth0 zz\n\n" + V4("eth0", "00000000", "zz", "00000000"), "x y z", NetworkReachability::NotReachable},
+        {"garbled lines", std::string(V4Header) + "eth0 zz\n\n" + V4("eth0", "00000000", "zz", "00000000"), "x y z",
+         NetworkReachability::NotReachable},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(Reachability::FromRouteTables(test.Ipv4, test.Ipv6), test.Expected) << test.Name;

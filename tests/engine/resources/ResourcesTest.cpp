@@ -76,7 +76,8 @@ TEST_F(ResourcesTest, BadContentIsAnErrorNamingTheResource) {
     const Case cases[] = {
         {"Configs/Broken.json", R"({"Rows": [)", "Resource 'Configs/Broken': malformed JSON"},
         // A number too large to read once escaped as the parser's own exception.
-        {"Configs/Huge.json", R"({"Rows": [], "Count": 1e400})", "Resource 'Configs/Huge': malformed JSON: [json.exception.out_of_range.406] number overflow"},
+        {"Configs/Huge.json", R"({"Rows": [], "Count": 1e400})",
+         "Resource 'Configs/Huge': malformed JSON: [json.exception.out_of_range.406] number overflow"},
         {"Configs/NoField.json", R"({"Other": 1})", "Resource 'Configs/NoField'"},
         {"Configs/Dangling.json", R"({"Rows": ["Decks/Nowhere"]})", "Rows: no resource 'Decks/Nowhere'"},
     };

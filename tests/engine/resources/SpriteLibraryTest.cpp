@@ -1,6 +1,6 @@
+#include "engine/resources/SpriteLibrary.h"
 #include "engine/Log.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/SpriteLibrary.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 

@@ -54,7 +54,9 @@ TEST_F(VorskSdkTest, TheStartUpIsRecordedOnceWithoutTheSecretAndAnsweredLater) {
 TEST_F(VorskSdkTest, TheNotificationCentreKeepsWhatIsScheduledAndTellsItsDelegate) {
     class Taps final : public VorskNotificationCenter::Delegate {
     public:
-        void OnNotificationReceive(const VorskNotification& n, const std::map<std::string, std::string>&) override { Seen.push_back("receive " + n.Id); }
+        void OnNotificationReceive(const VorskNotification& n, const std::map<std::string, std::string>&) override {
+            Seen.push_back("receive " + n.Id);
+        }
         void OnNotificationClick(const VorskNotification& n, const std::map<std::string, std::string>& payload) override {
             Seen.push_back("click " + n.Id + " " + payload.at("kind"));
         }

@@ -108,7 +108,8 @@ TEST_F(FrameScreenshotTest, AMapAndAWindowRenderIntoAPngWithoutADisplay) {
     EXPECT_TRUE(has(0xf0, 0x8a, 0x24)) << "a food station";
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
-    if (const char* keep = std::getenv("QUARVEL_KEEP_SCREENSHOT")) std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
+    if (const char* keep = std::getenv("QUARVEL_KEEP_SCREENSHOT"))
+        std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST(QuarvelScreenshot, TheGameWritesAFrameAsPngWithoutADisplay) {

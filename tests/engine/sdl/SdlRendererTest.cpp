@@ -27,9 +27,7 @@ protected:
     QuarvelTest::TempDir _assets;
 };
 
-Uint32 PixelAt(SDL_Surface* s, int x, int y) {
-    return *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4);
-}
+Uint32 PixelAt(SDL_Surface* s, int x, int y) { return *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4); }
 
 TEST_F(SdlRendererTest, OffscreenFrameIsWrittenAsAPngOfTheWindowSize) {
     SdlVideo video;
@@ -102,7 +100,7 @@ TEST(SpriteFill, FillAmountsKeepThePartTheyName) {
         float Area;
     };
     const Case cases[] = {
-        {ShapeFill::None, 0.3f, 0, 1.0f},      {ShapeFill::Horizontal, 0.3f, 0, 0.3f}, {ShapeFill::Horizontal, 0.3f, 1, 0.3f},
+        {ShapeFill::None, 0.3f, 0, 1.0f},      {ShapeFill::Horizontal, 0.3f, 0, 0.3f},  {ShapeFill::Horizontal, 0.3f, 1, 0.3f},
         {ShapeFill::Vertical, 0.5f, 0, 0.5f},  {ShapeFill::Radial360, 0.25f, 0, 0.25f}, {ShapeFill::Radial360, 0.0f, 0, 0.0f},
         {ShapeFill::Radial360, 1.0f, 2, 1.0f}, {ShapeFill::Horizontal, 1.5f, 0, 1.0f},
     };

@@ -174,8 +174,9 @@ TEST_F(SimulatedStoreTest, AnUnreadableTransactionsFileIsMovedAsideNotOverwritte
 }
 
 TEST(StoreCatalogueTest, BadRowsAreRefusedByName) {
-    for (const char* text : {R"({})", R"({"products": [{"price": "1"}]})", R"({"products": [{"id": "a", "price": 1.5}]})",
-                             R"({"products": [{"id": "a", "price": "-1"}]})", R"({"products": [{"id": "a", "price": "1"}, {"id": "a", "price": "2"}]})"}) {
+    for (const char* text :
+         {R"({})", R"({"products": [{"price": "1"}]})", R"({"products": [{"id": "a", "price": 1.5}]})",
+          R"({"products": [{"id": "a", "price": "-1"}]})", R"({"products": [{"id": "a", "price": "1"}, {"id": "a", "price": "2"}]})"}) {
         EXPECT_THROW(SimulatedStore::CatalogueFromJson(nlohmann::json::parse(text)), std::invalid_argument) << text;
     }
 }

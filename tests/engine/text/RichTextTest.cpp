@@ -23,12 +23,9 @@ TEST(RichText, ParsesTheTagSet) {
 
 TEST(RichText, BrokenTagsStayAsText) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a <i>b</i>", "a <i>b</i>"},
-        {"<color=red>x</color>", "<color=red>x</color>"},
-        {"1 < 2", "1 < 2"},
-        {"</b>closing first", "</b>closing first"},
-        {"<size=-3>s", "<size=-3>s"},
-        {"<sprite=\"Icons\">", "<sprite=\"Icons\">"},
+        {"a <i>b</i>", "a <i>b</i>"}, {"<color=red>x</color>", "<color=red>x</color>"},
+        {"1 < 2", "1 < 2"},           {"</b>closing first", "</b>closing first"},
+        {"<size=-3>s", "<size=-3>s"}, {"<sprite=\"Icons\">", "<sprite=\"Icons\">"},
     };
     for (const auto& [text, plain] : cases) EXPECT_EQ(RichText::PlainText(text), plain) << text;
 }

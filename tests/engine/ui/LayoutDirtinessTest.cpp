@@ -69,21 +69,28 @@ TEST_P(LayoutDirtinessTest, AFrameRunsTheLayoutsOnlyAfterAChange) {
     EXPECT_EQ(scene.Probe->Runs, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layout, LayoutDirtinessTest,
-    ::testing::Values(ChangeCase{"Nothing", [](Scene&) {}, 0},
-                      ChangeCase{"TheSameSizeAgain", [](Scene& s) { RectTransform::Of(*s.Panel)->SetSizeDelta({300, 200}); }, 0},
-                      ChangeCase{"TheSameTextAgain", [](Scene& s) { s.Label->SetText("one"); }, 0},
-                      ChangeCase{"ASize", [](Scene& s) { RectTransform::Of(*s.Panel)->SetSizeDelta({320, 200}); }, 1},
-                      ChangeCase{"AText", [](Scene& s) { s.Label->SetText("two"); }, 1},
-                      ChangeCase{"ASpacing", [](Scene& s) { s.Panel->GetComponent<VerticalLayoutGroup>()->SetSpacing(4); }, 1},
-                      ChangeCase{"AChildSwitchedOff", [](Scene& s) { s.Child->SetActive(false); }, 1},
-                      ChangeCase{"AComponentDisabled", [](Scene& s) { s.Label->SetEnabled(false); }, 1},
-                      ChangeCase{"ANewChild", [](Scene& s) { GameObject::Create("New", s.Panel.get()); }, 1},
-                      ChangeCase{"TheSiblingOrder", [](Scene& s) { s.Child->SetAsFirstSibling(); }, 1},
-                      ChangeCase{"TheScreen", [](Scene&) { Screen::SetSize(1200, 2000); }, 1},
-                      ChangeCase{"AMark", [](Scene& s) { LayoutRebuilder::MarkLayoutForRebuild(*s.Child); }, 1}),
-    [](const ::testing::TestParamInfo<ChangeCase>& param) { return std::string(param.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Layout, LayoutDirtinessTest,
+                         ::testing::Values(ChangeCase{"Nothing", [](Scene&) {}, 0},
+                                           ChangeCase{"TheSameSizeAgain",
+                                                      [](Scene& s) {
+                                                          RectTransform::Of(*s.Panel)->SetSizeDelta({300, 200});
+                                                      },
+                                                      0},
+                                           ChangeCase{"TheSameTextAgain", [](Scene& s) { s.Label->SetText("one"); }, 0},
+                                           ChangeCase{"ASize",
+                                                      [](Scene& s) {
+                                                          RectTransform::Of(*s.Panel)->SetSizeDelta({320, 200});
+                                                      },
+                                                      1},
+                                           ChangeCase{"AText", [](Scene& s) { s.Label->SetText("two"); }, 1},
+                                           ChangeCase{"ASpacing", [](Scene& s) { s.Panel->GetComponent<VerticalLayoutGroup>()->SetSpacing(4); }, 1},
+                                           ChangeCase{"AChildSwitchedOff", [](Scene& s) { s.Child->SetActive(false); }, 1},
+                                           ChangeCase{"AComponentDisabled", [](Scene& s) { s.Label->SetEnabled(false); }, 1},
+                                           ChangeCase{"ANewChild", [](Scene& s) { GameObject::Create("New", s.Panel.get()); }, 1},
+                                           ChangeCase{"TheSiblingOrder", [](Scene& s) { s.Child->SetAsFirstSibling(); }, 1},
+                                           ChangeCase{"TheScreen", [](Scene&) { Screen::SetSize(1200, 2000); }, 1},
+                                           ChangeCase{"AMark", [](Scene& s) { LayoutRebuilder::MarkLayoutForRebuild(*s.Child); }, 1}),
+                         [](const ::testing::TestParamInfo<ChangeCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(LayoutDirtinessTest, ForcingRunsTheLayoutsWhateverChanged) {
     Canvas::ForceUpdateCanvases();

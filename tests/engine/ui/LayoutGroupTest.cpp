@@ -136,7 +136,10 @@ TEST(FixedTextMeasurerTest, CountsCodePointsAndBreaksLines) {
         EXPECT_EQ(metrics.Lines, c.lines);
         EXPECT_FLOAT_EQ(metrics.Size.y, 20.0f * static_cast<float>(c.lines.size()));
     }
-    EXPECT_EQ(Engine::Utf8::Decode("\xff" "a").size(), 2u);
+    EXPECT_EQ(Engine::Utf8::Decode("\xff"
+                                   "a")
+                  .size(),
+              2u);
 }
 
 TEST(ImageFillTest, FillPolygonsCoverTheFilledShare) {
@@ -157,14 +160,9 @@ TEST(ImageFillTest, FillPolygonsCoverTheFilledShare) {
         float expectedArea;
     };
     const Case cases[] = {
-        {FillMethod::Horizontal, 0, true, 0.3f, 3000},
-        {FillMethod::Vertical, 1, true, 0.5f, 5000},
-        {FillMethod::Radial360, 0, true, 0.25f, 2500},
-        {FillMethod::Radial360, 2, false, 0.5f, 5000},
-        {FillMethod::Radial360, 0, true, 1.0f, 10000},
-        {FillMethod::Radial180, 0, true, 0.5f, 5000},
-        {FillMethod::Radial90, 0, true, 0.5f, 5000},
-        {FillMethod::Radial90, 0, true, 0.0f, 0},
+        {FillMethod::Horizontal, 0, true, 0.3f, 3000}, {FillMethod::Vertical, 1, true, 0.5f, 5000},   {FillMethod::Radial360, 0, true, 0.25f, 2500},
+        {FillMethod::Radial360, 2, false, 0.5f, 5000}, {FillMethod::Radial360, 0, true, 1.0f, 10000}, {FillMethod::Radial180, 0, true, 0.5f, 5000},
+        {FillMethod::Radial90, 0, true, 0.5f, 5000},   {FillMethod::Radial90, 0, true, 0.0f, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.method) * 100 + c.origin);

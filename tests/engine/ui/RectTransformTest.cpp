@@ -121,7 +121,10 @@ TEST_F(RectTransformTest, CanvasScalerMatchesTheReferenceResolution) {
         float expected;
     };
     const Case cases[] = {
-        {{540, 960}, 0, 0.5f}, {{2160, 1920}, 0, 2.0f}, {{2160, 1920}, 1, 1.0f}, {{2160, 960}, 0.5f, 1.0f},
+        {{540, 960}, 0, 0.5f},
+        {{2160, 1920}, 0, 2.0f},
+        {{2160, 1920}, 1, 1.0f},
+        {{2160, 960}, 0.5f, 1.0f},
     };
     for (const auto& c : cases) {
         Screen::SetSize(c.screen.x, c.screen.y);

@@ -1,5 +1,5 @@
-#include "engine/blueprints/Blueprint.h"
 #include "engine/EngineBlueprints.h"
+#include "engine/blueprints/Blueprint.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/ClipAnimation.h"
 #include "engine/motion/MotionBlueprints.h"
@@ -181,7 +181,8 @@ TEST_F(UiBlueprintsTest, BadFieldsAndGraphsNameTheNodeAndTheField) {
         {"<Animator><Parameter name='x' type='Double'/></Animator>", "unknown AnimatorParameterType 'Double'"},
         {"<Animator defaultState='Idle'/>", "field 'defaultState': no state 'Idle'"},
         {"<Animator><State name='A'><Behaviour type='Nobody'/></State></Animator>", "unknown state behaviour 'Nobody'"},
-        {"<ClipAnimation><Clip><Track property='alpha' curve='0:0;1'/></Clip></ClipAnimation>", "a curve key is 'time:value' or 'time:value:in:out', not '1'"},
+        {"<ClipAnimation><Clip><Track property='alpha' curve='0:0;1'/></Clip></ClipAnimation>",
+         "a curve key is 'time:value' or 'time:value:in:out', not '1'"},
         {"<ParticleSystem><Burst when='1'/></ParticleSystem>", "<Burst> has no attribute 'when'"},
     };
     for (const auto& c : cases) {

@@ -20,8 +20,7 @@ protected:
     // A root canvas covering a 1000 x 2000 screen at scale 1.
     std::shared_ptr<Engine::GameObject> MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0);
     // A child with a rectangle at the anchored position and size, anchored at the parent's centre.
-    std::shared_ptr<Engine::GameObject> MakeRect(Engine::GameObject& parent, const std::string& name, Engine::Vector2 position,
-                                                 Engine::Vector2 size);
+    std::shared_ptr<Engine::GameObject> MakeRect(Engine::GameObject& parent, const std::string& name, Engine::Vector2 position, Engine::Vector2 size);
 };
 
 inline std::shared_ptr<Engine::GameObject> UiFixture::MakeCanvas(const std::string& name, int sortingOrder) {

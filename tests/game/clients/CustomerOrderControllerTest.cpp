@@ -37,10 +37,14 @@ protected:
     }
     void Start(const std::string& id) {
         orders->StartResponseTimer(
-            id, [this, id] { failed.push_back(id); }, [this, id](TimerType band, float fraction) { reports[id].push_back({band, fraction}); });
+            id, [this, id] { failed.push_back(id); },
+            [this, id](TimerType band, float fraction) {
+                reports[id].push_back({band, fraction});
+            });
     }
     static void Tick(float seconds) {
-        EventManager::Fire(Quarvel::Events::ScaledTimeTick(std::chrono::duration_cast<Quarvel::Events::TickSpan>(std::chrono::duration<float>(seconds))));
+        EventManager::Fire(
+            Quarvel::Events::ScaledTimeTick(std::chrono::duration_cast<Quarvel::Events::TickSpan>(std::chrono::duration<float>(seconds))));
     }
 
     std::unique_ptr<CustomerOrderController> orders;
@@ -72,10 +76,11 @@ TEST_F(CustomerOrderControllerTest, ABandOfZeroSecondsIsPassedThroughWithAGuarde
     CallCenter->Patience = {0.0F, 0.0F, 2.0F, false};
     Start("1");
     EXPECT_EQ(reports["1"].back().Band, TimerType::MEDIUM); // FAST went on creation
-    EXPECT_FLOAT_EQ(reports["1"].back().Fraction, 0.0F);   // nothing left of an empty band
+    EXPECT_FLOAT_EQ(reports["1"].back().Fraction, 0.0F);    // nothing left of an empty band
     Tick(0.1F);
     EXPECT_EQ(reports["1"].back().Band, TimerType::SLOW);
-    ClientTimer lone({0.0F, 0.0F, 0.0F, false}, [&](TimerType, float fraction) { EXPECT_FALSE(std::isnan(fraction)); }, [] {});
+    ClientTimer lone(
+        {0.0F, 0.0F, 0.0F, false}, [&](TimerType, float fraction) { EXPECT_FALSE(std::isnan(fraction)); }, [] {});
     lone.TimerTick(0.1F);
     lone.TimerTick(0.1F);
 }
@@ -107,9 +112,11 @@ TEST_F(CustomerOrderControllerTest, SaleSendsEveryWaitingClientBackToAFullFastBa
 
 TEST_F(CustomerOrderControllerTest, ATimerStoppedDuringAPassGetsThatTickOnly) {
     CallCenter->Patience = {1.0F, 1.0F, 1.0F, false};
-    orders->StartResponseTimer("1", [] {}, [this](TimerType band, float) {
-        if (band == TimerType::MEDIUM && orders->TimersCount() == 2) orders->StopTimer("2");
-    });
+    orders->StartResponseTimer(
+        "1", [] {},
+        [this](TimerType band, float) {
+            if (band == TimerType::MEDIUM && orders->TimersCount() == 2) orders->StopTimer("2");
+        });
     Start("2");
     const auto before = reports["2"].size();
     Tick(1.5F);

@@ -38,9 +38,10 @@ protected:
         order.ClientId = "c1";
         order.OrderItems = std::move(foods);
         auto client = std::make_shared<MapClient>(order);
-        client->OrderSucessComplete.Add(Engine::Signal<std::int32_t>::Callback::FromCallable([this](std::int32_t amount) { paid.push_back(amount); }));
-        client->ChangedExpectedFoods.Add(
-            Engine::Signal<const std::vector<FoodType>&>::Callback::FromCallable([this](const std::vector<FoodType>& left) { plates.push_back(left); }));
+        client->OrderSucessComplete.Add(
+            Engine::Signal<std::int32_t>::Callback::FromCallable([this](std::int32_t amount) { paid.push_back(amount); }));
+        client->ChangedExpectedFoods.Add(Engine::Signal<const std::vector<FoodType>&>::Callback::FromCallable(
+            [this](const std::vector<FoodType>& left) { plates.push_back(left); }));
         return client;
     }
     std::int32_t Bonus() const { return defs->DefsHolder().CustomerOrderDefs.AllFoodsAtOnceBonus; }
@@ -117,14 +118,12 @@ constexpr auto F = TimerType::FAST;
 constexpr auto M = TimerType::MEDIUM;
 constexpr auto S = TimerType::SLOW;
 
-INSTANTIATE_TEST_SUITE_P(Bands, ObjectivesTest,
-                         ::testing::Values(StepsCase{"AllFast", {F, F, F, F}, false, 4, Emoji::POSITIVE},
-                                           StepsCase{"OneMedium", {F, M, F, F}, false, 3, Emoji::NONE},
-                                           StepsCase{"OneSlow", {F, F, F, S}, false, 3, Emoji::NONE},
-                                           StepsCase{"LikesLocked", {F, F, F, F}, true, 0, Emoji::POSITIVE},
-                                           StepsCase{"NoDishesAllFast", {F, F, F}, false, 3, Emoji::POSITIVE},
-                                           StepsCase{"NoStepYet", {}, false, 0, Emoji::POSITIVE}),
-                         [](const ::testing::TestParamInfo<StepsCase>& steps) { return std::string(steps.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Bands, ObjectivesTest,
+    ::testing::Values(StepsCase{"AllFast", {F, F, F, F}, false, 4, Emoji::POSITIVE}, StepsCase{"OneMedium", {F, M, F, F}, false, 3, Emoji::NONE},
+                      StepsCase{"OneSlow", {F, F, F, S}, false, 3, Emoji::NONE}, StepsCase{"LikesLocked", {F, F, F, F}, true, 0, Emoji::POSITIVE},
+                      StepsCase{"NoDishesAllFast", {F, F, F}, false, 3, Emoji::POSITIVE}, StepsCase{"NoStepYet", {}, false, 0, Emoji::POSITIVE}),
+    [](const ::testing::TestParamInfo<StepsCase>& steps) { return std::string(steps.param.Name); });
 
 TEST_F(MapClientTest, ClicksAndDishesFollowTheState) {
     auto client = Client({FoodType::SODA});

@@ -13,9 +13,9 @@
 #include "game/clients/MapClientView.h"
 #include "game/clients/SceneOrderClients.h"
 #include "game/couriers/CourierTarget.h"
-#include "game/orders/OrdersManager.h"
 #include "game/level/LevelScoreController.h"
 #include "game/orders/OrdersController.h"
+#include "game/orders/OrdersManager.h"
 
 #include <gtest/gtest.h>
 
@@ -132,8 +132,8 @@ TEST_F(MapClientViewTest, ADoubleOrderWithDishesRunsEveryStage) {
     App().RunSeconds(3.5);
     Tap();
     Frames(2);
-    EXPECT_EQ(trace, (EventTrace{"StartCall", "AnswerOnCall", "EndCall", "OrderClick", "OrderAllFoodsDelivered", "OrderDishes", "OrderDishesCollected",
-                            "OrderReview", "OrderEnded"}));
+    EXPECT_EQ(trace, (EventTrace{"StartCall", "AnswerOnCall", "EndCall", "OrderClick", "OrderAllFoodsDelivered", "OrderDishes",
+                                 "OrderDishesCollected", "OrderReview", "OrderEnded"}));
     EXPECT_EQ(orders->LikesCount, 4);
     EXPECT_EQ(Couriers->Tasks.size(), 2U);
     EXPECT_EQ(Couriers->Tasks[1].first, "garbage");
@@ -193,11 +193,15 @@ INSTANTIATE_TEST_SUITE_P(
     Stages, StageFailureTest,
     ::testing::Values(FailCase{"Call", 0, &Game::OrdersController::NotAnsweredCalls, {"StartCall", "OrderEnded"}},
                       FailCase{"Order", 1, &Game::OrdersController::NotDeliveredOrders, {"StartCall", "AnswerOnCall", "EndCall", "OrderEnded"}},
-                      FailCase{"Dishes", 2, &Game::OrdersController::NotCollectedDishes,
+                      FailCase{"Dishes",
+                               2,
+                               &Game::OrdersController::NotCollectedDishes,
                                {"StartCall", "AnswerOnCall", "EndCall", "OrderAllFoodsDelivered", "OrderDishes", "OrderEnded"}},
-                      FailCase{"Review", 3, nullptr,
-                               {"StartCall", "AnswerOnCall", "EndCall", "OrderAllFoodsDelivered", "OrderDishes", "OrderDishesCollected", "OrderReview",
-                                "OrderEnded"}}),
+                      FailCase{"Review",
+                               3,
+                               nullptr,
+                               {"StartCall", "AnswerOnCall", "EndCall", "OrderAllFoodsDelivered", "OrderDishes", "OrderDishesCollected",
+                                "OrderReview", "OrderEnded"}}),
     [](const ::testing::TestParamInfo<FailCase>& fail) { return std::string(fail.param.Name); });
 
 TEST_F(MapClientViewTest, APlateWithoutATemplateEndsTheOrderWithAnError) {

@@ -23,7 +23,10 @@ TEST_F(CourierControllerTest, TheFoodTripLimitCountsQueuedMoves) {
         bool Tutorial;
         int Accepted; // of five taps
     };
-    const Case cases[] = {{"three", 3, false, 3}, {"no limit", 0, false, 5}, {"negative", -2, false, 5}, {"tutorial", 3, true, 1},
+    const Case cases[] = {{"three", 3, false, 3},
+                          {"no limit", 0, false, 5},
+                          {"negative", -2, false, 5},
+                          {"tutorial", 3, true, 1},
                           {"tutorial without limit", 0, true, 1}};
     for (const auto& c : cases) {
         MakeController(CourierSetup(c.MaxTasks));

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/LevelFakes.h"
 #include "core/config/defs/CourierDefs.h"
 #include "core/config/defs/StationsDefs.h"
 #include "engine/Log.h"
 #include "events/LevelEvents.h"
+#include "game/LevelFakes.h"
 #include "game/clients/IClient.h"
 #include "game/couriers/CourierBag.h"
 #include "game/couriers/CourierController.h"

@@ -1,7 +1,7 @@
+#include "game/nav/IsoFacing.h"
 #include "engine/GameObject.h"
 #include "engine/iso/IsoObject.h"
 #include "engine/iso/IsoSprite.h"
-#include "game/nav/IsoFacing.h"
 #include "game/nav/IsoViewByDirection.h"
 #include "support/TestWorld.h"
 
@@ -25,13 +25,19 @@ TEST(IsoFacingTest, TheNearestViewForEachDirection) {
         bool FaceOnUs;
         float Expected;
     };
-    const Case cases[] = {
-        {&four, -135.0f, false, -135.0f}, {&four, -100.0f, false, -135.0f}, {&four, -90.0f, false, -135.0f}, // a tie: the first listed wins
-        {&four, 0.0f, false, -45.0f},     {&four, 10.0f, false, 45.0f},     {&four, 179.0f, false, 135.0f},  {&four, -179.0f, false, -135.0f},
-        {&four, 540.0f, false, -135.0f},   {&four, 45.0f, true, -135.0f}, // facing away, turned to face the viewer
-        {&four, 135.0f, true, 135.0f},    {&four, -45.0f, true, -45.0f},    {&two, 45.0f, true, -45.0f}, // 45 turns to -135; -45 is the first of the two nearest
-        {&two, 100.0f, false, 135.0f},
-    };
+    const Case
+        cases
+            [] =
+                {
+                    {&four, -135.0f, false, -135.0f}, {&four, -100.0f, false, -135.0f},
+                    {&four, -90.0f, false, -135.0f}, // a tie: the first listed wins
+                    {&four, 0.0f, false, -45.0f},     {&four, 10.0f, false, 45.0f},
+                    {&four, 179.0f, false, 135.0f},   {&four, -179.0f, false, -135.0f},
+                    {&four, 540.0f, false, -135.0f},  {&four, 45.0f, true, -135.0f}, // facing away, turned to face the viewer
+                    {&four, 135.0f, true, 135.0f},    {&four, -45.0f, true, -45.0f},
+                    {&two, 45.0f, true, -45.0f}, // 45 turns to -135; -45 is the first of the two nearest
+                    {&two, 100.0f, false, 135.0f},
+                };
     for (const auto& c : cases) EXPECT_EQ(F::NearestAngle(*c.Views, c.Angle, c.FaceOnUs), c.Expected) << c.Angle << (c.FaceOnUs ? " facing us" : "");
     EXPECT_TRUE(std::isnan(F::NearestAngle({}, 10.0f, false)));
     const std::vector<float> away = {45.0f};

@@ -1,6 +1,6 @@
+#include "game/nav/IsoNavAgent.h"
 #include "engine/GameObject.h"
 #include "engine/nav/NavMesh.h"
-#include "game/nav/IsoNavAgent.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

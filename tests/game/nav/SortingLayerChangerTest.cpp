@@ -1,9 +1,9 @@
+#include "game/nav/SortingLayerChanger.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/iso/IsoObject.h"
 #include "engine/iso/IsoSprite.h"
 #include "engine/iso/IsoWorld.h"
-#include "game/nav/SortingLayerChanger.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

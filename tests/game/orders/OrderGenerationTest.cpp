@@ -100,14 +100,14 @@ TEST_P(OrderCountsTest, GeneratesTheLevelsCountsLessItsTutorialOrders) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, OrderCountsTest,
-    ::testing::Values(CountCase{"Plain", {2, 3, 1, {}}, 5, 3, 2, 1},
-                      CountCase{"TwoFoodTutorialTakesADouble", {0, 2, 0, {TutorialOrder({FoodType::SODA, FoodType::FRIES})}}, 1, 1, 0, 0},
-                      CountCase{"OneFoodTutorialTakesASingle", {3, 0, 0, {TutorialOrder({FoodType::SODA})}}, 2, 0, 2, 0},
-                      CountCase{"TutorialDishesCountAgainstRecycles", {4, 0, 2, {TutorialOrder({FoodType::SODA}, 5.0F)}}, 3, 0, 3, 1},
-                      CountCase{"NoRecycles", {3, 2, 0, {}}, 5, 2, 3, 0},
-                      CountCase{"MoreRecyclesThanOrders", {2, 1, 9, {}}, 3, 1, 2, 3},
-                      CountCase{"TutorialsBeyondTheCountsGenerateNothing",
-                                {1, 0, 0, {TutorialOrder({FoodType::SODA}), TutorialOrder({FoodType::FRIES})}}, 0, 0, 0, 0}),
+    ::testing::Values(
+        CountCase{"Plain", {2, 3, 1, {}}, 5, 3, 2, 1},
+        CountCase{"TwoFoodTutorialTakesADouble", {0, 2, 0, {TutorialOrder({FoodType::SODA, FoodType::FRIES})}}, 1, 1, 0, 0},
+        CountCase{"OneFoodTutorialTakesASingle", {3, 0, 0, {TutorialOrder({FoodType::SODA})}}, 2, 0, 2, 0},
+        CountCase{"TutorialDishesCountAgainstRecycles", {4, 0, 2, {TutorialOrder({FoodType::SODA}, 5.0F)}}, 3, 0, 3, 1},
+        CountCase{"NoRecycles", {3, 2, 0, {}}, 5, 2, 3, 0}, CountCase{"MoreRecyclesThanOrders", {2, 1, 9, {}}, 3, 1, 2, 3},
+        CountCase{
+            "TutorialsBeyondTheCountsGenerateNothing", {1, 0, 0, {TutorialOrder({FoodType::SODA}), TutorialOrder({FoodType::FRIES})}}, 0, 0, 0, 0}),
     [](const ::testing::TestParamInfo<CountCase>& shape) { return std::string(shape.param.Name); });
 
 TEST_F(OrderGenerationTest, HotDogsGoFirstIntoTheDoublesAndThePoolRepeatsThePattern) {
@@ -202,11 +202,11 @@ TEST_F(OrderGenerationTest, OneSeedFromTheAuthoredDecksGivesOneOrderList) {
         EXPECT_EQ(first[i].TimeBeforeCall, again[i].TimeBeforeCall);
         std::string foods;
         for (auto food : first[i].OrderItems) foods += Quarvel::Core::Utils::EnumTraits<FoodType>::ToString(food) + " ";
-        golden.push_back(first[i].ClientId + " " + first[i].PreferredPlaceId + " " + foods + std::to_string(first[i].TimeBeforeCall.MsLong()) +
-                         " " + std::to_string(first[i].DirtyDishesTime.MsLong()));
+        golden.push_back(first[i].ClientId + " " + first[i].PreferredPlaceId + " " + foods + std::to_string(first[i].TimeBeforeCall.MsLong()) + " " +
+                         std::to_string(first[i].DirtyDishesTime.MsLong()));
     }
-    EXPECT_EQ(golden, (std::vector<std::string>{"c1 p1 SODA 1736 0", "c3 p4 SODA 6032 0", "c2 p3 HOTDOG FRIES 5382 0",
-                                                "c1 p2 HOTDOG FRIES 8844 3252"}));
+    EXPECT_EQ(golden,
+              (std::vector<std::string>{"c1 p1 SODA 1736 0", "c3 p4 SODA 6032 0", "c2 p3 HOTDOG FRIES 5382 0", "c1 p2 HOTDOG FRIES 8844 3252"}));
 }
 
 TEST_F(OrderGenerationTest, MissingOrEmptyDecksAreErrorsNamingTheLevel) {

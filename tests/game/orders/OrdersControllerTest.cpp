@@ -6,8 +6,8 @@
 #include "game/clients/ClientsController.h"
 #include "game/clients/CustomerOrderController.h"
 #include "game/clients/MapClient.h"
-#include "game/level/LevelScoreController.h"
 #include "game/level/LevelController.h"
+#include "game/level/LevelScoreController.h"
 #include "game/orders/OrdersController.h"
 
 #include <gtest/gtest.h>
@@ -122,10 +122,8 @@ constexpr auto S = TimerType::SLOW;
 INSTANTIATE_TEST_SUITE_P(Bands, ServedInZoneTest,
                          ::testing::Values(ZoneCase{"NoZoneServesAll", false, S, S, S, S, true},
                                            ZoneCase{"DeliveredFastOutsideTheZone", true, F, F, F, F, false},
-                                           ZoneCase{"DeliveredInTheZone", true, F, M, F, F, true},
-                                           ZoneCase{"SlowAnswer", true, M, M, F, F, false},
-                                           ZoneCase{"SlowDishes", true, F, M, S, F, false},
-                                           ZoneCase{"SlowReview", true, F, M, F, M, false}),
+                                           ZoneCase{"DeliveredInTheZone", true, F, M, F, F, true}, ZoneCase{"SlowAnswer", true, M, M, F, F, false},
+                                           ZoneCase{"SlowDishes", true, F, M, S, F, false}, ZoneCase{"SlowReview", true, F, M, F, M, false}),
                          [](const ::testing::TestParamInfo<ZoneCase>& zone) { return std::string(zone.param.Name); });
 
 TEST_F(OrdersControllerTest, MissingStepsCountAsFastAndEachStepRecordsOnce) {

@@ -125,7 +125,6 @@ TEST_F(OrdersManagerTest, ATutorialHoldsTheNextDelayUntilTheMapIsEmpty) {
     App().RunSeconds(1.2);
     ASSERT_EQ(Arrived(), 2U);
     EXPECT_NEAR(Clients->Visits[1]->At - left, 1.0, 2 * Frame); // its delay began once the map was empty
-
 }
 
 TEST_F(OrdersManagerTest, AnOrderPastTheGateIsNotHeldByATutorialThatStartsLater) {

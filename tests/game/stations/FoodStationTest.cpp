@@ -39,7 +39,7 @@ TEST_F(FoodStationTest, CooksIntoItsSlotsFromTheLevelStart) {
         int Ready;
         StationStatus Status;
     };
-    const Step steps[] = {{0.0, 0, StationStatus::PROCESS}, {3.9, 0, StationStatus::PROCESS}, {4.1, 1, StationStatus::PROCESS},
+    const Step steps[] = {{0.0, 0, StationStatus::PROCESS}, {3.9, 0, StationStatus::PROCESS},  {4.1, 1, StationStatus::PROCESS},
                           {8.1, 2, StationStatus::PROCESS}, {11.9, 2, StationStatus::PROCESS}, {12.1, 3, StationStatus::READY},
                           {20.0, 3, StationStatus::READY}};
     double now = 0.0;

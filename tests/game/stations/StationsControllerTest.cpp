@@ -78,9 +78,8 @@ TEST_F(StationsControllerTest, AStationIsOnTheMapForItsOrdersOrOnceItsUpgradeWas
         bool Active, WillAppear;
     };
     const Case cases[] = {
-        {FoodType::SODA, true, -1, -1, true, false},   {FoodType::SODA, false, -1, -1, false, false},
-        {FoodType::SODA, false, 0, 0, true, false},    {FoodType::HOTDOG, false, 0, -1, false, true},
-        {FoodType::HOTDOG, false, 1, 0, true, false},  {FoodType::FRIES, false, 0, 0, false, false},
+        {FoodType::SODA, true, -1, -1, true, false},   {FoodType::SODA, false, -1, -1, false, false}, {FoodType::SODA, false, 0, 0, true, false},
+        {FoodType::HOTDOG, false, 0, -1, false, true}, {FoodType::HOTDOG, false, 1, 0, true, false},  {FoodType::FRIES, false, 0, 0, false, false},
         {FoodType::FRIES, true, -1, -1, true, false},
     };
     for (const auto& c : cases) {

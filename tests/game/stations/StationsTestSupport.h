@@ -58,7 +58,8 @@ public:
         return Finished();
     }
     Engine::Routine AnimateUpgrade(G::UpgradeAttribute attribute, float oldValue, float newValue) override {
-        _log.push_back(fmt::format("{0} {1} {2}->{3}", _name, Quarvel::Core::Utils::EnumTraits<G::UpgradeAttribute>::ToString(attribute), oldValue, newValue));
+        _log.push_back(
+            fmt::format("{0} {1} {2}->{3}", _name, Quarvel::Core::Utils::EnumTraits<G::UpgradeAttribute>::ToString(attribute), oldValue, newValue));
         return Finished();
     }
     void Show(std::int32_t amount) override { _log.push_back(fmt::format("{0} +{1}", _name, amount)); }
@@ -145,9 +146,9 @@ protected:
             Shop->AddItem(MakeItem(item, static_cast<int>(tiers.size())));
             existing = Shop->GetItem(item);
         }
-        using Kind = std::conditional_t<std::is_same_v<Value, std::int32_t>, Quarvel::Configs::UpgradeableSlotsAsset,
-                                        std::conditional_t<std::is_same_v<Value, float>, Quarvel::Configs::UpgradeableTimeSecAsset,
-                                                           Quarvel::Configs::UpgradeableRewardAsset>>;
+        using Kind = std::conditional_t<
+            std::is_same_v<Value, std::int32_t>, Quarvel::Configs::UpgradeableSlotsAsset,
+            std::conditional_t<std::is_same_v<Value, float>, Quarvel::Configs::UpgradeableTimeSecAsset, Quarvel::Configs::UpgradeableRewardAsset>>;
         existing->upgrades.Set(attribute, MakeValues<Kind, Value>(item, attribute, std::move(tiers)));
     }
 

@@ -1,8 +1,8 @@
-#include "core/config/ConfigAsset.h"
 #include "game/upgrades/UpgradeShop.h"
+#include "UpgradeTestSupport.h"
+#include "core/config/ConfigAsset.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
-#include "UpgradeTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -49,11 +49,8 @@ TEST_F(UpgradeShopTest, TiersGivenWithProgressCountOnceTheirLevelIsReached) {
         bool Locked, JournalLocked;
     };
     const Case cases[] = {
-        {3, false, 0, 1, true, true},
-        {3, true, 0, 1, true, true},
-        {5, false, 1, 1, false, true}, // the journal shows it locked one level longer
-        {5, true, 1, 1, false, false},
-        {6, false, 1, 1, false, false},
+        {3, false, 0, 1, true, true},  {3, true, 0, 1, true, true},    {5, false, 1, 1, false, true}, // the journal shows it locked one level longer
+        {5, true, 1, 1, false, false}, {6, false, 1, 1, false, false},
     };
     for (const auto& c : cases) {
         Progress->Level = c.Level;
@@ -101,7 +98,7 @@ TEST_F(UpgradeShopTest, RecommendationsByLevelAndByPlan) {
     Records->Set("SodaStation", 1);
     EXPECT_EQ(shop.recommendations.RecommendedUpgrade(shop), "HotdogStation");
     Records->GetUpgradeData("HotdogStation")->Timer.DeltaTime = Ostrel::State::Common::TimeDelta::FromMin(5); // delivering
-    EXPECT_EQ(shop.recommendations.RecommendedUpgrade(shop), "SodaStation"); // step 2: tier 2
+    EXPECT_EQ(shop.recommendations.RecommendedUpgrade(shop), "SodaStation");                                  // step 2: tier 2
     Records->Set("SodaStation", 2);
     EXPECT_EQ(shop.recommendations.RecommendedUpgrade(shop), std::nullopt); // CallCenter is not in this shop
     EXPECT_EQ(shop.GetTier("SodaStation"), 2);

@@ -44,7 +44,8 @@ public:
 // A value asset made in place, without a file.
 template <typename Asset, typename T>
 std::shared_ptr<Asset> MakeValues(const std::string& key, Quarvel::Game::UpgradeAttribute attribute, std::vector<T> tiers) {
-    auto asset = std::make_shared<Asset>("Test/" + key + "_" + Quarvel::Core::Utils::EnumTraits<Quarvel::Game::UpgradeAttribute>::ToString(attribute));
+    auto asset =
+        std::make_shared<Asset>("Test/" + key + "_" + Quarvel::Core::Utils::EnumTraits<Quarvel::Game::UpgradeAttribute>::ToString(attribute));
     asset->key = key;
     asset->attribute = attribute;
     asset->tiers = std::move(tiers);
@@ -52,8 +53,8 @@ std::shared_ptr<Asset> MakeValues(const std::string& key, Quarvel::Game::Upgrade
 }
 
 // An item with `count` plain tiers and the given value assets.
-inline std::shared_ptr<Quarvel::Game::UpgradeShop::Item> MakeItem(
-    const std::string& name, int count, std::initializer_list<std::shared_ptr<Quarvel::Configs::AUpgradeableAsset>> values = {}) {
+inline std::shared_ptr<Quarvel::Game::UpgradeShop::Item>
+MakeItem(const std::string& name, int count, std::initializer_list<std::shared_ptr<Quarvel::Configs::AUpgradeableAsset>> values = {}) {
     auto item = std::make_shared<Quarvel::Game::UpgradeShop::Item>();
     item->Name = name;
     item->tiers.resize(static_cast<std::size_t>(count));

@@ -1,10 +1,10 @@
+#include "UpgradeTestSupport.h"
 #include "core/config/Inplaceable.h"
 #include "engine/GameObject.h"
 #include "game/upgrades/UpgradeableCombinedAssets.h"
 #include "game/upgrades/UpgradeableTierObject.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
-#include "UpgradeTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -25,16 +25,20 @@ protected:
         MetaWorld::SetUp();
         namespace E = Quarvel::Events;
         using Ostrel::Events::EventManager;
-        EventManager::Subscribe<E::Purchase_Started>(nullptr, EventManager::Action<E::Purchase_Started>::FromCallable([this](const E::Purchase_Started& e) {
-            Log.push_back("Purchase_Started " + e.OfferId + " " + e.Source + " " + e.Window);
-        }));
-        EventManager::Subscribe<E::PurchasingError>(nullptr, EventManager::Action<E::PurchasingError>::FromCallable([this](const E::PurchasingError& e) {
-            Log.push_back("PurchasingError " + e.Status + " " + e.Message);
-        }));
-        EventManager::Subscribe<E::Purchase_Complete>(nullptr, EventManager::Action<E::Purchase_Complete>::FromCallable([this](const E::Purchase_Complete& e) {
-            Log.push_back("Purchase_Complete " + e.OfferId);
-        }));
-        EventManager::Subscribe<E::Purchase_Done>(nullptr, EventManager::Action<E::Purchase_Done>::FromCallable([this](const E::Purchase_Done&) { Log.push_back("Purchase_Done"); }));
+        EventManager::Subscribe<E::Purchase_Started>(nullptr,
+                                                     EventManager::Action<E::Purchase_Started>::FromCallable([this](const E::Purchase_Started& e) {
+                                                         Log.push_back("Purchase_Started " + e.OfferId + " " + e.Source + " " + e.Window);
+                                                     }));
+        EventManager::Subscribe<E::PurchasingError>(nullptr,
+                                                    EventManager::Action<E::PurchasingError>::FromCallable([this](const E::PurchasingError& e) {
+                                                        Log.push_back("PurchasingError " + e.Status + " " + e.Message);
+                                                    }));
+        EventManager::Subscribe<E::Purchase_Complete>(nullptr,
+                                                      EventManager::Action<E::Purchase_Complete>::FromCallable([this](const E::Purchase_Complete& e) {
+                                                          Log.push_back("Purchase_Complete " + e.OfferId);
+                                                      }));
+        EventManager::Subscribe<E::Purchase_Done>(
+            nullptr, EventManager::Action<E::Purchase_Done>::FromCallable([this](const E::Purchase_Done&) { Log.push_back("Purchase_Done"); }));
         Offers = std::make_shared<Quarvel::Core::State::ConfiguredOffers>(Quarvel::Core::State::Offer::ListFromJson(nlohmann::json::parse(R"([
             {"OfferId": "quarvel.crystals.55", "OfferType": "SmallBankOffer", "CanBeShownInBank": true, "Reward": {"items": {"HARD_CURRENCY": 55}}},
             {"OfferId": "quarvel.helper_pack", "OfferType": "BigBankOffer", "CanBeShownInBank": true,
@@ -56,7 +60,8 @@ protected:
     void AddRows(GameState::Registrations& rows) override {
         rows.push_back({"purchases", [this](GameState& owner) {
                             Adapter = std::make_shared<Quarvel::Core::State::PurchasesAdapter_StoreIAP>(Offers);
-                            Controller = std::make_shared<PurchasesController>(owner, std::make_shared<Quarvel::Core::State::PurchasesStateProvider>(), Offers, Adapter, nullptr);
+                            Controller = std::make_shared<PurchasesController>(
+                                owner, std::make_shared<Quarvel::Core::State::PurchasesStateProvider>(), Offers, Adapter, nullptr);
                             return Controller;
                         }});
     }

@@ -62,8 +62,8 @@ TEST(DeviceUrlTest, OnlyHttpsAndStoreAddressesAreOpened) {
     for (const char* good : {"https://example.org/a?b=c", "market://details?id=com.ostrel.quarvel"}) {
         EXPECT_TRUE(DesktopDeviceServices::IsOpenableUrl(good)) << good;
     }
-    for (const char* bad : {"http://example.org", "file:///etc/passwd", "market://", "https://", "javascript:alert(1)",
-                            "market://details?id=a b", "https://x\n--help", "-https://x", "MARKET://details?id=x"}) {
+    for (const char* bad : {"http://example.org", "file:///etc/passwd", "market://", "https://", "javascript:alert(1)", "market://details?id=a b",
+                            "https://x\n--help", "-https://x", "MARKET://details?id=x"}) {
         EXPECT_FALSE(DesktopDeviceServices::IsOpenableUrl(bad)) << bad;
     }
 }

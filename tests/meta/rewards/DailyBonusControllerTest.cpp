@@ -28,9 +28,9 @@ protected:
 };
 
 struct DayStep {
-    double Day;     // when the game asks (fractions: the hour of the day)
-    int PaidTier;   // -1: nothing is due
-    bool Restart;   // the game is started again before the step
+    double Day;   // when the game asks (fractions: the hour of the day)
+    int PaidTier; // -1: nothing is due
+    bool Restart; // the game is started again before the step
 };
 
 struct LadderCase {
@@ -125,7 +125,8 @@ TEST_F(DailyBonusControllerTest, TheLobbyStepShowsTheWindowWhenDueAndNotAfterThe
     };
     Engine::Routine activity;
     ASSERT_TRUE(Daily().TryGetActivity(activity));
-    while (activity.Step()) {}
+    while (activity.Step()) {
+    }
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(Daily().TryGetActivity(activity));
     AtDay(1);

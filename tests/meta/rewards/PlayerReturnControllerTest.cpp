@@ -13,12 +13,12 @@
 namespace QuarvelTest {
 namespace {
 
+using Ostrel::Events::EventManager;
 using Quarvel::Core::State::LockId;
 using Quarvel::Core::State::ReturnedPlayerType;
 using Quarvel::Core::State::RewardInfo;
 using Quarvel::Core::State::RewardType;
 using Quarvel::Core::State::RewardWindows;
-using Ostrel::Events::EventManager;
 
 class PlayerReturnControllerTest : public RewardsWorld {
 protected:
@@ -29,10 +29,11 @@ protected:
     }
     bool Has(const std::string& entry) const { return std::find(Log.begin(), Log.end(), entry) != Log.end(); }
     void Subscribe() {
-        EventManager::Subscribe<Quarvel::Events::PlayerReturn_Start>(
-            nullptr, EventManager::Action<Quarvel::Events::PlayerReturn_Start>::FromCallable([this](const auto&) { Log.push_back("PlayerReturn_Start"); }));
+        EventManager::Subscribe<Quarvel::Events::PlayerReturn_Start>(nullptr, EventManager::Action<Quarvel::Events::PlayerReturn_Start>::FromCallable(
+                                                                                  [this](const auto&) { Log.push_back("PlayerReturn_Start"); }));
         EventManager::Subscribe<Quarvel::Events::PlayerReturn_Finish>(
-            nullptr, EventManager::Action<Quarvel::Events::PlayerReturn_Finish>::FromCallable([this](const auto&) { Log.push_back("PlayerReturn_Finish"); }));
+            nullptr,
+            EventManager::Action<Quarvel::Events::PlayerReturn_Finish>::FromCallable([this](const auto&) { Log.push_back("PlayerReturn_Finish"); }));
     }
     static void Win(bool win = true) { EventManager::Fire(Quarvel::Events::Level_End(win, 0)); }
 };
@@ -56,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Absences, PlayerReturnAbsenceTest,
                          ::testing::Values(AbsenceCase{12, 1.9, ReturnedPlayerType::None}, AbsenceCase{12, 2.0, ReturnedPlayerType::Day_02},
                                            AbsenceCase{12, 3, ReturnedPlayerType::Day_02}, AbsenceCase{12, 5, ReturnedPlayerType::Day_05},
                                            AbsenceCase{12, 8, ReturnedPlayerType::Day_07}, AbsenceCase{12, 14, ReturnedPlayerType::Day_14},
-                                           AbsenceCase{12, 19.9, ReturnedPlayerType::Day_14}, AbsenceCase{12, 29.9, ReturnedPlayerType::Day_20}, AbsenceCase{12, 45, ReturnedPlayerType::Day_30},
-                                           AbsenceCase{3, 8, ReturnedPlayerType::Day_05}, AbsenceCase{2, 45, ReturnedPlayerType::None},
-                                           AbsenceCase{12, -20, ReturnedPlayerType::None}),
+                                           AbsenceCase{12, 19.9, ReturnedPlayerType::Day_14}, AbsenceCase{12, 29.9, ReturnedPlayerType::Day_20},
+                                           AbsenceCase{12, 45, ReturnedPlayerType::Day_30}, AbsenceCase{3, 8, ReturnedPlayerType::Day_05},
+                                           AbsenceCase{2, 45, ReturnedPlayerType::None}, AbsenceCase{12, -20, ReturnedPlayerType::None}),
                          [](const ::testing::TestParamInfo<AbsenceCase>& param) {
                              const auto days = static_cast<int>(param.param.DaysAway * 10);
                              return fmt::format("Level{}Away{}{}Tenths", param.param.Level, days < 0 ? "Minus" : "", days < 0 ? -days : days);
@@ -143,7 +144,8 @@ TEST_F(PlayerReturnControllerTest, TheLobbyStepFollowsTheCampaign) {
     auto run = [this] {
         Engine::Routine activity;
         if (!Return().TryGetActivity(activity)) return false;
-        while (activity.Step()) {}
+        while (activity.Step()) {
+        }
         return true;
     };
 
@@ -156,8 +158,9 @@ TEST_F(PlayerReturnControllerTest, TheLobbyStepFollowsTheCampaign) {
     EXPECT_FALSE(run()); // nothing new to show
 
     // Two wins, one of them shown: the progress window again.
-    Start(SaveAt(12, fmt::format(R"(<player_return player_type="Day_07" last_session_time="{}" base_reward_confirmed="True" wins="2" shown_wins="1"/>)",
-                                 UnixAt(100))));
+    Start(
+        SaveAt(12, fmt::format(R"(<player_return player_type="Day_07" last_session_time="{}" base_reward_confirmed="True" wins="2" shown_wins="1"/>)",
+                               UnixAt(100))));
     shown.clear();
     EXPECT_TRUE(run());
     EXPECT_EQ(shown, (std::vector<std::string>{"progress"}));

@@ -60,10 +60,11 @@ protected:
 
     // A save at level index `level` with further elements.
     static std::string SaveAt(int level, const std::string& more = "") {
-        return fmt::format(R"(<root version="4"><balance start_balance_applied="True"/><progress region="0" location="0" level="{0}">)"
-                           R"(<region name="City" region="0" location="0" level="{0}"><location name="Downtown" region="0" location="0" level="{0}"/>)"
-                           R"(</region></progress>{1}</root>)",
-                           level, more);
+        return fmt::format(
+            R"(<root version="4"><balance start_balance_applied="True"/><progress region="0" location="0" level="{0}">)"
+            R"(<region name="City" region="0" location="0" level="{0}"><location name="Downtown" region="0" location="0" level="{0}"/>)"
+            R"(</region></progress>{1}</root>)",
+            level, more);
     }
     // The save text of what the state holds now (to start a later run from it).
     std::string Saved() const { return Storage->Text; }

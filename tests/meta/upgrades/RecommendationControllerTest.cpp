@@ -15,18 +15,18 @@ class RecommendationControllerTest : public UpgradesWorld {};
 // The plan [SodaStation, HotdogStation, SodaStation] over owned tiers and running deliveries.
 TEST_F(RecommendationControllerTest, TheFirstStepThePlayerCanTakeNow) {
     struct Row {
-        int Soda, Hotdog;     // owned tiers
+        int Soda, Hotdog; // owned tiers
         bool SodaDelivering;
         int Level;            // HotdogStation is journal-locked up to level 3
         const char* Expected; // "" for none
     };
     const Row rows[] = {
-        {0, 0, false, 4, "SodaStation"},   // step 0 asks for tier 1
-        {0, 0, true, 4, "HotdogStation"},  // a running delivery skips its step
+        {0, 0, false, 4, "SodaStation"},  // step 0 asks for tier 1
+        {0, 0, true, 4, "HotdogStation"}, // a running delivery skips its step
         {1, 0, false, 4, "HotdogStation"},
-        {1, 1, false, 4, "SodaStation"},   // step 2: tier 2
-        {0, 0, true, 0, ""},               // HotdogStation locked, SodaStation delivering
-        {2, 1, false, 4, ""},              // every step done
+        {1, 1, false, 4, "SodaStation"}, // step 2: tier 2
+        {0, 0, true, 0, ""},             // HotdogStation locked, SodaStation delivering
+        {2, 1, false, 4, ""},            // every step done
         {3, 2, false, 4, ""},
     };
     for (const auto& row : rows) {

@@ -1,7 +1,7 @@
+#include "meta/upgrades/UpgradeValues.h"
 #include "core/persistence/StateMigrator.h"
 #include "core/utils/XmlUtils.h"
 #include "game/upgrades/UpgradeTestSupport.h"
-#include "meta/upgrades/UpgradeValues.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +54,7 @@ TEST_F(UpgradeValuesTest, TheShippedShopGivesEveryValueAtEveryTier) {
         std::shared_ptr<AUpgradeableAsset> asset;
         ASSERT_TRUE(UpgradeValues::TryGetUpgradableAsset(row.Type, row.Attribute, asset));
         for (int tier = -1; tier <= 4; ++tier)
-            EXPECT_FLOAT_EQ(asset->GetShopItemValue(tier), row.Shop[static_cast<std::size_t>(tier + 1)])
-                << asset->ResourcePath() << " tier " << tier;
+            EXPECT_FLOAT_EQ(asset->GetShopItemValue(tier), row.Shop[static_cast<std::size_t>(tier + 1)]) << asset->ResourcePath() << " tier " << tier;
     }
 
     // Gameplay reads at the owned tier; not owned reads tier 0.

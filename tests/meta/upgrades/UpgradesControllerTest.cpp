@@ -11,8 +11,8 @@ namespace QuarvelTest {
 namespace {
 
 using namespace UpgradesFakes;
-using Quarvel::Meta::UpgradeType;
 using Quarvel::Core::State::PriceInfo;
+using Quarvel::Meta::UpgradeType;
 
 bool Has(const Journal& log, const std::string& entry) { return std::find(log.begin(), log.end(), entry) != log.end(); }
 
@@ -21,20 +21,19 @@ class UpgradesControllerTest : public UpgradesWorld {};
 // Each tier of the small shop bought with enough money and with a currency short by one.
 TEST_F(UpgradesControllerTest, BuyingEachTierTakesItsPriceOrNothing) {
     struct Row {
-        int Owned;          // owned tier before the purchase
-        PriceInfo Balance;  // before the purchase
+        int Owned;         // owned tier before the purchase
+        PriceInfo Balance; // before the purchase
         bool Bought;
         PriceInfo After;
-        bool Delivering;    // a timer runs instead of the tier arriving
+        bool Delivering; // a timer runs instead of the tier arriving
     };
     const Row rows[] = {
-        {0, {100, 0}, true, {0, 0}, true},     // tier 1: 100 coins, 120 minutes
-        {0, {99, 50}, false, {99, 50}, false}, // a coin short
-        {1, {200, 5}, true, {0, 0}, false},    // tier 2: 200 coins and 5 crystals, at once
-        {1, {500, 4}, false, {500, 4}, false}, // a crystal short
-        {1, {199, 9}, false, {199, 9}, false},
-        {2, {300, 0}, true, {0, 0}, true},     // tier 3: 300 coins, 30 minutes
-        {3, {9999, 99}, false, {9999, 99}, false}, // the last tier is owned
+        {0, {100, 0}, true, {0, 0}, true},                                            // tier 1: 100 coins, 120 minutes
+        {0, {99, 50}, false, {99, 50}, false},                                        // a coin short
+        {1, {200, 5}, true, {0, 0}, false},                                           // tier 2: 200 coins and 5 crystals, at once
+        {1, {500, 4}, false, {500, 4}, false},                                        // a crystal short
+        {1, {199, 9}, false, {199, 9}, false},     {2, {300, 0}, true, {0, 0}, true}, // tier 3: 300 coins, 30 minutes
+        {3, {9999, 99}, false, {9999, 99}, false},                                    // the last tier is owned
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(fmt::format("owned {} balance {}", row.Owned, row.Balance.ToString()));
@@ -272,7 +271,7 @@ TEST_F(UpgradesControllerTest, IdsAndTypes) {
 
 struct BadSave {
     const char* Name;
-    std::string Element;   // the "upgrades" element's children
+    std::string Element; // the "upgrades" element's children
     int Tier, Packed;
     bool Running;
 };
@@ -293,14 +292,16 @@ TEST_P(UpgradesLoadTest, ABadRecordLoadsSoundWithOneWarning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, UpgradesLoadTest,
-    ::testing::Values(
-        BadSave{"TierPastTheLast", R"(<upgrade id="SodaStation" name="SodaStation" tier="9"/>)", 3, 0, false},
-        BadSave{"TierBelowNone", R"(<upgrade id="SodaStation" name="SodaStation" tier="-4"/>)", -1, 0, false},
-        BadSave{"PackedBeyondTheLast", R"(<upgrade id="SodaStation" name="SodaStation" tier="2" packed="3"/>)", 2, 1, false},
-        // Starts an hour after the clock: it restarts now with its full length.
-        BadSave{"TimerInTheFuture", R"(<upgrade id="SodaStation" name="SodaStation" tier="0" start_time="1767229200" delta_time="60000"/>)", 0, 0, true},
-        BadSave{"NegativeTimer", R"(<upgrade id="SodaStation" name="SodaStation" tier="0" start_time="1767225000" delta_time="-60000"/>)", 0, 0, false},
-        BadSave{"UnknownUpgrade", R"(<upgrade id="SodaStation" name="SodaStation" tier="1"/><upgrade id="Tower" name="Tower" tier="1"/>)", 1, 0, false}),
+    ::testing::Values(BadSave{"TierPastTheLast", R"(<upgrade id="SodaStation" name="SodaStation" tier="9"/>)", 3, 0, false},
+                      BadSave{"TierBelowNone", R"(<upgrade id="SodaStation" name="SodaStation" tier="-4"/>)", -1, 0, false},
+                      BadSave{"PackedBeyondTheLast", R"(<upgrade id="SodaStation" name="SodaStation" tier="2" packed="3"/>)", 2, 1, false},
+                      // Starts an hour after the clock: it restarts now with its full length.
+                      BadSave{"TimerInTheFuture",
+                              R"(<upgrade id="SodaStation" name="SodaStation" tier="0" start_time="1767229200" delta_time="60000"/>)", 0, 0, true},
+                      BadSave{"NegativeTimer",
+                              R"(<upgrade id="SodaStation" name="SodaStation" tier="0" start_time="1767225000" delta_time="-60000"/>)", 0, 0, false},
+                      BadSave{"UnknownUpgrade",
+                              R"(<upgrade id="SodaStation" name="SodaStation" tier="1"/><upgrade id="Tower" name="Tower" tier="1"/>)", 1, 0, false}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 } // namespace

@@ -79,8 +79,8 @@ protected:
 
     template <typename E, typename F>
     void Listen(F text) {
-        Ostrel::Events::EventManager::Subscribe<E>(nullptr, Ostrel::Events::EventManager::Action<E>::FromCallable(
-                                                                [this, text](const E& e) { Log.push_back(text(e)); }));
+        Ostrel::Events::EventManager::Subscribe<E>(
+            nullptr, Ostrel::Events::EventManager::Action<E>::FromCallable([this, text](const E& e) { Log.push_back(text(e)); }));
     }
 
     static Upgrades& Controller() { return *Upgrades::Instance(); }

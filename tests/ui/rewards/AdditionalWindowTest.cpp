@@ -1,8 +1,8 @@
 #include "ui/rewards/RewardWindowWorld.h"
 
+#include "ui/widgets/StoreReadiness.h"
 #include "ui/windows/additional/AdditionalGoods.h"
 #include "ui/windows/additional/AdditionalWindow.h"
-#include "ui/widgets/StoreReadiness.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,8 @@ protected:
         Quarvel::UI::AdditionalGoods::SetShopOpener([this](const std::string& source) { Log.push_back("shop " + source); });
     }
     std::shared_ptr<AdditionalWindow> Open(int crystals, std::function<void(AdditionalWindow&)> show) {
-        StartWithWindows(fmt::format(R"(<root version="4"><balance start_balance_applied="True" softCurrency="0" hardCurrency="{}"/></root>)", crystals));
+        StartWithWindows(
+            fmt::format(R"(<root version="4"><balance start_balance_applied="True" softCurrency="0" hardCurrency="{}"/></root>)", crystals));
         WindowManager::ShowWindow<AdditionalWindow>(std::move(show));
         StepUntil([] { return Shown<AdditionalWindow>() != nullptr; });
         Log.clear();
@@ -45,7 +46,9 @@ protected:
         return Shown<AdditionalWindow>();
     }
     bool Buy() { return Driver.Tap("UICanvas/AdditionalWindow/Panel/BuyButton"); }
-    bool Closed() { return StepUntil([] { return !WindowManager::Instance().HasWindows(); }); }
+    bool Closed() {
+        return StepUntil([] { return !WindowManager::Instance().HasWindows(); });
+    }
     std::shared_ptr<FakeGoods> Goods;
 };
 
@@ -90,8 +93,9 @@ TEST_F(AdditionalWindowTest, ABoosterPackIsBoughtAddedAndActivatedInOneWrite) {
     EXPECT_EQ(Driver.LabelText("UICanvas/AdditionalWindow/Panel/Booster/Count"), fmt::format("x{}", info.PackAmount));
     EXPECT_EQ(Driver.LabelTerm("UICanvas/AdditionalWindow/Panel/Title"), "Boosters/Drone/Name");
     ASSERT_TRUE(Buy());
-    EXPECT_EQ(Log, (Journal{fmt::format("BalanceChange (0,{})", 1000 - info.PriceCryst), fmt::format("crystals_flow -{} buy_booster", info.PriceCryst),
-                            fmt::format("booster Drone {} 'crystal_exchange' ''", info.PackAmount), "activate Drone", "write"}));
+    EXPECT_EQ(Log,
+              (Journal{fmt::format("BalanceChange (0,{})", 1000 - info.PriceCryst), fmt::format("crystals_flow -{} buy_booster", info.PriceCryst),
+                       fmt::format("booster Drone {} 'crystal_exchange' ''", info.PackAmount), "activate Drone", "write"}));
     EXPECT_TRUE(Closed());
 }
 

@@ -102,8 +102,9 @@ TEST_F(RewardLobbyTest, TheBackKeyOpensTheWaitingChestAndThenTakesItsRewards) {
 TEST_F(RewardLobbyTest, TheReturningPlayerCampaignRunsFromTheWelcomeToTheChest) {
     AtDay(100);
     Gateways->Locked.insert(Quarvel::Core::State::LockId::DailyBonus);
-    auto menu = OpenMenu(SaveAt(12, fmt::format(R"(<player_return player_type="None" last_session_time="{}" base_reward_confirmed="False" wins="0" shown_wins="0"/>)",
-                                                UnixAt(92))));
+    auto menu = OpenMenu(
+        SaveAt(12, fmt::format(R"(<player_return player_type="None" last_session_time="{}" base_reward_confirmed="False" wins="0" shown_wins="0"/>)",
+                               UnixAt(92))));
     ASSERT_TRUE(menu);
     EXPECT_FALSE(Driver.IsVisible("UICanvas/StartMenuWindow/PlayerReturn"));
     ASSERT_TRUE(StepUntil([] { return Shown<PlayerReturnStartWindow>() != nullptr; }));
@@ -142,8 +143,9 @@ TEST_F(RewardLobbyTest, TheReturningPlayerCampaignRunsFromTheWelcomeToTheChest) 
 TEST_F(RewardLobbyTest, ALockedFeatureHidesTheWidgetWhileACampaignIsStored) {
     Gateways->Locked.insert(Quarvel::Core::State::LockId::DailyBonus);
     Gateways->Locked.insert(Quarvel::Core::State::LockId::PlayerReturn);
-    auto menu = OpenMenu(SaveAt(12, fmt::format(R"(<player_return player_type="Day_07" last_session_time="{}" base_reward_confirmed="True" wins="1" shown_wins="1"/>)",
-                                                UnixAt(0))));
+    auto menu = OpenMenu(
+        SaveAt(12, fmt::format(R"(<player_return player_type="Day_07" last_session_time="{}" base_reward_confirmed="True" wins="1" shown_wins="1"/>)",
+                               UnixAt(0))));
     ASSERT_TRUE(menu);
     EXPECT_FALSE(Driver.IsVisible("UICanvas/StartMenuWindow/PlayerReturn"));
 }
@@ -180,13 +182,13 @@ TEST_P(ChestBracketTest, TheShownBracketAndItsFill) {
     EXPECT_FLOAT_EQ(bracket.Fill, GetParam().Fill);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Brackets, ChestBracketTest,
-    ::testing::Values(BracketCase{"FirstBracket", {}, 9, 0, 2, 0, 18, 0.5f},
-                      BracketCase{"SecondOnceTheThirdChestIsTaken", {"5", "11", "18"}, 27, 3, 5, 18, 36, 0.5f},
-                      BracketCase{"SecondStaysWhenNoFourthBracketExists", {"5", "11", "18", "25", "31", "36"}, 40, 3, 5, 18, 36, 1.0f},
-                      BracketCase{"ShortListIsOneBracket", {}, 8, 0, 1, 0, 11, 8.0f / 11.0f}),
-    [](const ::testing::TestParamInfo<BracketCase>& param) { return std::string(param.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Brackets, ChestBracketTest,
+                         ::testing::Values(BracketCase{"FirstBracket", {}, 9, 0, 2, 0, 18, 0.5f},
+                                           BracketCase{"SecondOnceTheThirdChestIsTaken", {"5", "11", "18"}, 27, 3, 5, 18, 36, 0.5f},
+                                           BracketCase{
+                                               "SecondStaysWhenNoFourthBracketExists", {"5", "11", "18", "25", "31", "36"}, 40, 3, 5, 18, 36, 1.0f},
+                                           BracketCase{"ShortListIsOneBracket", {}, 8, 0, 1, 0, 11, 8.0f / 11.0f}),
+                         [](const ::testing::TestParamInfo<BracketCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(ChestBracketTest, ABracketOfOneLevelAtTheStartIsFullWithoutDividingByZero) {
     Start(SaveAt(0));

@@ -21,7 +21,10 @@ constexpr const char* Panel = "UICanvas/SettingsWindow/Panel/";
 class FakePush final : public Quarvel::UI::IPushSwitch {
 public:
     bool EnablePush() const override { return Enabled; }
-    void SetPushEnabled(bool enabled) override { Enabled = enabled; ++Changes; }
+    void SetPushEnabled(bool enabled) override {
+        Enabled = enabled;
+        ++Changes;
+    }
     bool Enabled = false;
     int Changes = 0;
 };

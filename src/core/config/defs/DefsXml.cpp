@@ -27,8 +27,6 @@ pugi::xml_node RequireElement(pugi::xml_node node, const char* name, const char*
     return node;
 }
 
-void ThrowDuplicateKey(const std::string& key) {
-    throw Utils::ArgumentException("An item with the same key has already been added. Key: " + key);
-}
+void ThrowDuplicateKey(const std::string& key) { throw Utils::ArgumentException("An item with the same key has already been added. Key: " + key); }
 
 } // namespace Quarvel::Core::Defs::DefsXml

@@ -23,8 +23,8 @@ enum class ObjectiveType : std::int32_t {
     DONT_LOSE_CALLS = 6,
 };
 
-QUARVEL_ENUM_NAMES(ObjectiveType, "Quarvel.Core.Defs.LevelsDefs+GoalInfo+ObjectiveType", NO_TRASH, CLIENTS, LIKES, EMOJI,
-                   FULL_ORDER_ONLY, SCORE, DONT_LOSE_CALLS)
+QUARVEL_ENUM_NAMES(ObjectiveType, "Quarvel.Core.Defs.LevelsDefs+GoalInfo+ObjectiveType", NO_TRASH, CLIENTS, LIKES, EMOJI, FULL_ORDER_ONLY, SCORE,
+                   DONT_LOSE_CALLS)
 
 // The goals of one level.
 class GoalInfo {

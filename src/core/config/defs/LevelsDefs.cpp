@@ -14,8 +14,8 @@ namespace Quarvel::Core::Defs {
 GoalInfo::GoalInfo() { FillObjectives(); }
 
 GoalInfo::GoalInfo(const ::Quarvel::Configs::GoalConfigData& goals)
-    : Score(goals.GoldScore), ClientsCount(goals.CallsCount), LikesCount(goals.LikesCount), EmojiCount(goals.SmilesCount),
-      NoTrash(goals.NoTrash), DontLoseCalls(goals.DontLoseCalls), FullOrderOnly(goals.FullOrderOnly) {
+    : Score(goals.GoldScore), ClientsCount(goals.CallsCount), LikesCount(goals.LikesCount), EmojiCount(goals.SmilesCount), NoTrash(goals.NoTrash),
+      DontLoseCalls(goals.DontLoseCalls), FullOrderOnly(goals.FullOrderOnly) {
     FillObjectives();
 }
 
@@ -78,15 +78,14 @@ LevelInfo LevelInfo::FromConfigData(std::shared_ptr<const ::Quarvel::Configs::Le
     // The generator fills its food pool by repeating the deck's pattern: an empty pattern
     // would never fill it.
     if (generated > 0 && (!data->OrdersDeck || data->OrdersDeck->foods.empty())) {
-        throw DefsException(fmt::format("LevelsDefs.LevelInfo. Level {0}: {1} orders to generate but the order deck {2} has no foods",
-                                        data->Id, generated,
-                                        data->OrdersDeck ? "'" + data->OrdersDeck->ResourcePath() + "'" : std::string("is missing and")));
+        throw DefsException(fmt::format("LevelsDefs.LevelInfo. Level {0}: {1} orders to generate but the order deck {2} has no foods", data->Id,
+                                        generated, data->OrdersDeck ? "'" + data->OrdersDeck->ResourcePath() + "'" : std::string("is missing and")));
     }
     const std::int32_t recycles = data->RecycleCount - tutorialDishes;
     level._generatedRecycles = std::clamp(recycles, 0, generated);
     if (recycles > generated) {
-        Engine::Log::Warning("LevelsDefs.LevelInfo. Level {0}: {1} orders with dishes but only {2} generated orders; using {2}", data->Id,
-                             recycles, generated);
+        Engine::Log::Warning("LevelsDefs.LevelInfo. Level {0}: {1} orders with dishes but only {2} generated orders; using {2}", data->Id, recycles,
+                             generated);
     }
     return level;
 }

@@ -59,9 +59,9 @@ public:
             try {
                 result.push_back(convert(items[i]));
             } catch (const std::exception&) {
-                std::throw_with_nested(SheetConversionException(
-                    "Failed to convert " + std::string(SheetTypeName<TIn>::Value) + "[" + std::to_string(i) + "] `" +
-                    Json::Write(items[i]).dump() + "` to " + std::string(SheetTypeName<TOut>::Value)));
+                std::throw_with_nested(SheetConversionException("Failed to convert " + std::string(SheetTypeName<TIn>::Value) + "[" +
+                                                                std::to_string(i) + "] `" + Json::Write(items[i]).dump() + "` to " +
+                                                                std::string(SheetTypeName<TOut>::Value)));
             }
         }
         return result;

@@ -16,8 +16,7 @@ namespace Quarvel::Configs::GoogleSheets {
 template <typename T>
 class AConfigDataFromSheetsProvider : public IConfigDataProvider<T> {
 public:
-    explicit AConfigDataFromSheetsProvider(const std::string& sheetJson)
-        : AConfigDataFromSheetsProvider(GoogleSheetData::FromJsonText(sheetJson)) {}
+    explicit AConfigDataFromSheetsProvider(const std::string& sheetJson) : AConfigDataFromSheetsProvider(GoogleSheetData::FromJsonText(sheetJson)) {}
     explicit AConfigDataFromSheetsProvider(std::shared_ptr<GoogleSheetData> sheet_) : sheet(std::move(sheet_)) {
         if (!sheet) throw Core::Utils::ArgumentNullException("sheet");
     }

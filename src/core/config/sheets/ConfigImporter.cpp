@@ -45,8 +45,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 // Written beside the target and moved over it, so a failed write leaves the old asset whole.
-std::filesystem::path WriteAsset(const std::filesystem::path& assetsDir, const std::string& resourcePath,
-                                 const nlohmann::json& content) {
+std::filesystem::path WriteAsset(const std::filesystem::path& assetsDir, const std::string& resourcePath, const nlohmann::json& content) {
     const auto file = assetsDir / (resourcePath + ".json");
     std::filesystem::create_directories(file.parent_path());
     auto temporary = file;
@@ -141,8 +140,7 @@ ImportReport ConfigImporter::Run(const ImportOptions& options) {
     }
     if (levels) report.Written.push_back(WriteAsset(options.AssetsDir, LevelsListAsset::DefaultResourcePath, levels->ToJson()));
     if (notifications) {
-        report.Written.push_back(
-            WriteAsset(options.AssetsDir, NotificationsListAsset::DefaultResourcePath, notifications->ToJson()));
+        report.Written.push_back(WriteAsset(options.AssetsDir, NotificationsListAsset::DefaultResourcePath, notifications->ToJson()));
     }
     return report;
 }

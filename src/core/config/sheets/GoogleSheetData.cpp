@@ -23,14 +23,13 @@ void RequireUtf8(const std::string& cell, std::string_view tabName, std::size_t 
     try {
         (void)nlohmann::json(cell).dump();
     } catch (const nlohmann::json::type_error&) {
-        throw std::invalid_argument("CSV tab `" + std::string(tabName) + "` line " + std::to_string(line) + ": field `" + field + "` is not UTF-8 text");
+        throw std::invalid_argument("CSV tab `" + std::string(tabName) + "` line " + std::to_string(line) + ": field `" + field +
+                                    "` is not UTF-8 text");
     }
 }
 
 bool IsBlankRow(const std::vector<std::string>& row) {
-    return std::all_of(row.begin(), row.end(), [](const std::string& cell) {
-        return cell.find_first_not_of(" \t\r\n") == std::string::npos;
-    });
+    return std::all_of(row.begin(), row.end(), [](const std::string& cell) { return cell.find_first_not_of(" \t\r\n") == std::string::npos; });
 }
 
 } // namespace
@@ -120,8 +119,7 @@ std::string CsvToTabItems(std::string_view csv, std::string_view tabName) {
             if (IsBlankRow(rows[r])) continue;
             if (rows[r].size() > header.size()) {
                 throw std::invalid_argument("CSV tab `" + std::string(tabName) + "` line " + std::to_string(r + 1) + ": " +
-                                            std::to_string(rows[r].size()) + " fields, the header has " +
-                                            std::to_string(header.size()));
+                                            std::to_string(rows[r].size()) + " fields, the header has " + std::to_string(header.size()));
             }
             nlohmann::json item = nlohmann::json::object();
             for (std::size_t c = 0; c < rows[r].size(); ++c) {

@@ -17,7 +17,6 @@ std::string DescribeWithCauses(const std::exception& error) {
     return text;
 }
 
-
 std::vector<Game::FoodType> OrdersListTabItem::SelectOrderItems(const OrdersListTabItem& tabItem) {
     std::vector<Game::FoodType> foods;
     for (const std::string* item : {&tabItem.OrderItem_1, &tabItem.OrderItem_2, &tabItem.OrderItem_3}) {

@@ -1,7 +1,7 @@
 #include "core/config/sheets/SheetsDownload.h"
 
-#include "engine/net/BlockingGet.h"
 #include "engine/Log.h"
+#include "engine/net/BlockingGet.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -11,9 +11,7 @@ namespace Quarvel::Configs::GoogleSheets {
 
 namespace {
 
-bool IsUrlSafeBase64(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-}
+bool IsUrlSafeBase64(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_'; }
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -21,8 +19,7 @@ std::string Environment(const char* name) {
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
 }
 
 } // namespace

@@ -18,7 +18,8 @@ void ChestRewardPlaceHolder::Setup(const Core::State::RewardInfo& reward) {
     if (!rewardIcons) rewardIcons = Engine::Resources::Load<Configs::RewardIconsAsset>(DefaultIconsPath);
     std::string sprite;
     if (!rewardIcons || !rewardIcons->TryGetValue(reward.RewardType, sprite)) {
-        throw std::runtime_error(Core::Utils::Format("Icon {0} not found", Core::Utils::EnumTraits<Core::State::RewardType>::ToString(reward.RewardType)));
+        throw std::runtime_error(
+            Core::Utils::Format("Icon {0} not found", Core::Utils::EnumTraits<Core::State::RewardType>::ToString(reward.RewardType)));
     }
     if (icon) {
         icon->SetSprite(sprite);

@@ -35,7 +35,8 @@ void SetActive(const std::shared_ptr<Engine::GameObject>& object, bool active) {
 }
 } // namespace
 
-void ChestWindow::Configure(const std::string& chestBlueprint, const std::vector<Core::State::RewardInfo>* rewards, std::function<void()> onReceiveButtonClick) {
+void ChestWindow::Configure(const std::string& chestBlueprint, const std::vector<Core::State::RewardInfo>* rewards,
+                            std::function<void()> onReceiveButtonClick) {
     if (chestBlueprint.empty()) throw std::invalid_argument("chestBlueprint == null!");
     if (!rewards) throw std::invalid_argument("rewardData == null!");
     getButtonClicked = false;
@@ -53,10 +54,12 @@ void ChestWindow::Configure(const std::string& chestBlueprint, const std::vector
     _commandCreator = std::make_shared<CallbackCommandCreator>([weak]() -> ICommandCreator::Command {
         auto self = weak.lock();
         if (!self) return {};
-        if (self->tapText && self->tapText->ActiveSelf() && !self->openedOnce) return [weak] {
+        if (self->tapText && self->tapText->ActiveSelf() && !self->openedOnce)
+            return [weak] {
                 if (auto s = weak.lock()) s->Tap();
             };
-        if (self->GetBtnEnabled()) return [weak] {
+        if (self->GetBtnEnabled())
+            return [weak] {
                 if (auto s = weak.lock()) s->OnGet();
             };
         return {};
@@ -69,9 +72,7 @@ bool ChestWindow::Configure(const std::string& chestBlueprint, std::function<voi
     return true;
 }
 
-bool ChestWindow::GetBtnEnabled() const {
-    return getBtn && getBtn->GetGameObject()->ActiveInHierarchy() && getBtn->IsInteractable();
-}
+bool ChestWindow::GetBtnEnabled() const { return getBtn && getBtn->GetGameObject()->ActiveInHierarchy() && getBtn->IsInteractable(); }
 
 void ChestWindow::Show(bool flag) {
     userFlowAnaliticsIsActive = flag;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Routine.h"
-#include "engine/ui/UIEvent.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/UIEvent.h"
 #include "meta/RewardInfo.h"
 #include "ui/AWindow.h"
 #include "ui/ICommandCreator.h"
@@ -29,18 +29,19 @@ class RewardChestAnimator;
 // and Get runs the caller's receive action once and closes the window.
 class ChestWindow final : public AWindow, public Engine::UI::IPointerClickHandler, public ICommandCreatorHolder {
 public:
-    std::shared_ptr<Engine::GameObject> layout;         // parent of the reward slots
+    std::shared_ptr<Engine::GameObject> layout; // parent of the reward slots
     std::shared_ptr<Engine::GameObject> tapText;
     std::shared_ptr<Engine::UI::Button> getBtn;
     std::shared_ptr<ChestWindowSceneAnimator> sceneAnimator;
-    std::shared_ptr<Engine::GameObject> chestPosition;  // parent of the chest
+    std::shared_ptr<Engine::GameObject> chestPosition;                                   // parent of the chest
     std::string placeHolder = "UserInterface/Blueprints/Rewards/ChestRewardPlaceHolder"; // the slot blueprint
     float landingTime = 0.2f;
     float landingDelayBetweenPlaceholders = 0.05f;
     float intervalBetweenLandingAndFlipping = 0.6f;
 
     // Throws std::invalid_argument "chestBlueprint == null!" or "rewardData == null!".
-    void Configure(const std::string& chestBlueprint, const std::vector<Core::State::RewardInfo>* rewardData, std::function<void()> onReceiveButtonClick);
+    void Configure(const std::string& chestBlueprint, const std::vector<Core::State::RewardInfo>* rewardData,
+                   std::function<void()> onReceiveButtonClick);
     // The rewards of the current level's chapter chest.
     bool Configure(const std::string& chestBlueprint, std::function<void()> onReceiveCallback);
     void Show(bool userFlowAnaliticsIsActive);

@@ -81,7 +81,8 @@ void PlayerReturnProgressWindow::Show() {
 
 void PlayerReturnFinishWindow::RegisterAnimationEvents() {
     static std::once_flag once;
-    std::call_once(once, [] { Engine::Motion::AnimationEvents::Register("OnChestAnimationFinished", &PlayerReturnFinishWindow::OnChestAnimationFinished); });
+    std::call_once(
+        once, [] { Engine::Motion::AnimationEvents::Register("OnChestAnimationFinished", &PlayerReturnFinishWindow::OnChestAnimationFinished); });
 }
 
 void PlayerReturnFinishWindow::Show() {

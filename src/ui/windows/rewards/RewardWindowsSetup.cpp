@@ -1,34 +1,34 @@
 #include "ui/windows/rewards/RewardWindowsSetup.h"
 
+#include "core/components/SemiEllipseLayout.h"
 #include "engine/blueprints/BlueprintRegistry.h"
 #include "engine/localization/LocalizationParamsManager.h"
 #include "engine/motion/Animator.h"
-#include "meta/rewards/RewardWindows.h"
-#include "ui/WindowManager.h"
-#include "ui/WindowController.h"
-#include "events/EventManager.h"
-#include "events/WindowEvents.h"
-#include "ui/windows/rewards/DailyBonusRewardItem.h"
-#include "ui/windows/rewards/DailyBonusWindow.h"
-#include "ui/windows/additional/AdditionalWindow.h"
-#include "ui/windows/additional/LoadingScreen.h"
-#include "ui/windows/rewards/PlayerReturnWindows.h"
-#include "ui/widgets/ChapterChestWidget.h"
-#include "ui/widgets/PlayerReturnWidget.h"
-#include "ui/widgets/RewardLobbySteps.h"
-#include "ui/widgets/StoreReadiness.h"
-#include "ui/windows/rewards/ChestRewardPlaceHolder.h"
-#include "ui/windows/rewards/ChestWindow.h"
-#include "ui/windows/rewards/RewardChestAnimator.h"
-#include "core/components/SemiEllipseLayout.h"
-#include "ui/windows/rewards/RateUsWindow.h"
-#include "ui/windows/settings/SettingsButtons.h"
-#include "ui/windows/settings/SettingsWindow.h"
-#include "ui/windows/settings/ToggleButton.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "events/EventManager.h"
+#include "events/WindowEvents.h"
+#include "meta/rewards/RewardWindows.h"
+#include "ui/WindowController.h"
+#include "ui/WindowManager.h"
+#include "ui/widgets/ChapterChestWidget.h"
+#include "ui/widgets/PlayerReturnWidget.h"
+#include "ui/widgets/RewardLobbySteps.h"
+#include "ui/widgets/StoreReadiness.h"
+#include "ui/windows/additional/AdditionalWindow.h"
+#include "ui/windows/additional/LoadingScreen.h"
+#include "ui/windows/rewards/ChestRewardPlaceHolder.h"
+#include "ui/windows/rewards/ChestWindow.h"
+#include "ui/windows/rewards/DailyBonusRewardItem.h"
+#include "ui/windows/rewards/DailyBonusWindow.h"
+#include "ui/windows/rewards/PlayerReturnWindows.h"
+#include "ui/windows/rewards/RateUsWindow.h"
+#include "ui/windows/rewards/RewardChestAnimator.h"
+#include "ui/windows/settings/SettingsButtons.h"
+#include "ui/windows/settings/SettingsWindow.h"
+#include "ui/windows/settings/ToggleButton.h"
 
 namespace Quarvel::UI {
 
@@ -61,12 +61,16 @@ void RegisterRewardWindowBlueprints(Engine::BlueprintRegistry& registry) {
     registry.Register<SwitchLangButton>("SwitchLangButton").Ref("label", &SwitchLangButton::label).Ref("btn", &SwitchLangButton::btn, false);
     registry.Register<ReviewButton>("ReviewButton").Ref("button", &ReviewButton::button, false);
     registry.Register<SettingsButton>("SettingsButton").ObjectRef("notif", &SettingsButton::notif, false).Ref("btn", &SettingsButton::btn, false);
-    registry.Register<SettingsWindow>("SettingsWindow").Ref("userIdLabel", &SettingsWindow::userIdLabel).Ref("versionLabel", &SettingsWindow::versionLabel);
+    registry.Register<SettingsWindow>("SettingsWindow")
+        .Ref("userIdLabel", &SettingsWindow::userIdLabel)
+        .Ref("versionLabel", &SettingsWindow::versionLabel);
     registry.Register<Utils::ManualSemiEllipseLayout>("ManualSemiEllipseLayout")
         .Field("SemiMajorAxis", &Utils::ManualSemiEllipseLayout::SemiMajorAxis)
         .Field("SemiMinorAxis", &Utils::ManualSemiEllipseLayout::SemiMinorAxis);
-    registry.Register<RewardChestAnimator>("RewardChestAnimator").Ref("animator", static_cast<std::shared_ptr<Engine::Motion::Animator> RewardChestAnimator::*>(&Common::StateAnimator::animator));
-    registry.Register<ChestWindowSceneAnimator>("ChestWindowSceneAnimator").Ref("animator", static_cast<std::shared_ptr<Engine::Motion::Animator> ChestWindowSceneAnimator::*>(&Common::StateAnimator::animator));
+    registry.Register<RewardChestAnimator>("RewardChestAnimator")
+        .Ref("animator", static_cast<std::shared_ptr<Engine::Motion::Animator> RewardChestAnimator::*>(&Common::StateAnimator::animator));
+    registry.Register<ChestWindowSceneAnimator>("ChestWindowSceneAnimator")
+        .Ref("animator", static_cast<std::shared_ptr<Engine::Motion::Animator> ChestWindowSceneAnimator::*>(&Common::StateAnimator::animator));
     registry.Register<ChestRewardPlaceHolder>("ChestRewardPlaceHolder")
         .Ref("title", &ChestRewardPlaceHolder::title, false)
         .Ref("icon", &ChestRewardPlaceHolder::icon)

@@ -1,7 +1,7 @@
+#include "core/config/defs/DefsController.h"
 #include "core/GameState.h"
 #include "core/config/LevelsListAsset.h"
 #include "core/config/RegionsConfigAsset.h"
-#include "core/config/defs/DefsController.h"
 #include "events/MetaEvents.h"
 #include "meta/RegionsLayout.h"
 #include "support/TestWorld.h"

@@ -21,9 +21,8 @@ using Quarvel::Game::FoodType;
 namespace State = Quarvel::Core::State;
 namespace Configs = Quarvel::Configs;
 
-const std::string Required =
-    "<player_return><reward_replacement type='Coin' count='5'/></player_return>"
-    "<daily_bonus><tier name='Day_0'><base_reward><reward type='Coin' count='100'/></base_reward></tier></daily_bonus>";
+const std::string Required = "<player_return><reward_replacement type='Coin' count='5'/></player_return>"
+                             "<daily_bonus><tier name='Day_0'><base_reward><reward type='Coin' count='100'/></base_reward></tier></daily_bonus>";
 
 std::shared_ptr<DefsHolder> Defs(const std::string& sections) { return DefsHolder::CreateFromText("<root>" + sections + Required + "</root>"); }
 
@@ -83,36 +82,37 @@ struct ErrorCase {
 
 class DefsErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
-TEST_P(DefsErrorTest, EndsTheLoadWithItsMessage) {
-    EXPECT_EQ(ErrorOf("<root>" + GetParam().Sections + Required + "</root>"), GetParam().Message);
-}
+TEST_P(DefsErrorTest, EndsTheLoadWithItsMessage) { EXPECT_EQ(ErrorOf("<root>" + GetParam().Sections + Required + "</root>"), GetParam().Message); }
 
 INSTANTIATE_TEST_SUITE_P(
     Defs, DefsErrorTest,
-    ::testing::Values(
-        ErrorCase{"ScoreNamesNoObjective", "<customer_order_defs><score id='speed' value='1'/></customer_order_defs>",
-                  "Cannot convert to Quarvel.Core.Defs.LevelsDefs+GoalInfo+ObjectiveType from string 'speed'"},
-        ErrorCase{"ScoreInTwoCases", "<customer_order_defs><score id='likes'/><score id='LIKES'/></customer_order_defs>",
-                  "An item with the same key has already been added. Key: LIKES"},
-        ErrorCase{"ScoreWithoutId", "<customer_order_defs><score value='1'/></customer_order_defs>",
-                  "XmlUtils. GetNotEmptyStringAttr. string attribute wrong(id)"},
-        ErrorCase{"TwoStationsOfAFood", "<stations><food_station food_type='soda'/><food_station food_type='SODA'/></stations>",
-                  "An item with the same key has already been added. Key: SODA"},
-        ErrorCase{"ChestSourceMissing",
-                  "<progress_rewards><progress_reward id='36'/><progress_reward id='39'/><progress_reward id='43'/><progress_reward id='47'/></progress_rewards>",
-                  "cant find reward by id 50"},
-        ErrorCase{"ChestGeneratedIdDefined",
-                  "<progress_rewards><progress_reward id='36'/><progress_reward id='39'/><progress_reward id='43'/><progress_reward id='47'/>"
-                  "<progress_reward id='50'/><progress_reward id='56'/></progress_rewards>",
-                  "An item with the same key has already been added. Key: 56"},
-        ErrorCase{"AdWithoutType", "<ads><ad_types><ad name='TELEVISOR'/></ad_types></ads>", "XmlUtils. GetNotEmptyStringAttr. string attribute wrong(type)"},
-        ErrorCase{"AdOfNoKind", "<ads><ad_types><ad type='banner'/></ad_types></ads>",
-                  "Requested value 'BANNER' was not found in Quarvel.Core.State.AdTypes."},
-        ErrorCase{"PlayerOfNoKind", "<player_return><player type='Day_99'/></player_return>",
-                  "Cannot convert to Quarvel.Core.State.ReturnedPlayerType from string 'Day_99'"},
-        ErrorCase{"PlayerWithoutMainReward", "<player_return><player type='Day_02'><base_reward/></player></player_return>",
-                  "ReturnedPlayerInfo. Required element 'main_reward' is missing"},
-        ErrorCase{"TierWithoutReward", "<daily_bonus><tier name='Day_1'/></daily_bonus>", "DailyBonusInfo. Required element 'base_reward' is missing"}),
+    ::testing::Values(ErrorCase{"ScoreNamesNoObjective", "<customer_order_defs><score id='speed' value='1'/></customer_order_defs>",
+                                "Cannot convert to Quarvel.Core.Defs.LevelsDefs+GoalInfo+ObjectiveType from string 'speed'"},
+                      ErrorCase{"ScoreInTwoCases", "<customer_order_defs><score id='likes'/><score id='LIKES'/></customer_order_defs>",
+                                "An item with the same key has already been added. Key: LIKES"},
+                      ErrorCase{"ScoreWithoutId", "<customer_order_defs><score value='1'/></customer_order_defs>",
+                                "XmlUtils. GetNotEmptyStringAttr. string attribute wrong(id)"},
+                      ErrorCase{"TwoStationsOfAFood", "<stations><food_station food_type='soda'/><food_station food_type='SODA'/></stations>",
+                                "An item with the same key has already been added. Key: SODA"},
+                      ErrorCase{"ChestSourceMissing",
+                                "<progress_rewards><progress_reward id='36'/><progress_reward id='39'/><progress_reward id='43'/><progress_reward "
+                                "id='47'/></progress_rewards>",
+                                "cant find reward by id 50"},
+                      ErrorCase{
+                          "ChestGeneratedIdDefined",
+                          "<progress_rewards><progress_reward id='36'/><progress_reward id='39'/><progress_reward id='43'/><progress_reward id='47'/>"
+                          "<progress_reward id='50'/><progress_reward id='56'/></progress_rewards>",
+                          "An item with the same key has already been added. Key: 56"},
+                      ErrorCase{"AdWithoutType", "<ads><ad_types><ad name='TELEVISOR'/></ad_types></ads>",
+                                "XmlUtils. GetNotEmptyStringAttr. string attribute wrong(type)"},
+                      ErrorCase{"AdOfNoKind", "<ads><ad_types><ad type='banner'/></ad_types></ads>",
+                                "Requested value 'BANNER' was not found in Quarvel.Core.State.AdTypes."},
+                      ErrorCase{"PlayerOfNoKind", "<player_return><player type='Day_99'/></player_return>",
+                                "Cannot convert to Quarvel.Core.State.ReturnedPlayerType from string 'Day_99'"},
+                      ErrorCase{"PlayerWithoutMainReward", "<player_return><player type='Day_02'><base_reward/></player></player_return>",
+                                "ReturnedPlayerInfo. Required element 'main_reward' is missing"},
+                      ErrorCase{"TierWithoutReward", "<daily_bonus><tier name='Day_1'/></daily_bonus>",
+                                "DailyBonusInfo. Required element 'base_reward' is missing"}),
     [](const ::testing::TestParamInfo<ErrorCase>& param) { return std::string(param.param.Name); });
 
 TEST(DefsSectionsTest, LivesAndCustomerOrdersReadPresentElementsLeniently) {
@@ -216,7 +216,7 @@ TEST(LevelsDefsTest, GoalsListEverySevenObjectivesInDisplayOrder) {
     const Quarvel::Core::Defs::GoalInfo goals(config);
     std::vector<std::pair<ObjectiveType, int>> entries(goals.ObjectiveDict().begin(), goals.ObjectiveDict().end());
     const std::vector<std::pair<ObjectiveType, int>> expected = {
-        {ObjectiveType::SCORE, 300}, {ObjectiveType::LIKES, 0}, {ObjectiveType::CLIENTS, 12}, {ObjectiveType::EMOJI, 4},
+        {ObjectiveType::SCORE, 300},  {ObjectiveType::LIKES, 0},           {ObjectiveType::CLIENTS, 12},       {ObjectiveType::EMOJI, 4},
         {ObjectiveType::NO_TRASH, 0}, {ObjectiveType::DONT_LOSE_CALLS, 0}, {ObjectiveType::FULL_ORDER_ONLY, 0}};
     EXPECT_EQ(entries, expected);
     EXPECT_EQ(goals.GetGoalValueByType(ObjectiveType::EMOJI), 4);
