@@ -1,7 +1,7 @@
 #include "meta/LevelId.h"
 
 #include "core/utils/Format.h"
-#include "core/utils/XmlUtils.h"
+#include "core/utils/XmlFields.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -115,20 +115,14 @@ std::string LevelId::ToString(const IRegionsLayout* layout) const {
     return DiagnosticText(Region, Location, place.Chapter, Level, place.Level);
 }
 
-LevelId LevelId::Load(pugi::xml_node node) {
-    using Ostrel::Utils::XmlUtils::GetAttrValue;
-    Region = GetAttrValue<std::int32_t>(node, "region", 0);
-    Location = GetAttrValue<std::int32_t>(node, "location", 0);
-    Level = GetAttrValue<std::int32_t>(node, "level", 0);
-    return *this;
+template <typename Self, typename Fields>
+void LevelId::Describe(Self& self, Fields& fields) {
+    fields.Attr("region", self.Region, 0);
+    fields.Attr("location", self.Location, 0);
+    fields.Attr("level", self.Level, 0);
 }
-
-void LevelId::Save(pugi::xml_node element) const {
-    using Ostrel::Utils::XmlUtils::AddAttrValue;
-    AddAttrValue(element, "region", Region);
-    AddAttrValue(element, "location", Location);
-    AddAttrValue(element, "level", Level);
-}
+LevelId LevelId::Load(pugi::xml_node node) { return Ostrel::Utils::XmlUtils::LoadFields(*this, node); }
+void LevelId::Save(pugi::xml_node element) const { Ostrel::Utils::XmlUtils::SaveFields(*this, element); }
 
 void LevelId::LoadFromString(std::string_view text) {
     std::vector<std::string_view> parts;

@@ -52,6 +52,9 @@ struct LevelId {
     // unparsable one reads as 0.
     LevelId Load(pugi::xml_node node);
     void Save(pugi::xml_node element) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 
     // The 0-based hyphenated form of tables ("0-0-12"); not the inverse of String. Unparsable
     // parts are logged and keep their old values.

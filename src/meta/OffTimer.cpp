@@ -1,6 +1,6 @@
 #include "meta/OffTimer.h"
 
-#include "core/utils/XmlUtils.h"
+#include "core/utils/XmlFields.h"
 #include "engine/Application.h"
 #include "meta/GameClock.h"
 
@@ -78,17 +78,12 @@ int OffTimer::Check() {
 
 void OffTimer::PlusTime(float hours) { StartTime = StartTime - TimeDelta::FromHours(hours); }
 
-OffTimer& OffTimer::Load(pugi::xml_node node) {
-    namespace XmlUtils = Ostrel::Utils::XmlUtils;
-    StartTime = XmlUtils::GetAttrValue(node, "start_time", StartTime);
-    DeltaTime = XmlUtils::GetAttrValue(node, "delta_time", DeltaTime);
-    return *this;
+template <typename Self, typename Fields>
+void OffTimer::Describe(Self& self, Fields& fields) {
+    fields.Attr("start_time", self.StartTime);
+    fields.Attr("delta_time", self.DeltaTime);
 }
-
-void OffTimer::Save(pugi::xml_node element) const {
-    namespace XmlUtils = Ostrel::Utils::XmlUtils;
-    XmlUtils::AddAttrValue(element, "start_time", StartTime);
-    XmlUtils::AddAttrValue(element, "delta_time", DeltaTime);
-}
+OffTimer& OffTimer::Load(pugi::xml_node node) { return Ostrel::Utils::XmlUtils::LoadFields(*this, node); }
+void OffTimer::Save(pugi::xml_node element) const { Ostrel::Utils::XmlUtils::SaveFields(*this, element); }
 
 } // namespace Quarvel::Core::State

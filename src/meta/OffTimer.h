@@ -57,6 +57,9 @@ public:
     // missing or unreadable attribute keeps the current value.
     OffTimer& Load(pugi::xml_node node);
     void Save(pugi::xml_node element) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 
 private:
     DateTime End() const;

@@ -1,7 +1,7 @@
 #include "meta/PriceInfo.h"
 
 #include "core/utils/Format.h"
-#include "core/utils/XmlUtils.h"
+#include "core/utils/XmlFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,18 +50,13 @@ bool PriceInfo::IsEnough(const PriceInfo& other) const { return SoftCurrency >= 
 
 std::string PriceInfo::ToString() const { return Core::Utils::Format("({0},{1})", SoftCurrency, HardCurrency); }
 
-PriceInfo& PriceInfo::Load(pugi::xml_node node) {
-    using Ostrel::Utils::XmlUtils::GetAttrValue;
-    SoftCurrency = GetAttrValue<std::int32_t>(node, "softCurrency", 0);
-    HardCurrency = GetAttrValue<std::int32_t>(node, "hardCurrency", 0);
-    return *this;
+template <typename Self, typename Fields>
+void PriceInfo::Describe(Self& self, Fields& fields) {
+    fields.Attr("softCurrency", self.SoftCurrency, 0);
+    fields.Attr("hardCurrency", self.HardCurrency, 0);
 }
-
-void PriceInfo::Save(pugi::xml_node element) const {
-    using Ostrel::Utils::XmlUtils::AddAttrValue;
-    AddAttrValue(element, "softCurrency", SoftCurrency);
-    AddAttrValue(element, "hardCurrency", HardCurrency);
-}
+PriceInfo& PriceInfo::Load(pugi::xml_node node) { return Ostrel::Utils::XmlUtils::LoadFields(*this, node); }
+void PriceInfo::Save(pugi::xml_node element) const { Ostrel::Utils::XmlUtils::SaveFields(*this, element); }
 
 std::size_t PriceInfo::GetHashCode() const { return std::hash<std::string>{}(ToString()); }
 

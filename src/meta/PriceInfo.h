@@ -44,6 +44,9 @@ public:
     // The attributes "softCurrency" and "hardCurrency"; a missing or unparsable one reads as 0.
     PriceInfo& Load(pugi::xml_node node);
     void Save(pugi::xml_node element) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 
 } // namespace Quarvel::Core::State

@@ -206,6 +206,8 @@ template <typename T>
 json Write(const std::shared_ptr<T>& item);
 template <typename T>
 json Write(const std::vector<T>& items);
+template <typename T>
+json Write(const std::optional<T>& item);
 
 template <Core::Utils::NamedEnum E>
 json Write(E value) {
@@ -229,6 +231,45 @@ json Write(const std::vector<T>& items) {
     json out = json::array();
     for (const auto& item : items) out.push_back(Write(item));
     return out;
+}
+
+template <typename T>
+json Write(const std::optional<T>& item) {
+    return item ? Write(*item) : json();
+}
+
+// The writing side of a record's field list: the same calls as FieldReader, each writing its
+// member in the order called. Absent values (an empty optional or pointer) are written as null.
+class FieldWriter {
+public:
+    explicit FieldWriter(json& out) : _out(out) {}
+
+    template <typename T>
+    void Optional(std::string_view name, const T& field) const {
+        _out[std::string(name)] = Write(field);
+    }
+    template <typename T>
+    void Required(std::string_view name, const T& field) const {
+        _out[std::string(name)] = Write(field);
+    }
+    template <typename A>
+    void AssetRef(std::string_view name, const std::shared_ptr<A>& field, bool) const {
+        _out[std::string(name)] = field ? json(field->ResourcePath()) : json();
+    }
+
+private:
+    json& _out;
+};
+
+// A record's ReadFields and WriteFields over its one field list, `Describe(self, fields)`.
+template <typename R>
+void ReadDescribed(R& record, const FieldReader& reader) {
+    R::Describe(record, reader);
+}
+template <typename R>
+void WriteDescribed(const R& record, json& out) {
+    const FieldWriter writer(out);
+    R::Describe(record, writer);
 }
 
 } // namespace Json

@@ -32,6 +32,9 @@ struct GoalConfigData {
 
     void ReadFields(const Json::FieldReader& reader);
     void WriteFields(nlohmann::json& out) const;
+    // The stored fields, listed once for reading and writing.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, const Fields& fields);
     friend bool operator==(const GoalConfigData&, const GoalConfigData&) = default;
 };
 
@@ -47,6 +50,9 @@ struct OrderConfigData {
 
     void ReadFields(const Json::FieldReader& reader);
     void WriteFields(nlohmann::json& out) const;
+    // The stored fields, listed once for reading and writing.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, const Fields& fields);
     friend bool operator==(const OrderConfigData&, const OrderConfigData&) = default;
 };
 
@@ -74,6 +80,9 @@ struct LevelConfigData {
 
     void ReadFields(const Json::FieldReader& reader);
     void WriteFields(nlohmann::json& out) const;
+    // The stored fields, listed once for reading and writing.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, const Fields& fields);
     // Field by field; the order deck by identity.
     friend bool operator==(const LevelConfigData&, const LevelConfigData&) = default;
 };

@@ -72,17 +72,16 @@ bool PushNotificationData::SameAuthoredFields(const PushNotificationData& other)
 #undef QUARVEL_SAME
 }
 
-void PushNotificationTimeSlotData::ReadFields(const Json::FieldReader& reader) {
-    reader.Required("Id", Id);
-    reader.Optional("StartTime", StartTime);
-    reader.Optional("EndTime", EndTime);
+template <typename Self, typename Fields>
+void PushNotificationTimeSlotData::Describe(Self& self, const Fields& fields) {
+    fields.Required("Id", self.Id);
+    fields.Optional("StartTime", self.StartTime);
+    fields.Optional("EndTime", self.EndTime);
 }
 
-void PushNotificationTimeSlotData::WriteFields(nlohmann::json& out) const {
-    out["Id"] = Id;
-    out["StartTime"] = StartTime;
-    out["EndTime"] = EndTime;
-}
+void PushNotificationTimeSlotData::ReadFields(const Json::FieldReader& reader) { Json::ReadDescribed(*this, reader); }
+
+void PushNotificationTimeSlotData::WriteFields(nlohmann::json& out) const { Json::WriteDescribed(*this, out); }
 
 const Core::Utils::OrderedMap<std::string, PushNotificationData*>& PushNotificationsDataSet::NotificationsDictionary() {
     if (_notificationsDictionary) return *_notificationsDictionary;
@@ -112,14 +111,14 @@ std::vector<PushNotificationData*> PushNotificationsDataSet::FindNotificationsFr
     return found;
 }
 
-void PushNotificationsDataSet::ReadFields(const Json::FieldReader& reader) {
-    reader.Optional("NotificationsList", NotificationsList);
-    reader.Optional("TimeSlotsList", TimeSlotsList);
+template <typename Self, typename Fields>
+void PushNotificationsDataSet::Describe(Self& self, const Fields& fields) {
+    fields.Optional("NotificationsList", self.NotificationsList);
+    fields.Optional("TimeSlotsList", self.TimeSlotsList);
 }
 
-void PushNotificationsDataSet::WriteFields(nlohmann::json& out) const {
-    out["NotificationsList"] = Json::Write(NotificationsList);
-    out["TimeSlotsList"] = Json::Write(TimeSlotsList);
-}
+void PushNotificationsDataSet::ReadFields(const Json::FieldReader& reader) { Json::ReadDescribed(*this, reader); }
+
+void PushNotificationsDataSet::WriteFields(nlohmann::json& out) const { Json::WriteDescribed(*this, out); }
 
 } // namespace Quarvel::Configs

@@ -109,6 +109,9 @@ struct PushNotificationTimeSlotData {
 
     void ReadFields(const Json::FieldReader& reader);
     void WriteFields(nlohmann::json& out) const;
+    // The stored fields, listed once for reading and writing.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, const Fields& fields);
     friend bool operator==(const PushNotificationTimeSlotData&, const PushNotificationTimeSlotData&) = default;
 };
 
@@ -121,6 +124,9 @@ public:
 
     void ReadFields(const Json::FieldReader& reader);
     void WriteFields(nlohmann::json& out) const;
+    // The stored fields, listed once for reading and writing.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, const Fields& fields);
 
     std::vector<std::shared_ptr<PushNotificationData>> NotificationsList;
     std::vector<PushNotificationTimeSlotData> TimeSlotsList;

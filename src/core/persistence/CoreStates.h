@@ -23,6 +23,9 @@ public:
 
     State& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 } // namespace Time
 
@@ -35,6 +38,9 @@ public:
 
     State& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 } // namespace Settings
 
@@ -46,6 +52,9 @@ public:
 
     State& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 } // namespace RateUs
 
@@ -60,6 +69,9 @@ public:
 
     TutorState& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 
 namespace Tutorials {
@@ -70,6 +82,9 @@ public:
 
     State& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 } // namespace Tutorials
 
@@ -85,6 +100,9 @@ public:
 
     State& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 } // namespace Analytics
 
@@ -102,6 +120,9 @@ public:
 
     State& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 } // namespace Notifications
 

@@ -1,97 +1,75 @@
 #include "core/persistence/EconomyStates.h"
 
 #include "core/persistence/DeviceTime.h"
-#include "core/utils/XmlUtils.h"
+#include "core/utils/XmlFields.h"
 
 namespace Quarvel::Core::State {
 
 namespace X = Ostrel::Utils::XmlUtils;
 
-Lives::State& Lives::State::Load(pugi::xml_node node) {
-    LiveTimer.Load(node);
-    Lives = X::GetAttrValue(node, "lives", Lives);
-    IsUnlimited = X::GetAttrValue(node, "unlimited", IsUnlimited);
-    UnlimitedTimer = X::LoadFromXPath(node, "unlimited", UnlimitedTimer);
-    return *this;
+template <typename Self, typename Fields>
+void Lives::State::Describe(Self& self, Fields& fields) {
+    fields.Inline(self.LiveTimer);
+    fields.Attr("lives", self.Lives);
+    fields.Attr("unlimited", self.IsUnlimited);
+    fields.Child("unlimited", self.UnlimitedTimer);
 }
-
-void Lives::State::Save(pugi::xml_node elem) const {
-    LiveTimer.Save(elem);
-    X::AddAttrValue(elem, "lives", Lives);
-    X::AddAttrValue(elem, "unlimited", IsUnlimited);
-    X::SaveToNewChild(elem, "unlimited", UnlimitedTimer);
-}
+Lives::State& Lives::State::Load(pugi::xml_node node) { return X::LoadFields(*this, node); }
+void Lives::State::Save(pugi::xml_node elem) const { X::SaveFields(*this, elem); }
 
 PlayerReturn::State::State() : LastSessionTime(DeviceLocalNow()) {}
 
-PlayerReturn::State& PlayerReturn::State::Load(pugi::xml_node node) {
-    PlayerType = X::GetAttrValue(node, "player_type", ReturnedPlayerType::None);
-    LastSessionTime = X::GetAttrValue(node, "last_session_time", DeviceLocalNow());
-    BaseRewardConfirmed = X::GetAttrValue(node, "base_reward_confirmed", false);
-    Wins = X::GetAttrValue<std::int32_t>(node, "wins", 0);
-    ShownWins = X::GetAttrValue<std::int32_t>(node, "shown_wins", -1);
-    return *this;
+template <typename Self, typename Fields>
+void PlayerReturn::State::Describe(Self& self, Fields& fields) {
+    fields.Attr("player_type", self.PlayerType, ReturnedPlayerType::None);
+    fields.Attr("last_session_time", self.LastSessionTime, DeviceLocalNow);
+    fields.Attr("base_reward_confirmed", self.BaseRewardConfirmed, false);
+    fields.Attr("wins", self.Wins, 0);
+    fields.Attr("shown_wins", self.ShownWins, -1);
 }
-
-void PlayerReturn::State::Save(pugi::xml_node elem) const {
-    X::AddAttrValue(elem, "player_type", PlayerType);
-    X::AddAttrValue(elem, "last_session_time", LastSessionTime);
-    X::AddAttrValue(elem, "base_reward_confirmed", BaseRewardConfirmed);
-    X::AddAttrValue(elem, "wins", Wins);
-    X::AddAttrValue(elem, "shown_wins", ShownWins);
-}
+PlayerReturn::State& PlayerReturn::State::Load(pugi::xml_node node) { return X::LoadFields(*this, node); }
+void PlayerReturn::State::Save(pugi::xml_node elem) const { X::SaveFields(*this, elem); }
 
 DailyBonus::State::State() : NextTierAvailable(DeviceLocalToday()) {}
 
-DailyBonus::State& DailyBonus::State::Load(pugi::xml_node node) {
-    RewardBonusTier = X::GetAttrValue(node, "tier_name", DailyBonusTierName::Day_0);
-    NextTierAvailable = X::GetAttrValue(node, "next_tier_availiable", DeviceLocalToday());
-    return *this;
+template <typename Self, typename Fields>
+void DailyBonus::State::Describe(Self& self, Fields& fields) {
+    fields.Attr("tier_name", self.RewardBonusTier, DailyBonusTierName::Day_0);
+    fields.Attr("next_tier_availiable", self.NextTierAvailable, DeviceLocalToday);
 }
+DailyBonus::State& DailyBonus::State::Load(pugi::xml_node node) { return X::LoadFields(*this, node); }
+void DailyBonus::State::Save(pugi::xml_node elem) const { X::SaveFields(*this, elem); }
 
-void DailyBonus::State::Save(pugi::xml_node elem) const {
-    X::AddAttrValue(elem, "tier_name", RewardBonusTier);
-    X::AddAttrValue(elem, "next_tier_availiable", NextTierAvailable);
+template <typename Self, typename Fields>
+void ChapterChest::State::Describe(Self& self, Fields& fields) {
+    fields.List("collected_rewards", "level_id", self.CollectedRewardsByLevel);
 }
+ChapterChest::State& ChapterChest::State::Load(pugi::xml_node node) { return X::LoadFields(*this, node); }
+void ChapterChest::State::Save(pugi::xml_node elem) const { X::SaveFields(*this, elem); }
 
-ChapterChest::State& ChapterChest::State::Load(pugi::xml_node node) {
-    CollectedRewardsByLevel = X::LoadNodeList(node, "collected_rewards", "level_id");
-    return *this;
+template <typename Self, typename Fields>
+void Balance::State::Describe(Self& self, Fields& fields) {
+    fields.Attr("start_balance_applied", self.StartBalanceApplied, false);
+    fields.Attr("softCurrency", self.SoftCurrency, 0);
+    fields.Attr("hardCurrency", self.HardCurrency, 0);
 }
+Balance::State& Balance::State::Load(pugi::xml_node node) { return X::LoadFields(*this, node); }
+void Balance::State::Save(pugi::xml_node elem) const { X::SaveFields(*this, elem); }
 
-void ChapterChest::State::Save(pugi::xml_node elem) const { X::SaveNodeList(elem, "collected_rewards", "level_id", CollectedRewardsByLevel); }
-
-Balance::State& Balance::State::Load(pugi::xml_node node) {
-    StartBalanceApplied = X::GetAttrValue(node, "start_balance_applied", false);
-    SoftCurrency = X::GetAttrValue<std::int32_t>(node, "softCurrency", 0);
-    HardCurrency = X::GetAttrValue<std::int32_t>(node, "hardCurrency", 0);
-    return *this;
+template <typename Self, typename Fields>
+void BoosterState::Describe(Self& self, Fields& fields) {
+    fields.Attr("count", self.Count, 0);
+    fields.Attr("unlimited", self.IsUnlimited, false);
+    fields.Child("unlimited", self.UnlimitedTimer, OffTimer());
 }
+BoosterState& BoosterState::Load(pugi::xml_node node) { return X::LoadFields(*this, node); }
+void BoosterState::Save(pugi::xml_node elem) const { X::SaveFields(*this, elem); }
 
-void Balance::State::Save(pugi::xml_node elem) const {
-    X::AddAttrValue(elem, "start_balance_applied", StartBalanceApplied);
-    X::AddAttrValue(elem, "softCurrency", SoftCurrency);
-    X::AddAttrValue(elem, "hardCurrency", HardCurrency);
+template <typename Self, typename Fields>
+void Boosters::State::Describe(Self& self, Fields& fields) {
+    fields.Dict("booster", self.BoosterStates, [](const std::string& name) { return BoosterState(name, 0); });
 }
-
-BoosterState& BoosterState::Load(pugi::xml_node node) {
-    Count = X::GetAttrValue<std::int32_t>(node, "count", 0);
-    IsUnlimited = X::GetAttrValue(node, "unlimited", false);
-    UnlimitedTimer = X::LoadFromXPath(node, "unlimited", OffTimer());
-    return *this;
-}
-
-void BoosterState::Save(pugi::xml_node elem) const {
-    X::AddAttrValue(elem, "count", Count);
-    X::AddAttrValue(elem, "unlimited", IsUnlimited);
-    X::SaveToNewChild(elem, "unlimited", UnlimitedTimer);
-}
-
-Boosters::State& Boosters::State::Load(pugi::xml_node node) {
-    BoosterStates = X::LoadNodeDict(node, "booster", [](const std::string& name) { return BoosterState(name, 0); });
-    return *this;
-}
-
-void Boosters::State::Save(pugi::xml_node elem) const { X::SaveNodeDict(elem, "booster", BoosterStates); }
+Boosters::State& Boosters::State::Load(pugi::xml_node node) { return X::LoadFields(*this, node); }
+void Boosters::State::Save(pugi::xml_node elem) const { X::SaveFields(*this, elem); }
 
 } // namespace Quarvel::Core::State

@@ -29,6 +29,9 @@ public:
     // Every absent attribute or child keeps the current value.
     State& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 } // namespace Lives
 
@@ -46,6 +49,9 @@ public:
 
     State& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 } // namespace PlayerReturn
 
@@ -60,6 +66,9 @@ public:
 
     State& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 } // namespace DailyBonus
 
@@ -71,6 +80,9 @@ public:
 
     State& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 } // namespace ChapterChest
 
@@ -84,6 +96,9 @@ public:
 
     State& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 } // namespace Balance
 
@@ -100,6 +115,9 @@ public:
 
     BoosterState& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 
 namespace Boosters {
@@ -110,6 +128,9 @@ public:
 
     State& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 } // namespace Boosters
 

@@ -1,7 +1,7 @@
 #include "core/persistence/MonetizationStates.h"
 
 #include "core/persistence/DeviceTime.h"
-#include "core/utils/XmlUtils.h"
+#include "core/utils/XmlFields.h"
 #include "events/EventManager.h"
 #include "events/MetaEvents.h"
 
@@ -17,22 +17,16 @@ void Upgrade::SetTier(std::int32_t value) {
     Ostrel::Events::EventManager::Fire(Events::Upgrades_UpgradeTierChange(Name));
 }
 
-Upgrade& Upgrade::Load(pugi::xml_node node) {
-    Name = X::GetAttrValue(node, "name", "");
-    tier = X::GetAttrValue<std::int32_t>(node, "tier", 0);
-    ShownTier = X::GetAttrValue(node, "shownTier", ShownTier);
-    Packed = X::GetAttrValue<std::int32_t>(node, "packed", 0);
-    Timer.Load(node);
-    return *this;
+template <typename Self, typename Fields>
+void Upgrade::Describe(Self& self, Fields& fields) {
+    fields.Attr("name", self.Name, "");
+    fields.Attr("tier", self.tier, 0);
+    fields.Attr("shownTier", self.ShownTier);
+    fields.SparseAttr("packed", self.Packed, 0, [](std::int32_t packed) { return packed > 0; });
+    fields.Inline(self.Timer);
 }
-
-void Upgrade::Save(pugi::xml_node elem) const {
-    X::AddAttrValue(elem, "name", Name);
-    X::AddAttrValue(elem, "tier", tier);
-    X::AddAttrValue(elem, "shownTier", ShownTier);
-    if (Packed > 0) X::AddAttrValue(elem, "packed", Packed);
-    Timer.Save(elem);
-}
+Upgrade& Upgrade::Load(pugi::xml_node node) { return X::LoadFields(*this, node); }
+void Upgrade::Save(pugi::xml_node elem) const { X::SaveFields(*this, elem); }
 
 Upgrade::Dictionary Upgrade::LoadDictionary(pugi::xml_node node) {
     return X::LoadNodeDict(node, "upgrade", [](const std::string& id) { return std::make_shared<Upgrade>(id); });
@@ -40,76 +34,54 @@ Upgrade::Dictionary Upgrade::LoadDictionary(pugi::xml_node node) {
 
 void Upgrade::SaveDictionary(pugi::xml_node elem, const Dictionary& upgrades) { X::SaveNodeDict(elem, "upgrade", upgrades); }
 
-AdsState& AdsState::Load(pugi::xml_node node) {
-    Timer.Load(node);
-    Count = X::GetAttrValue<std::int32_t>(node, "count", 0);
-    return *this;
+template <typename Self, typename Fields>
+void AdsState::Describe(Self& self, Fields& fields) {
+    fields.Inline(self.Timer);
+    fields.Attr("count", self.Count, 0);
 }
+AdsState& AdsState::Load(pugi::xml_node node) { return X::LoadFields(*this, node); }
+void AdsState::Save(pugi::xml_node elem) const { X::SaveFields(*this, elem); }
 
-void AdsState::Save(pugi::xml_node elem) const {
-    Timer.Save(elem);
-    X::AddAttrValue(elem, "count", Count);
+template <typename Self, typename Fields>
+void AdState::State::Describe(Self& self, Fields& fields) {
+    fields.Dict("adtype", self.AdsStates, [](const std::string& name) { return AdsState(name); });
+    fields.Attr("watched_ads", self.TotalWatchedAds, 0);
+    fields.Attr("is_tv_shown", self.IsTvShown, false);
 }
+AdState::State& AdState::State::Load(pugi::xml_node node) { return X::LoadFields(*this, node); }
+void AdState::State::Save(pugi::xml_node elem) const { X::SaveFields(*this, elem); }
 
-AdState::State& AdState::State::Load(pugi::xml_node node) {
-    AdsStates = X::LoadNodeDict(node, "adtype", [](const std::string& name) { return AdsState(name); });
-    TotalWatchedAds = X::GetAttrValue<std::int32_t>(node, "watched_ads", 0);
-    IsTvShown = X::GetAttrValue(node, "is_tv_shown", false);
-    return *this;
+template <typename Self, typename Fields>
+void OfferState::Describe(Self& self, Fields& fields) {
+    fields.Child("timer", self.Timer);
+    fields.Child("global_cooldown", self.GlobalCooldown);
+    fields.Attr("name", self.Id);
+    fields.Attr("has_been_seen", self.HasBeenSeen, false);
 }
+OfferState& OfferState::Load(pugi::xml_node node) { return X::LoadFields(*this, node); }
+void OfferState::Save(pugi::xml_node elem) const { X::SaveFields(*this, elem); }
 
-void AdState::State::Save(pugi::xml_node elem) const {
-    X::SaveNodeDict(elem, "adtype", AdsStates);
-    X::AddAttrValue(elem, "watched_ads", TotalWatchedAds);
-    X::AddAttrValue(elem, "is_tv_shown", IsTvShown);
+template <typename Self, typename Fields>
+void OffersState::Describe(Self& self, Fields& fields) {
+    fields.Child("cyclic", self.CyclicOffer, OfferState());
+    fields.Child("lose", self.LoseOffer, OfferState());
+    fields.Child("win", self.WinOffer, OfferState());
+    fields.Attr("dsoiiw", self.ShowOfferIdInWindows, false);
 }
-
-OfferState& OfferState::Load(pugi::xml_node node) {
-    Timer = X::LoadFromXPath(node, "timer", Timer);
-    GlobalCooldown = X::LoadFromXPath(node, "global_cooldown", GlobalCooldown);
-    Id = X::GetAttrValue(node, "name", Id);
-    HasBeenSeen = X::GetAttrValue(node, "has_been_seen", false);
-    return *this;
-}
-
-void OfferState::Save(pugi::xml_node elem) const {
-    X::SaveToNewChild(elem, "timer", Timer);
-    X::SaveToNewChild(elem, "global_cooldown", GlobalCooldown);
-    X::AddAttrValue(elem, "name", Id);
-    X::AddAttrValue(elem, "has_been_seen", HasBeenSeen);
-}
-
-OffersState& OffersState::Load(pugi::xml_node node) {
-    CyclicOffer = X::LoadFromXPath(node, "cyclic", OfferState());
-    LoseOffer = X::LoadFromXPath(node, "lose", OfferState());
-    WinOffer = X::LoadFromXPath(node, "win", OfferState());
-    ShowOfferIdInWindows = X::GetAttrValue(node, "dsoiiw", false);
-    return *this;
-}
-
-void OffersState::Save(pugi::xml_node elem) const {
-    X::SaveToNewChild(elem, "cyclic", CyclicOffer);
-    X::SaveToNewChild(elem, "lose", LoseOffer);
-    X::SaveToNewChild(elem, "win", WinOffer);
-    X::AddAttrValue(elem, "dsoiiw", ShowOfferIdInWindows);
-}
+OffersState& OffersState::Load(pugi::xml_node node) { return X::LoadFields(*this, node); }
+void OffersState::Save(pugi::xml_node elem) const { X::SaveFields(*this, elem); }
 
 PurchaseInfo::PurchaseInfo() : Timestamp(DeviceLocalNow()) {}
 
-PurchaseInfo& PurchaseInfo::Load(pugi::xml_node node) {
-    Name = X::GetAttrValue(node, "name", "");
-    Compensated = X::GetAttrValue<std::int32_t>(node, "compensated", 0);
-    Timestamp = X::GetAttrValue(node, "timestamp", Timestamp);
-    TransactionId = X::GetAttrValue(node, "transaction_id", "");
-    return *this;
+template <typename Self, typename Fields>
+void PurchaseInfo::Describe(Self& self, Fields& fields) {
+    fields.Attr("name", self.Name, "");
+    fields.Attr("compensated", self.Compensated, 0);
+    fields.Attr("timestamp", self.Timestamp);
+    fields.SparseAttr("transaction_id", self.TransactionId, "");
 }
-
-void PurchaseInfo::Save(pugi::xml_node elem) const {
-    X::AddAttrValue(elem, "name", Name);
-    X::AddAttrValue(elem, "compensated", Compensated);
-    X::AddAttrValue(elem, "timestamp", Timestamp);
-    if (!TransactionId.empty()) X::AddAttrValue(elem, "transaction_id", TransactionId);
-}
+PurchaseInfo& PurchaseInfo::Load(pugi::xml_node node) { return X::LoadFields(*this, node); }
+void PurchaseInfo::Save(pugi::xml_node elem) const { X::SaveFields(*this, elem); }
 
 PurchasesState::PurchasesState() : FirstPurchaseDate(DeviceLocalNow()) {}
 
@@ -118,19 +90,14 @@ void PurchasesState::AddPurchaseInfo(PurchaseInfo info) {
     if (PurchasesInfos.size() > MaxPurchasesInfos) PurchasesInfos.resize(MaxPurchasesInfos);
 }
 
-PurchasesState& PurchasesState::Load(pugi::xml_node node) {
-    Count = X::GetAttrValue(node, "count", Count);
-    FirstPurchaseDate = X::GetAttrValue(node, "first_purchase_date", DeviceLocalNow());
-    FirstPurchaseDateSet = X::GetAttrValue(node, "first_purchase_date_set", false);
-    PurchasesInfos = X::LoadNodeList(node, "purchase", [](int) { return PurchaseInfo(); });
-    return *this;
+template <typename Self, typename Fields>
+void PurchasesState::Describe(Self& self, Fields& fields) {
+    fields.Attr("count", self.Count);
+    fields.Attr("first_purchase_date", self.FirstPurchaseDate, DeviceLocalNow);
+    fields.Attr("first_purchase_date_set", self.FirstPurchaseDateSet, false);
+    fields.List("purchase", self.PurchasesInfos, [](int) { return PurchaseInfo(); });
 }
-
-void PurchasesState::Save(pugi::xml_node elem) const {
-    X::AddAttrValue(elem, "count", Count);
-    X::AddAttrValue(elem, "first_purchase_date", FirstPurchaseDate);
-    X::AddAttrValue(elem, "first_purchase_date_set", FirstPurchaseDateSet);
-    X::SaveNodeList(elem, "purchase", PurchasesInfos);
-}
+PurchasesState& PurchasesState::Load(pugi::xml_node node) { return X::LoadFields(*this, node); }
+void PurchasesState::Save(pugi::xml_node elem) const { X::SaveFields(*this, elem); }
 
 } // namespace Quarvel::Core::State

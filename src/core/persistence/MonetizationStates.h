@@ -34,6 +34,9 @@ public:
 
     Upgrade& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 
     // The "upgrades" element: one child "upgrade" per entry, made with its id as name.
     using Dictionary = Utils::OrderedMap<std::string, std::shared_ptr<Upgrade>>;
@@ -56,6 +59,9 @@ public:
 
     AdsState& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 
 namespace AdState {
@@ -68,6 +74,9 @@ public:
 
     State& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 } // namespace AdState
 
@@ -81,6 +90,9 @@ public:
 
     OfferState& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 
 // The element "offers": three slots, each a fresh one when its child is missing.
@@ -93,6 +105,9 @@ public:
 
     OffersState& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 
 // One purchase.
@@ -107,6 +122,9 @@ public:
 
     PurchaseInfo& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 
 // The element "purchases".
@@ -126,6 +144,9 @@ public:
 
     PurchasesState& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 
 } // namespace Quarvel::Core::State

@@ -1,6 +1,6 @@
 #include "core/persistence/ProgressState.h"
 
-#include "core/utils/XmlUtils.h"
+#include "core/utils/XmlFields.h"
 #include "engine/Log.h"
 #include "events/EventManager.h"
 #include "events/MetaEvents.h"
@@ -11,31 +11,23 @@ namespace Quarvel::Core::State::Progress {
 
 namespace X = Ostrel::Utils::XmlUtils;
 
-Location& Location::Load(pugi::xml_node node) {
-    AttemptsCount = X::LoadNodeDict<std::int32_t>(node, "attempts_count", 0);
-    Name = X::GetAttrValue(node, "name", "");
-    LevelId = Quarvel::State::Common::LevelId().Load(node);
-    return *this;
+template <typename Self, typename Fields>
+void Location::Describe(Self& self, Fields& fields) {
+    fields.Dict("attempts_count", self.AttemptsCount, 0);
+    fields.Attr("name", self.Name, "");
+    fields.Inline(self.LevelId);
 }
+Location& Location::Load(pugi::xml_node node) { return X::LoadFields(*this, node); }
+void Location::Save(pugi::xml_node elem) const { X::SaveFields(*this, elem); }
 
-void Location::Save(pugi::xml_node elem) const {
-    X::SaveNodeDict(elem, "attempts_count", AttemptsCount);
-    X::AddAttrValue(elem, "name", Name);
-    LevelId.Save(elem);
+template <typename Self, typename Fields>
+void Region::Describe(Self& self, Fields& fields) {
+    fields.Attr("name", self.Name, "");
+    fields.List("location", self.Locations, [](int) { return Location(); });
+    fields.Inline(self.CurrentLevel);
 }
-
-Region& Region::Load(pugi::xml_node node) {
-    Name = X::GetAttrValue(node, "name", "");
-    Locations = X::LoadNodeList(node, "location", [](int) { return Location(); });
-    CurrentLevel = Quarvel::State::Common::LevelId().Load(node);
-    return *this;
-}
-
-void Region::Save(pugi::xml_node elem) const {
-    X::AddAttrValue(elem, "name", Name);
-    X::SaveNodeList(elem, "location", Locations);
-    CurrentLevel.Save(elem);
-}
+Region& Region::Load(pugi::xml_node node) { return X::LoadFields(*this, node); }
+void Region::Save(pugi::xml_node elem) const { X::SaveFields(*this, elem); }
 
 void LevelProgressState::SetLevelId(const Quarvel::State::Common::LevelId& value) {
     const auto old = std::exchange(levelId, value);

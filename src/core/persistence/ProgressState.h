@@ -24,6 +24,9 @@ public:
 
     Location& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 
 // A region reached.
@@ -37,6 +40,9 @@ public:
 
     Region& Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 
 class LevelProgressState {

@@ -2,7 +2,7 @@
 
 #include "core/utils/Exceptions.h"
 #include "core/utils/Format.h"
-#include "core/utils/XmlUtils.h"
+#include "core/utils/XmlFields.h"
 
 #include <cmath>
 
@@ -100,11 +100,11 @@ std::string TimeDelta::PrettyLocalizedFromSec(float sec, const TermTranslator& t
 
 std::string TimeDelta::PrettyLocalizedFromMin(float min, const TermTranslator& translate) { return PrettyLocalized(FromSec(min * 60.0f), translate); }
 
-TimeDelta TimeDelta::Load(pugi::xml_node node) {
-    *this = Ostrel::Utils::XmlUtils::GetAttrValue(node, "time", Zero());
-    return *this;
+template <typename Self, typename Fields>
+void TimeDelta::Describe(Self& self, Fields& fields) {
+    fields.Attr("time", self, Zero());
 }
-
-void TimeDelta::Save(pugi::xml_node elem) const { Ostrel::Utils::XmlUtils::AddAttrValue(elem, "time", *this); }
+TimeDelta TimeDelta::Load(pugi::xml_node node) { return Ostrel::Utils::XmlUtils::LoadFields(*this, node); }
+void TimeDelta::Save(pugi::xml_node elem) const { Ostrel::Utils::XmlUtils::SaveFields(*this, elem); }
 
 } // namespace Ostrel::State::Common

@@ -70,6 +70,9 @@ struct TimeDelta {
     // XML form: the attribute "time" in whole milliseconds; missing or unreadable gives zero.
     TimeDelta Load(pugi::xml_node node);
     void Save(pugi::xml_node elem) const;
+    // The stored fields, listed once for loading and saving.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, Fields& fields);
 };
 
 } // namespace Ostrel::State::Common

@@ -38,29 +38,22 @@ OrderConfigData OrdersListTabItem::ToConfigData(const OrdersListTabItem& tabItem
     return order;
 }
 
-void OrdersListTabItem::ReadFields(const Json::FieldReader& r) {
-    r.Optional("ClientId", ClientId);
-    r.Optional("PlaceId", PlaceId);
-    r.Optional("AutoAnswering", AutoAnswering);
-    r.Optional("TimeBeforeCallSec", TimeBeforeCallSec);
-    r.Optional("DirtyDishesTimeSec", DirtyDishesTimeSec);
-    r.Optional("WritingReviewTimeSec", WritingReviewTimeSec);
-    r.Optional("OrderItem_1", OrderItem_1);
-    r.Optional("OrderItem_2", OrderItem_2);
-    r.Optional("OrderItem_3", OrderItem_3);
+template <typename Self, typename Fields>
+void OrdersListTabItem::Describe(Self& self, const Fields& fields) {
+    fields.Optional("ClientId", self.ClientId);
+    fields.Optional("PlaceId", self.PlaceId);
+    fields.Optional("AutoAnswering", self.AutoAnswering);
+    fields.Optional("TimeBeforeCallSec", self.TimeBeforeCallSec);
+    fields.Optional("DirtyDishesTimeSec", self.DirtyDishesTimeSec);
+    fields.Optional("WritingReviewTimeSec", self.WritingReviewTimeSec);
+    fields.Optional("OrderItem_1", self.OrderItem_1);
+    fields.Optional("OrderItem_2", self.OrderItem_2);
+    fields.Optional("OrderItem_3", self.OrderItem_3);
 }
 
-void OrdersListTabItem::WriteFields(nlohmann::json& out) const {
-    out["ClientId"] = ClientId;
-    out["PlaceId"] = PlaceId;
-    out["AutoAnswering"] = AutoAnswering;
-    out["TimeBeforeCallSec"] = TimeBeforeCallSec;
-    out["DirtyDishesTimeSec"] = DirtyDishesTimeSec;
-    out["WritingReviewTimeSec"] = WritingReviewTimeSec;
-    out["OrderItem_1"] = OrderItem_1;
-    out["OrderItem_2"] = OrderItem_2;
-    out["OrderItem_3"] = OrderItem_3;
-}
+void OrdersListTabItem::ReadFields(const Json::FieldReader& reader) { Json::ReadDescribed(*this, reader); }
+
+void OrdersListTabItem::WriteFields(nlohmann::json& out) const { Json::WriteDescribed(*this, out); }
 
 LevelsListConfigData LevelsListParser::Parse(const std::vector<GoogleSheetTabData>& tabs) {
     auto levels = ParseTab<std::shared_ptr<LevelConfigData>>(tabs, LEVELS_TAB);

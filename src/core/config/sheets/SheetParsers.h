@@ -28,6 +28,9 @@ struct OrdersListTabItem {
 
     void ReadFields(const Json::FieldReader& reader);
     void WriteFields(nlohmann::json& out) const;
+    // The stored fields, listed once for reading and writing.
+    template <typename Self, typename Fields>
+    static void Describe(Self& self, const Fields& fields);
 };
 
 template <>
