@@ -3,7 +3,7 @@
 #include "engine/Application.h"
 #include "engine/iso/IsoGround.h"
 #include "engine/iso/IsoWorld.h"
-#include "engine/ui/DrawList.h"
+#include "engine/ui/CanvasGraphics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -83,7 +83,7 @@ DrawList CollectFrameDrawList() {
                 list.Commands.push_back(std::move(command));
             }
         }
-        for (const auto& item : world->DrawList()) {
+        for (const auto& item : world->DrawItems()) {
             DrawCommand command;
             command.SpriteName = item.Sprite;
             command.Corners = DrawList::CornersOf(item.ScreenRect);
@@ -91,7 +91,7 @@ DrawList CollectFrameDrawList() {
             list.Commands.push_back(std::move(command));
         }
     }
-    for (const auto& item : UI::CollectDrawList()) AddInterfaceItem(list, item);
+    for (const auto& item : UI::CollectDrawItems()) AddInterfaceItem(list, item);
     return list;
 }
 

@@ -45,7 +45,7 @@ TEST_F(StartMenuTest, PlayLoadsTheLevelSceneWithItsCityBlock) {
     auto map = App().Scenes().FindObjectOfType<Quarvel::Scenes::LevelMapView>();
     ASSERT_TRUE(map);
     ASSERT_TRUE(map->World());
-    EXPECT_FALSE(map->World()->DrawList().empty());
+    EXPECT_FALSE(map->World()->DrawItems().empty());
     EXPECT_TRUE(App().Scenes().FindObjectOfType<Iso::IsoGround>());
 }
 

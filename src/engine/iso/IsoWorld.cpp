@@ -56,7 +56,7 @@ std::vector<IsoObject*> IsoWorld::ObjectsInDrawOrder() const {
     return objects;
 }
 
-std::vector<IsoDrawItem> IsoWorld::DrawList() const {
+std::vector<IsoDrawItem> IsoWorld::DrawItems() const {
     if (!GetGameObject()) return {};
     std::unordered_map<const IsoObject*, int> depth;
     for (const auto& r : Rank()) depth[r.Object] = r.Depth;

@@ -38,7 +38,7 @@ public:
     std::vector<IsoObject*> ObjectsInDrawOrder() const;
     // The enabled sprites in draw order: by layer, their object's order in layer, the object's
     // depth, then the sprite's own order and its place in the tree.
-    std::vector<IsoDrawItem> DrawList() const;
+    std::vector<IsoDrawItem> DrawItems() const;
 
     // The topmost clickable object under the point takes the tap.
     bool HandleWorldTap(Vector2 screenPoint) override;

@@ -2,7 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/DrawList.h"
+#include "engine/ui/CanvasGraphics.h"
 
 namespace Engine::UI {
 

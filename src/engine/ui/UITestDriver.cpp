@@ -2,7 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/DrawList.h"
+#include "engine/ui/CanvasGraphics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LocalizedLabel.h"
@@ -155,7 +155,7 @@ std::vector<std::pair<std::string, std::string>> UITestDriver::LabelParameters(s
 
 std::vector<std::string> UITestDriver::VisibleWidgets() const {
     std::vector<std::string> paths;
-    for (const auto& item : CollectDrawList()) {
+    for (const auto& item : CollectDrawItems()) {
         if (::Engine::UI::IsVisible(item)) paths.push_back(item.Path);
     }
     return paths;

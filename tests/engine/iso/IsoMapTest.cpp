@@ -240,8 +240,8 @@ TEST_F(IsoMapTest, MapObjectsBecomeClickableSceneObjects) {
     auto object = station->GetComponent<IsoObject>();
     EXPECT_EQ(object->Position(), Vector3(2, 2, 0));
     EXPECT_EQ(object->Size(), Vector3(2, 1, 1.5f));
-    ASSERT_EQ(world->DrawList().size(), 1u);
-    EXPECT_EQ(world->DrawList()[0].Sprite, "Stations/Food");
+    ASSERT_EQ(world->DrawItems().size(), 1u);
+    EXPECT_EQ(world->DrawItems()[0].Sprite, "Stations/Food");
 
     int clicks = 0;
     station->GetComponent<IsoClickable>()->Clicked.Add(Signal<>::Callback::FromCallable([&] { ++clicks; }));

@@ -38,7 +38,7 @@ protected:
     }
     std::vector<std::string> DrawnSprites() const {
         std::vector<std::string> names;
-        for (const auto& item : world->DrawList()) names.push_back(item.Sprite);
+        for (const auto& item : world->DrawItems()) names.push_back(item.Sprite);
         return names;
     }
     int Clicks(const std::shared_ptr<IsoObject>& object) {
@@ -99,7 +99,7 @@ TEST(IsoDepthSort, TopologicalOrderKeepsTheGivenOrderOfUnrelatedBoxes) {
     EXPECT_EQ(IsoDepthOrder({wall, mid, rear}), (std::vector<int>{2, 1, 0}));
 }
 
-TEST_F(IsoWorldTest, DrawListFollowsLayersOrdersThenDepth) {
+TEST_F(IsoWorldTest, DrawItemsFollowLayersOrdersThenDepth) {
     auto front = Add("front", {0, 0, 0}, {1, 1, 1});
     auto back = Add("back", {1, 0, 0}, {1, 1, 1});
     auto tile = Add("tile", {-1, -1, 0}, {4, 4, 0});
@@ -112,7 +112,7 @@ TEST_F(IsoWorldTest, DrawListFollowsLayersOrdersThenDepth) {
 
     back->LayerOverride = "Effects";
     EXPECT_EQ(DrawnSprites(), (std::vector<std::string>{"tile", "front", "back"}));
-    EXPECT_EQ(world->DrawList().back().SortingLayer, "Effects");
+    EXPECT_EQ(world->DrawItems().back().SortingLayer, "Effects");
     back->LayerOverride.reset();
 
     front->GetGameObject()->SetActive(false);
@@ -125,7 +125,7 @@ TEST_F(IsoWorldTest, DrawItemsCarryTheSpriteRectAndTint) {
     sprite->Size = {40, 60};
     sprite->Offset = {0, 4};
     sprite->Tint = Color(1, 0, 0);
-    const auto items = world->DrawList();
+    const auto items = world->DrawItems();
     ASSERT_EQ(items.size(), 1u);
     // The footprint's middle (3, 2) lands at (32, 80); the pivot is the bottom middle.
     EXPECT_EQ(items[0].ScreenRect, Rect(12, 84, 40, 60));
@@ -134,7 +134,7 @@ TEST_F(IsoWorldTest, DrawItemsCarryTheSpriteRectAndTint) {
 
     // A world drawn at half the sprites' authored size halves their size and offset too.
     world->Projection.PixelScale = 0.5f;
-    EXPECT_EQ(world->DrawList()[0].ScreenRect, Rect(22, 82, 20, 30));
+    EXPECT_EQ(world->DrawItems()[0].ScreenRect, Rect(22, 82, 20, 30));
 }
 
 TEST_F(IsoWorldTest, TapHitsTheTopmostClickableObject) {

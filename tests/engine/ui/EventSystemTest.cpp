@@ -1,7 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/DrawList.h"
+#include "engine/ui/CanvasGraphics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
@@ -137,7 +137,7 @@ TEST_F(EventSystemTest, CanvasGroupsBlockPassAndDisable) {
 
     // Group alpha reaches the draw list.
     bool found = false;
-    for (const auto& item : CollectDrawList()) {
+    for (const auto& item : CollectDrawItems()) {
         if (item.Path != "Canvas/Holder/Inner") continue;
         found = true;
         EXPECT_FLOAT_EQ(item.Color.a, 0.5f);

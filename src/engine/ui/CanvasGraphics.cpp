@@ -1,4 +1,4 @@
-#include "engine/ui/DrawList.h"
+#include "engine/ui/CanvasGraphics.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -87,7 +87,7 @@ std::vector<GraphicEntry> CollectGraphics() {
     return result;
 }
 
-std::vector<DrawItem> CollectDrawList() {
+std::vector<DrawItem> CollectDrawItems() {
     std::vector<DrawItem> items;
     for (const auto& entry : CollectGraphics()) {
         const Graphic& graphic = *entry.Source;

@@ -29,7 +29,7 @@ struct GraphicEntry {
 std::vector<GraphicEntry> CollectGraphics();
 
 // What the renderer draws, in order: the graphics that draw something.
-std::vector<DrawItem> CollectDrawList();
+std::vector<DrawItem> CollectDrawItems();
 
 // Whether an item shows anything: some alpha, some area, inside its clip, and some text.
 bool IsVisible(const DrawItem& item);
