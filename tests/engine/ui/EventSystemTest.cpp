@@ -1,7 +1,7 @@
 #include "UiTestSupport.h"
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasGraphics.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
