@@ -22,6 +22,7 @@
 #include "meta/LivesController.h"
 #include "meta/LocksController.h"
 #include "meta/ProgressController.h"
+#include "meta/ads/AdsController.h"
 #include "meta/RewardsController.h"
 #include "meta/rewards/ChapterChestController.h"
 #include "meta/rewards/DailyBonusController.h"
@@ -67,7 +68,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         FromContainer<State::BoostersController>("boosters"),
         FromContainer<State::ProgressController>("progress"),
         FromContainer<Meta::UpgradesController>("upgrades"),
-        {"ads_controller", nullptr},           // AdsController (container)
+        FromContainer<State::AdsController>("ads_controller"),
         {"notifications", nullptr},            // NotificationController (container)
         {"offers", nullptr},                   // OffersController (container)
         FromContainer<State::PurchasesController>("purchases"),

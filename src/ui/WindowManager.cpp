@@ -25,6 +25,8 @@
 #include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/rewards/RewardWindowsSetup.h"
 #include "ui/windows/NoInternetWindow.h"
+#include "ui/windows/ads/DummyAd.h"
+#include "ui/windows/ads/TelevisorWindow.h"
 #include "ui/windows/PurchaseFailedWindow.h"
 #include "ui/windows/PurchaseSuccessWindow.h"
 #include "ui/windows/ShopWindow.h"
@@ -557,9 +559,9 @@ void WindowManager::RegisterWindowClasses() {
     add(std::type_identity<PlayerReturnStartWindow>{}, WindowContentType::Resources);
     add(std::type_identity<PlayerReturnProgressWindow>{}, WindowContentType::Resources);
     add(std::type_identity<PlayerReturnFinishWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<DummyAd>{}, WindowContentType::Resources);
+    add(std::type_identity<DummyAd>{}, WindowContentType::Resources);
     add(std::type_identity<NoInternetWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<TelevisorWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<TelevisorWindow>{}, WindowContentType::Resources);
     add(std::type_identity<DailyBonusWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<ExchangeWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<ShopWindow>{}, WindowContentType::Resources);
