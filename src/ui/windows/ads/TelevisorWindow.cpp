@@ -29,6 +29,8 @@ void TelevisorWindow::Show() {
 }
 
 void TelevisorWindow::Start() {
+    // Built without the project's container (tests, tools): the running state's controller.
+    if (!adsController) adsController = Core::State::AdsController::FromState();
     SetBtnsAd(true);
     // The counter the crystal flies to is drawn above the window while it is open.
     crystalWidget = Engine::Application::Instance().Scenes().FindObjectOfType<BalanceCrystalWidget>();
