@@ -80,10 +80,11 @@ TEST_F(AdsControllerTest, EachKindPaysItsOwnReward) {
         Quarvel::Core::State::AdParameters Parameters;
         int Counted;
         int Gained;
+        int Speedups = 0;
     };
     const std::vector<Case> cases = {
         {"life", AdTypes::RESTORE_LIVE, {}, 1, 1},
-        {"delivery of a journal item", AdTypes::DELIVERY_BOOST, {{AdsController::CurItemParam, std::string("SodaStation")}}, 1, 1},
+        {"delivery of a journal item", AdTypes::DELIVERY_BOOST, {{AdsController::CurItemParam, std::string("SodaStation")}}, 1, 1, 1},
         {"delivery of no journal item", AdTypes::DELIVERY_BOOST, {{AdsController::CurItemParam, std::string("Nothing")}}, 0, 0},
         {"delivery without an item", AdTypes::DELIVERY_BOOST, {}, 0, 0},
         {"doubling without coins", AdTypes::DOUBLING_POINTS, {}, 0, 0},
@@ -105,6 +106,7 @@ TEST_F(AdsControllerTest, EachKindPaysItsOwnReward) {
         EXPECT_EQ(Count(c.Type) - before, c.Counted);
         const Lines sent = Sent();
         EXPECT_EQ(std::count(sent.begin(), sent.end(), "ad_gain_reward"), c.Gained);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "upgrade_ad_speedup"), c.Speedups);
         EXPECT_TRUE(ads.RewardParams().empty());
         EXPECT_EQ(Balance().GetHardCurrency(), crystals) << "the TV window pays the crystal, not the controller";
         if (c.Type == AdTypes::RESTORE_LIVE) {
@@ -114,8 +116,6 @@ TEST_F(AdsControllerTest, EachKindPaysItsOwnReward) {
     // The delivery ends in half its time, once.
     const auto halved = Record("SodaStation")->Timer.TimeLeft();
     EXPECT_NEAR(halved.Sec(), left.Sec() / 2, 2.0f);
-    const Lines sent = Sent();
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "upgrade_ad_speedup"), 0) << "sent with the delivery case only";
 }
 
 TEST_F(AdsControllerTest, AQuotaWindowCountsEachRewardOnceAndOpensAgainAfterItsCooldown) {

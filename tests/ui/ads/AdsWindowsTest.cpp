@@ -164,9 +164,21 @@ TEST_F(AdsWindowsTest, AskingWithoutAReadyVideoLeavesTheAdButtonUsable) {
     ASSERT_TRUE(Driver.Tap(std::string(Tv) + "WatchStage/AdButton")) << Driver.LastError();
     EXPECT_TRUE(StepUntil([&] { return tv->RewardTime(); }));
     const std::int32_t before = Crystals();
+    ASSERT_TRUE(Driver.Tap(std::string(Tv) + "CollectStage/GetButton")) << Driver.LastError();
+    Driver.StepSeconds(2.0);
+
+    // A network that never answers holds the button only for a while.
+    Net->SetRefillDelay(1000.0);
+    Net->ScriptShow(Outcome::NoCallback);
+    ASSERT_TRUE(Driver.Tap(std::string(Tv) + "WatchStage/AdButton")) << Driver.LastError();
+    Driver.StepSeconds(1.0);
+    EXPECT_FALSE(tv->adButton->Interactable()) << "no second video while one may play";
+    Driver.StepSeconds(TelevisorWindow::AnswerTimeout);
+    EXPECT_TRUE(tv->adButton->Interactable());
+    EXPECT_FALSE(tv->RewardTime());
     ASSERT_TRUE(Driver.Tap(std::string(Tv) + "CloseButton")) << Driver.LastError();
     ASSERT_TRUE(Closed());
-    EXPECT_EQ(Crystals(), before + 1);
+    EXPECT_EQ(Crystals(), before + 1) << "one crystal for the one rewarded video";
 }
 
 TEST_F(AdsWindowsTest, TheTvWidgetRestsWithATimerTooltipWhileTheQuotaIsUsed) {

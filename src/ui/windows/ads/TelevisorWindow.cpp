@@ -45,6 +45,7 @@ void TelevisorWindow::Start() {
         EventManager::Subscribe(this, &TelevisorWindow::OnRewarded);
         EventManager::Subscribe(this, &TelevisorWindow::OnClosed);
         EventManager::Subscribe(this, &TelevisorWindow::OnFailed);
+        EventManager::Subscribe(this, &TelevisorWindow::OnAvailability);
     }
     std::weak_ptr<TelevisorWindow> weak = SharedFromThis<TelevisorWindow>();
     if (adButton) {
@@ -66,7 +67,26 @@ void TelevisorWindow::ShowAd() {
     // Held while the video plays, so a second tap asks for no second video.
     if (adButton) adButton->SetInteractable(false);
     const bool asked = adsController->ShowRewardedAd(AdTypes::TELEVISOR, {});
-    if (!asked && adButton) adButton->SetInteractable(true);
+    if (!asked) {
+        ReleaseAdButton();
+        return;
+    }
+    // A network that never answers must not keep the button for good.
+    if (release != Engine::InvalidRoutine) StopRoutine(release);
+    release = StartRoutine(ReleaseLater());
+}
+
+Engine::Routine TelevisorWindow::ReleaseLater() {
+    co_await Engine::WaitForSecondsRealtime{AnswerTimeout};
+    release = Engine::InvalidRoutine;
+    ReleaseAdButton();
+}
+
+void TelevisorWindow::ReleaseAdButton() {
+    if (release != Engine::InvalidRoutine) {
+        StopRoutine(std::exchange(release, Engine::InvalidRoutine));
+    }
+    if (adButton) adButton->SetInteractable(true);
 }
 
 void TelevisorWindow::OnRewarded(const Events::Ads_RewardedEvent& event) {
@@ -74,18 +94,18 @@ void TelevisorWindow::OnRewarded(const Events::Ads_RewardedEvent& event) {
     SetBtnsAd(false);
 }
 
-void TelevisorWindow::OnClosed(const Events::Ads_Closed& /*event*/) {
-    if (adButton) adButton->SetInteractable(true);
-}
+void TelevisorWindow::OnClosed(const Events::Ads_Closed& /*event*/) { ReleaseAdButton(); }
 
-void TelevisorWindow::OnFailed(const Events::Ads_FailedToShow& /*event*/) {
-    if (adButton) adButton->SetInteractable(true);
+void TelevisorWindow::OnFailed(const Events::Ads_FailedToShow& /*event*/) { ReleaseAdButton(); }
+
+void TelevisorWindow::OnAvailability(const Events::Ads_AvailabilityChanged& event) {
+    if (event.IsAvailable) ReleaseAdButton();
 }
 
 void TelevisorWindow::SetBtnsAd(bool isAd) {
     if (firstStage) firstStage->SetActive(isAd);
     if (secondStage) secondStage->SetActive(!isAd);
-    if (adButton && isAd) adButton->SetInteractable(true);
+    if (isAd) ReleaseAdButton();
     rewardTime = !isAd;
 }
 
@@ -139,6 +159,7 @@ void TelevisorWindow::OnDisable() {
         EventManager::Unsubscribe(this, &TelevisorWindow::OnRewarded);
         EventManager::Unsubscribe(this, &TelevisorWindow::OnClosed);
         EventManager::Unsubscribe(this, &TelevisorWindow::OnFailed);
+        EventManager::Unsubscribe(this, &TelevisorWindow::OnAvailability);
     }
     // A watched video's crystal that was not collected is still paid.
     if (rewardTime) {

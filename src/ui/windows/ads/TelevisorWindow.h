@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Routine.h"
 #include "ui/AWindow.h"
 #include "ui/IInjectable.h"
 
@@ -12,6 +13,7 @@ namespace Quarvel::Events {
 struct Ads_RewardedEvent;
 struct Ads_Closed;
 struct Ads_FailedToShow;
+struct Ads_AvailabilityChanged;
 } // namespace Quarvel::Events
 namespace Quarvel::Core::State {
 class AdsController;
@@ -29,6 +31,8 @@ public:
     static constexpr float FlyDelay = 0.8f;
     static constexpr float NextDelay = 1.0f;
     static constexpr const char* Source = "televisor";
+    // Real seconds after which the ad button takes taps again when the network never answered.
+    static constexpr float AnswerTimeout = 10.0f;
 
     std::shared_ptr<Engine::GameObject> firstStage;
     std::shared_ptr<Engine::GameObject> secondStage;
@@ -55,6 +59,9 @@ private:
     void OnRewarded(const Events::Ads_RewardedEvent& event);
     void OnClosed(const Events::Ads_Closed& event);
     void OnFailed(const Events::Ads_FailedToShow& event);
+    void OnAvailability(const Events::Ads_AvailabilityChanged& event);
+    void ReleaseAdButton();
+    Engine::Routine ReleaseLater();
     void PayCrystal();
     Engine::Routine CollectRoutine();
 
@@ -64,6 +71,7 @@ private:
     bool subscribed = false;
     bool widgetOverridden = false;
     bool heldBack = false;
+    Engine::RoutineHandle release = Engine::InvalidRoutine;
 };
 
 } // namespace Quarvel::UI
