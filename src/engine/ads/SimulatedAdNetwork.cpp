@@ -58,9 +58,9 @@ void SimulatedAdNetwork::CancelRefill() {
 
 void SimulatedAdNetwork::ShowRewardedVideo() {
     if (!_initialized || !_available || _deciding) {
-        Post([why = std::string(!_initialized ? "not initialized" : _deciding ? "a video is showing" : "no video ready")](IRewardedAdListener& l) {
-            l.OnAdShowFailed(why);
-        });
+        Post([why = std::string(!_initialized ? "not initialized"
+                                : _deciding   ? "a video is showing"
+                                              : "no video ready")](IRewardedAdListener& l) { l.OnAdShowFailed(why); });
         return;
     }
     ++_shows;

@@ -117,10 +117,15 @@ std::shared_ptr<AdsController> AdsController::FromState() {
 
 void AdsController::SetShowAdvertisementMode(ShowAdMode mode) {
     switch (mode) {
-    case ShowAdMode::Default: showHandler = std::make_unique<ShowRewardedHandler>(*this); break;
-    case ShowAdMode::SkipAdCheat: showHandler = std::make_unique<SkipRewardedHandler>(*this); break;
+    case ShowAdMode::Default:
+        showHandler = std::make_unique<ShowRewardedHandler>(*this);
+        break;
+    case ShowAdMode::SkipAdCheat:
+        showHandler = std::make_unique<SkipRewardedHandler>(*this);
+        break;
     default:
-        throw Utils::InvalidOperationException(fmt::format("{0} for {1} is not implemented!", "ShowAdvertisementMode", static_cast<std::int32_t>(mode)));
+        throw Utils::InvalidOperationException(
+            fmt::format("{0} for {1} is not implemented!", "ShowAdvertisementMode", static_cast<std::int32_t>(mode)));
     }
     showAdMode = mode;
 }
@@ -317,7 +322,8 @@ void AdsController::GiveReward(const Events::Ads_RewardedEvent& event) {
         gained();
         StartCooldown(type);
         break;
-    default: break;
+    default:
+        break;
     }
     rewardParams.clear();
     curType = AdTypes::NONE;
@@ -365,8 +371,11 @@ void AdsController::OnShowFailed(const std::string& error) {
 
 void AdsController::OnImpression(const Engine::Ads::ImpressionData* data) {
     if (!data) return;
-    Params parameters{{AdPlatform, NetworkName()}, {U::Parameter::AdSource, data->AdNetwork}, {AdUnitName, data->AdUnit},
-                      {AdFormat, data->InstanceName}, {Currency, std::string("USD")}};
+    Params parameters{{AdPlatform, NetworkName()},
+                      {U::Parameter::AdSource, data->AdNetwork},
+                      {AdUnitName, data->AdUnit},
+                      {AdFormat, data->InstanceName},
+                      {Currency, std::string("USD")}};
     parameters.Set(ValueParam, data->Revenue ? Services::AnalyticsValue(*data->Revenue) : Services::AnalyticsValue());
     SendAnalytics(&AnalyticsController::AdImpressionSuccess, std::move(parameters));
 }

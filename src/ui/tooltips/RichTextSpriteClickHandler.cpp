@@ -24,7 +24,8 @@ std::optional<Engine::Rect> RichTextSpriteClickHandler::SpriteRectAt(Vector2 scr
     const auto layout = Engine::RichText::Layout(Engine::RichText::Parse(label->GetText()), static_cast<float>(label->FontSize()), width);
     const auto& characters = layout.Characters;
     auto isTarget = [&](int index) {
-        return index >= 0 && index < static_cast<int>(characters.size()) && characters[static_cast<std::size_t>(index)].Type == Engine::RichRun::Kind::Sprite &&
+        return index >= 0 && index < static_cast<int>(characters.size()) &&
+               characters[static_cast<std::size_t>(index)].Type == Engine::RichRun::Kind::Sprite &&
                characters[static_cast<std::size_t>(index)].SpriteSet == target;
     };
     if (!isTarget(elementIndex)) {
@@ -48,7 +49,8 @@ std::optional<Engine::Rect> RichTextSpriteClickHandler::SpriteRectAt(Vector2 scr
     const Vector2 tr{std::max(a.x, b.x), std::max(a.y, b.y)};
     const float s = TooltipScript::ScaleFactorOf(GetGameObject());
     const Vector2 pad{clickZoneOffsetPx.x * s, clickZoneOffsetPx.y * s};
-    if (screenPoint.x < bl.x - pad.x || screenPoint.x > tr.x + pad.x || screenPoint.y < bl.y - pad.y || screenPoint.y > tr.y + pad.y) return std::nullopt;
+    if (screenPoint.x < bl.x - pad.x || screenPoint.x > tr.x + pad.x || screenPoint.y < bl.y - pad.y || screenPoint.y > tr.y + pad.y)
+        return std::nullopt;
     const Vector2 centre{(bl.x + tr.x) / 2 / s, (bl.y + tr.y) / 2 / s};
     const Vector2 size{(tr.x - bl.x) / s, (tr.y - bl.y) / s};
     return Engine::Rect(centre.x, centre.y, size.x, size.y);

@@ -18,7 +18,6 @@ using namespace Engine::Ads;
 using O = SimulatedAdNetwork::ShowOutcome;
 using Calls = std::vector<std::string>;
 
-
 // Writes down every callback.
 class ListenerStub final : public IRewardedAdListener {
 public:
@@ -71,7 +70,10 @@ TEST_F(SimulatedAdNetworkTest, EachScriptGivesItsCallbacksInOrder) {
         {"skipped", O::Skipped, {"unavailable", "opened", "started", "closed"}, true},
         {"failed", O::Failed, {"failed simulated failure"}, false},
         {"reward after close", O::RewardAfterClose, {"unavailable", "opened", "started", "impression quarvel_ads", "ended", "closed", reward}, true},
-        {"duplicate reward", O::DuplicateReward, {"unavailable", "opened", "started", "impression quarvel_ads", "ended", reward, reward, "closed"}, true},
+        {"duplicate reward",
+         O::DuplicateReward,
+         {"unavailable", "opened", "started", "impression quarvel_ads", "ended", reward, reward, "closed"},
+         true},
         {"no callback", O::NoCallback, {"unavailable"}, true},
     };
     for (const auto& c : cases) {

@@ -33,7 +33,12 @@ TEST_F(AdsControllerTest, EachNetworkScriptPaysExactlyWhatItShould) {
         {"complete", Outcome::Complete, 40, paid, 1, 1},
         {"skipped", Outcome::Skipped, 0, {"Ads_Opened DOUBLING_POINTS", "Ads_Closed DOUBLING_POINTS"}, 0, 0},
         {"failed", Outcome::Failed, 0, {"Ads_FailedToShow"}, 0, 0},
-        {"reward after close", Outcome::RewardAfterClose, 40, {"Ads_Opened DOUBLING_POINTS", "Ads_Closed DOUBLING_POINTS", "Ads_RewardedEvent DOUBLING_POINTS"}, 1, 1},
+        {"reward after close",
+         Outcome::RewardAfterClose,
+         40,
+         {"Ads_Opened DOUBLING_POINTS", "Ads_Closed DOUBLING_POINTS", "Ads_RewardedEvent DOUBLING_POINTS"},
+         1,
+         1},
         {"duplicate reward", Outcome::DuplicateReward, 40, paid, 1, 1},
         {"no callback", Outcome::NoCallback, 0, {}, 0, 0},
     };
@@ -212,7 +217,8 @@ TEST_F(AdsControllerTest, TheNetworksReportsReachAnalyticsWithTheirFields) {
     Frames(2);
     EXPECT_EQ(Sent(), (Lines{"ad_try_show", "ad_opened", "ad_started", "ad_impression", "ad_ended", "ad_reward", "ad_gain_reward", "ad_closed"}));
     const auto trace = Analytics->Trace();
-    EXPECT_EQ(trace[3], "ad_impression: ad_platform=quarvel_ads, ad_source=quarvel_ads, ad_unit_name=rewarded_video, ad_format=Simulated, currency=USD, value=0.01, level=1-1-001");
+    EXPECT_EQ(trace[3], "ad_impression: ad_platform=quarvel_ads, ad_source=quarvel_ads, ad_unit_name=rewarded_video, ad_format=Simulated, "
+                        "currency=USD, value=0.01, level=1-1-001");
     EXPECT_EQ(trace[5], "ad_reward: ad_source=quarvel_ads, ad_unit_code=DefaultRewardedVideo, reward_type=Reward, reward_value=1, level=1-1-001");
     EXPECT_EQ(trace[6], "ad_gain_reward: ad_source=quarvel_ads, type=televisor, level=1-1-001");
 }
@@ -243,9 +249,12 @@ TEST_F(AdsControllerTest, TheTvWindowIsOfferedOnlyWhenEverythingAllowsIt) {
         {"lock closed", [](AdsControllerTest& w) { w.Gateways->Locked.insert(Quarvel::Core::State::LockId::Ads); }, false},
         {"no network", [](AdsControllerTest& w) { w.Reachable = Engine::Net::NetworkReachability::NotReachable; }, false},
         {"no video", [](AdsControllerTest& w) { w.Net->SetAvailable(false); }, false},
-        {"quota used", [](AdsControllerTest& w) {
-             w.Run(R"(<root version="4"><ads_controller><adtype id="TELEVISOR" count="3" start_time="1767225600" delta_time="14400000"/></ads_controller></root>)");
-         }, false},
+        {"quota used",
+         [](AdsControllerTest& w) {
+             w.Run(
+                 R"(<root version="4"><ads_controller><adtype id="TELEVISOR" count="3" start_time="1767225600" delta_time="14400000"/></ads_controller></root>)");
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

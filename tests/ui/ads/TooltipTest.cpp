@@ -1,11 +1,12 @@
+#include "engine/EngineBlueprints.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/localization/LocalizationManager.h"
+#include "engine/localization/LocalizationParamsManager.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/Time.h"
-#include "engine/localization/LocalizationParamsManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/UITestDriver.h"
 #include "support/TestWorld.h"
 #include "ui/WindowBlueprints.h"
-#include "engine/EngineBlueprints.h"
 #include "ui/tooltips/RichTextSpriteClickHandler.h"
 #include "ui/tooltips/TooltipScript.h"
 #include "ui/tooltips/TooltipSummoner.h"
@@ -99,7 +99,8 @@ TEST_F(TooltipTest, ATooltipSitsOnTheScreenSideAwayFromTheEdges) {
         // The arrow's tip sits on the target's edge that faces the tooltip.
         const float edge = c.Centre.y + (c.Below ? -50.0f : 50.0f);
         EXPECT_NEAR(script->arrow->Position().y, edge, 0.5f);
-        EXPECT_EQ(Driver.LabelText(std::string("Canvas/") + c.Name + "/Tooltip/Body/Label").value_or(""), "Coins: earned on levels, spent on upgrades");
+        EXPECT_EQ(Driver.LabelText(std::string("Canvas/") + c.Name + "/Tooltip/Body/Label").value_or(""),
+                  "Coins: earned on levels, spent on upgrades");
         // Fades in on unscaled time.
         Driver.StepSeconds(0.3);
         EXPECT_FLOAT_EQ(script->GetComponent<Engine::UI::CanvasGroup>()->Alpha(), 1.0f);

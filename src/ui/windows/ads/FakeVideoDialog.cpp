@@ -17,7 +17,8 @@ namespace Quarvel::UI {
 
 namespace {
 
-std::shared_ptr<Engine::GameObject> Box(const char* name, Engine::GameObject* parent, Engine::Vector2 position, Engine::Vector2 size, const char* sprite) {
+std::shared_ptr<Engine::GameObject> Box(const char* name, Engine::GameObject* parent, Engine::Vector2 position, Engine::Vector2 size,
+                                        const char* sprite) {
     auto object = Engine::GameObject::Create(name, parent);
     auto rect = Engine::UI::RectTransform::Of(*object);
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
