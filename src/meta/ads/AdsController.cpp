@@ -1,6 +1,7 @@
 #include "meta/ads/AdsController.h"
 
 #include "core/GameState.h"
+#include "core/ProcessExit.h"
 #include "core/config/ServicesConfigAsset.h"
 #include "core/config/defs/DefsController.h"
 #include "core/utils/EnumTraits.h"
@@ -106,7 +107,10 @@ bool SkipRewardedHandler::ShowRewardedAd(AdTypes /*type*/, const AdParameters& /
 AdsController::AdsController(GameState& owner, std::shared_ptr<AnalyticsController> analytics)
     : StateController<AdsController>(owner), analyticsController(std::move(analytics)), showHandler(std::make_unique<ShowRewardedHandler>(*this)) {}
 
-AdsController::~AdsController() { Subscribe(false); }
+AdsController::~AdsController() {
+    // At the process's exit the bus may be gone already; nothing is left to tidy then.
+    if (!ProcessExit::Exiting()) Subscribe(false);
+}
 
 AdsController* AdsController::Instance() { throw Utils::InvalidOperationException("Use DI instead"); }
 
