@@ -62,6 +62,14 @@ void TooltipSummonerBase::ShowTooltip(Engine::Rect target) {
 
 void TooltipSummonerBase::ManualShowTooltip() { ShowTooltip(*Engine::UI::RectTransform::Of(*GetGameObject())); }
 
+void TooltipSummonerBase::OnEnable() {
+    // A tooltip put away with its opener would otherwise block every later one.
+    if (auto left = Tooltip(); left && !left->ActiveSelf()) {
+        Engine::Object::Destroy(left);
+        tooltip.reset();
+    }
+}
+
 void TooltipSummonerBase::OnDisable() {
     if (auto open = Tooltip()) open->SetActive(false);
 }

@@ -41,6 +41,7 @@ public:
     std::shared_ptr<Engine::GameObject> Tooltip() const;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

@@ -149,6 +149,13 @@ TEST_F(TooltipTest, NewTextReachesAnOpenTooltipAtOnceAndAClosedOneAtItsNextOpeni
     auto open = opener->Tooltip();
     opener->GetGameObject()->SetActive(false);
     EXPECT_FALSE(open->ActiveSelf());
+    // Back again, the next tap opens a fresh one instead of being blocked by the hidden one.
+    opener->GetGameObject()->SetActive(true);
+    Driver.StepFrames(1);
+    ASSERT_TRUE(Driver.Tap("Canvas/Timer")) << Driver.LastError();
+    ASSERT_TRUE(opener->Tooltip());
+    EXPECT_NE(opener->Tooltip(), open);
+    EXPECT_TRUE(opener->Tooltip()->ActiveInHierarchy());
 }
 
 TEST_F(TooltipTest, ATapOnAnInlineSpriteOrItsMarginOpensTheTooltip) {
