@@ -23,6 +23,7 @@
 #include "meta/LocksController.h"
 #include "meta/ProgressController.h"
 #include "meta/RewardsController.h"
+#include "meta/ads/AdsController.h"
 #include "meta/purchases/PurchasesController.h"
 #include "meta/rewards/ChapterChestController.h"
 #include "meta/rewards/DailyBonusController.h"
@@ -66,9 +67,9 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         FromContainer<State::BoostersController>("boosters"),
         FromContainer<State::ProgressController>("progress"),
         FromContainer<Meta::UpgradesController>("upgrades"),
-        {"ads_controller", nullptr}, // AdsController (container)
-        {"notifications", nullptr},  // NotificationController (container)
-        {"offers", nullptr},         // OffersController (container)
+        FromContainer<State::AdsController>("ads_controller"),
+        {"notifications", nullptr}, // NotificationController (container)
+        {"offers", nullptr},        // OffersController (container)
         FromContainer<State::PurchasesController>("purchases"),
     };
     return table;

@@ -10,6 +10,7 @@
 #include "meta/BalanceController.h"
 #include "meta/BoostersController.h"
 #include "meta/ProgressController.h"
+#include "meta/ads/AdsController.h"
 #include "meta/purchases/ConfiguredOffers.h"
 #include "meta/purchases/PurchasesAdapter_StoreIAP.h"
 #include "meta/purchases/PurchasesController.h"
@@ -44,7 +45,7 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     container.Bind<State::BoostersController>().AsSingle();
     container.Bind<State::ProgressController>().AsSingle();
     container.Bind<Meta::UpgradesController>().AsSingle();
-    // AdsController
+    container.Bind<State::AdsController>().AsSingle();
     // DailyBonusController (never requested: GameState builds its own)
     BindMonetization(container);
     // INotificationsPlatform from a factory function

@@ -22,6 +22,7 @@
 #include "ui/windows/ShopWindow.h"
 #include "ui/windows/StartMenuWindow.h"
 #include "ui/windows/TestWindow.h"
+#include "ui/windows/ads/AdsBlueprints.h"
 #include "ui/windows/rewards/RewardWindowsSetup.h"
 
 #include <stdexcept>
@@ -94,6 +95,7 @@ void RegisterWindowBlueprintComponents() {
         .Ref("crystalWidget", &ShopWindow::crystalWidget, false);
     RegisterJournalBlueprintComponents(registry);
     RegisterRewardWindowBlueprints(registry);
+    RegisterAdsBlueprintComponents(registry);
 }
 
 } // namespace Quarvel::UI

@@ -22,6 +22,8 @@
 #include "ui/windows/PurchaseSuccessWindow.h"
 #include "ui/windows/ShopWindow.h"
 #include "ui/windows/additional/AdditionalWindow.h"
+#include "ui/windows/ads/DummyAd.h"
+#include "ui/windows/ads/TelevisorWindow.h"
 #include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/rewards/DailyBonusWindow.h"
 #include "ui/windows/rewards/PlayerReturnWindows.h"
@@ -562,9 +564,9 @@ void WindowManager::RegisterWindowClasses() {
     add(std::type_identity<PlayerReturnStartWindow>{}, WindowContentType::Resources);
     add(std::type_identity<PlayerReturnProgressWindow>{}, WindowContentType::Resources);
     add(std::type_identity<PlayerReturnFinishWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<DummyAd>{}, WindowContentType::Resources);
+    add(std::type_identity<DummyAd>{}, WindowContentType::Resources);
     add(std::type_identity<NoInternetWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<TelevisorWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<TelevisorWindow>{}, WindowContentType::Resources);
     add(std::type_identity<DailyBonusWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<ExchangeWindow>{}, WindowContentType::Resources);
     // add(std::type_identity<ShopWindow>{}, WindowContentType::Resources);
