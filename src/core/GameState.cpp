@@ -27,6 +27,7 @@
 #include "meta/rewards/DailyBonusController.h"
 #include "meta/rewards/PlayerReturnController.h"
 #include "meta/rewards/RateUsController.h"
+#include "meta/offers/OffersController.h"
 #include "meta/purchases/PurchasesController.h"
 #include "meta/upgrades/UpgradesController.h"
 #include "services/NetworkController.h"
@@ -69,7 +70,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         FromContainer<Meta::UpgradesController>("upgrades"),
         {"ads_controller", nullptr},           // AdsController (container)
         {"notifications", nullptr},            // NotificationController (container)
-        {"offers", nullptr},                   // OffersController (container)
+        FromContainer<State::OffersController>("offers"),
         FromContainer<State::PurchasesController>("purchases"),
     };
     return table;

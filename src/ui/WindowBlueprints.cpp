@@ -22,6 +22,7 @@
 #include "ui/widgets/BalanceWidget.h"
 #include "ui/widgets/ShopView.h"
 #include "ui/widgets/WidgetBlueprints.h"
+#include "ui/windows/offers/OfferWindowsSetup.h"
 #include "ui/windows/rewards/RewardWindowsSetup.h"
 
 #include <stdexcept>
@@ -94,6 +95,7 @@ void RegisterWindowBlueprintComponents() {
         .Ref("crystalWidget", &ShopWindow::crystalWidget, false);
     RegisterJournalBlueprintComponents(registry);
     RegisterRewardWindowBlueprints(registry);
+    RegisterOfferBlueprintComponents(registry);
 }
 
 } // namespace Quarvel::UI

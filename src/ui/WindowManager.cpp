@@ -28,6 +28,9 @@
 #include "ui/windows/PurchaseFailedWindow.h"
 #include "ui/windows/PurchaseSuccessWindow.h"
 #include "ui/windows/ShopWindow.h"
+#include "ui/windows/offers/OfferRejectWindow.h"
+#include "ui/windows/offers/OfferWindow.h"
+#include "ui/windows/offers/OfferWindowsSetup.h"
 
 #include <algorithm>
 
@@ -570,8 +573,9 @@ void WindowManager::RegisterWindowClasses() {
     add(std::type_identity<ShopWindow>{}, WindowContentType::Resources);
     add(std::type_identity<PurchaseSuccessWindow>{}, WindowContentType::Resources);
     add(std::type_identity<PurchaseFailedWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<OfferWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<OfferRejectWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<OfferWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<OfferRejectWindow>{}, WindowContentType::Resources);
+    RegisterOfferWindowOpener();
 }
 
 } // namespace Quarvel::UI

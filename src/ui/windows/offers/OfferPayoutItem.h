@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Component.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine::UI {
+class Image;
+class Text;
+} // namespace Engine::UI
+
+namespace Quarvel::UI {
+
+// One payout of an offer view: its count, its picture and the term its tooltip explains it with.
+class OfferPayoutItem final : public Engine::Component {
+public:
+    std::shared_ptr<Engine::UI::Text> amountLabel;
+    std::shared_ptr<Engine::UI::Image> icon; // optional
+    std::string tooltipTerm;
+
+    void Set(const std::string& amount, const std::string& term, const std::string& sprite);
+};
+
+} // namespace Quarvel::UI
