@@ -5,6 +5,10 @@
 #include "meta/MetaGateways.h"
 #include "meta/ProgressController.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 namespace Quarvel::Core::State {
 
 using U = OffersControllersUtils;
@@ -24,6 +28,12 @@ OfferPtr LookUp(const OffersCatalogue& catalogue, const OfferState& slot, OfferT
     return offer;
 }
 
+// The row a chain names; a missing one is an error of the configuration.
+const OfferPtr& Named(const OfferPtr& offer, const std::string& id, const char* what) {
+    if (!offer) throw std::runtime_error(fmt::format("the configuration has no {0} '{1}'", what, id));
+    return offer;
+}
+
 } // namespace
 
 OfferPtr CyclicOffersController::GetOffer(OffersState& state) {
@@ -31,18 +41,19 @@ OfferPtr CyclicOffersController::GetOffer(OffersState& state) {
     auto& slot = state.CyclicOffer;
     const auto current = U::GetOfferById(_catalogue.Data, slot.Id, OfferType::CyclicOffer);
     if (!current) {
-        U::SetOffer(U::GetStarterCyclicOfferOffers(_catalogue.Data), slot, activeOffer);
+        U::SetOffer(Named(U::GetStarterCyclicOfferOffers(_catalogue.Data), "", "cyclic offer to start with"), slot, activeOffer);
         return activeOffer;
     }
     if (slot.GlobalCooldown.IsActive() && slot.GlobalCooldown.TimeLeft().Span <= 0) {
         slot.GlobalCooldown.Stop();
-        U::SetOffer(U::GetOfferById(_catalogue.Data, current->nextOffer_onBuy, OfferType::CyclicOffer), slot, activeOffer);
+        U::SetOffer(Named(U::GetOfferById(_catalogue.Data, current->nextOffer_onBuy, OfferType::CyclicOffer), current->nextOffer_onBuy, "cyclic offer"), slot,
+                    activeOffer);
         return activeOffer;
     }
     if (slot.GlobalCooldown.IsActive()) return nullptr;
     const auto switchTime = slot.Timer.StartTime + slot.Timer.DeltaTime + OffTimer::TimeDelta::FromMin(static_cast<float>(current->timeToSwitch_onExpiration));
     if (switchTime < slot.Timer.CurrentTimerTime()) {
-        U::SetOffer(U::GetOfferById(_catalogue.Data, current->nextOffer_onExpiration), slot, activeOffer);
+        U::SetOffer(Named(U::GetOfferById(_catalogue.Data, current->nextOffer_onExpiration), current->nextOffer_onExpiration, "offer"), slot, activeOffer);
         return activeOffer;
     }
     return current;

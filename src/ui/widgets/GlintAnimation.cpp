@@ -39,7 +39,10 @@ void GlintAnimation::ResetGlint() {
 
 void GlintAnimation::Apply() {
     if (material) material->SetFloat(ShineLocation, currentLocation);
-    if (!shine) return;
+}
+
+void GlintAnimation::MoveShine() {
+    if (!shine || shine->IsDestroyed()) return;
     // Across the parent's width: the start location at the left edge, the end at the right.
     const float span = endLocation - startLocation;
     const float t = span != 0.0f ? (currentLocation - startLocation) / span : 0.0f;
@@ -69,6 +72,7 @@ void GlintAnimation::Update() {
         curTime += delta;
     }
     Apply();
+    MoveShine();
 }
 
 void GlintAnimation::OnGlint(const Events::Animation_Glint& event) {

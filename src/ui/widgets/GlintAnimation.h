@@ -55,6 +55,7 @@ protected:
 private:
     void ResetGlint();
     void Apply();
+    void MoveShine();
     void OnGlint(const Events::Animation_Glint& event);
 
     Engine::MaterialPtr material;

@@ -248,7 +248,7 @@ TEST_F(OffersControllerTest, AChainNamingAMissingRowPresentsNothingAndIsLogged) 
     Clock->Advance(11min);
     Engine::ScopedLogCapture log;
     EXPECT_EQ(PresentCyclic(), "");
-    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "OffersController.TryGetActivity() CyclicOffer"));
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "OffersController.TryGetActivity() CyclicOffer: the configuration has no offer 'gone'"));
     EXPECT_EQ(CyclicId(), "c1");
 
     Provider = std::make_shared<JsonOffersProvider>(R"({"offers": {"enabledOffers": ["CyclicOffer"], "Data": []}})");

@@ -11,4 +11,9 @@ void OfferPayoutItem::Set(const std::string& amount, const std::string& term, co
     if (icon && !sprite.empty()) icon->SetSprite(sprite);
 }
 
+void OfferPayoutItem::RemapReferences(const Engine::UI::CloneMap& map) {
+    amountLabel = map.Map(amountLabel);
+    icon = map.Map(icon);
+}
+
 } // namespace Quarvel::UI

@@ -125,7 +125,6 @@ void OfferView::SetPayouts() {
 }
 
 void OfferView::SendAnalytics(const std::string& source) {
-    auto* analytics = Core::State::AnalyticsController::Instance();
     if (!analytics) return;
     using P = Quarvel::Utils::AnalyticsUtils::Parameter;
     const auto* balance = Core::State::BalanceController::Instance();
@@ -186,7 +185,7 @@ void OfferView::Expire() {
     } else {
         Engine::Log::Error("purchaseButton doesn't have Button component! ViewObjName: {0}", GetGameObject()->Name());
     }
-    if (auto owner = window.lock()) owner->Hide();
+    if (auto owner = window.lock()) owner->Hide(!owner->CanHide());
 }
 
 void OfferView::StopFollowing() {

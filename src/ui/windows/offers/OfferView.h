@@ -26,8 +26,9 @@ struct Offer_LoseTimerChange;
 } // namespace Quarvel::Events
 
 namespace Quarvel::Core::State {
+class AnalyticsController;
 class OffTimer;
-}
+} // namespace Quarvel::Core::State
 
 namespace Quarvel {
 class ObjectPool;
@@ -60,6 +61,8 @@ public:
     std::shared_ptr<Engine::GameObject> saleObject; // optional
 
     virtual void Init(OfferPtr offer, std::shared_ptr<WindowController> window, const std::string& source);
+    // The services the window took from the container; without analytics nothing is reported.
+    void Init(std::shared_ptr<Core::State::AnalyticsController> analyticsController) { analytics = std::move(analyticsController); }
     void SetTimer(const OfferPtr& offer);
     void OnCancel();
 
@@ -84,6 +87,7 @@ private:
     std::shared_ptr<ObjectPool> payoutPool;
     std::weak_ptr<WindowController> window;
     std::shared_ptr<Quarvel::Configs::OffersVisual> offersVisual;
+    std::shared_ptr<Core::State::AnalyticsController> analytics;
     int _lastTimerSeconds = -1;
     bool counting = false;
 };

@@ -9,6 +9,7 @@
 #include "events/PurchaseEvents.h"
 #include "meta/offers/OffersController.h"
 #include "meta/purchases/PurchasesController.h"
+#include "services/analytics/AnalyticsController.h"
 #include "ui/WindowController.h"
 #include "ui/widgets/BalanceWidget.h"
 #include "ui/windows/offers/OfferView.h"
@@ -21,7 +22,10 @@ namespace Quarvel::UI {
 
 using Ostrel::Events::EventManager;
 
-void OfferWindow::Inject(Engine::DI::Container& container) { Init(container.TryResolve<Core::State::OffersController>().get()); }
+void OfferWindow::Inject(Engine::DI::Container& container) {
+    analytics = container.TryResolve<Core::State::AnalyticsController>();
+    Init(container.TryResolve<Core::State::OffersController>().get());
+}
 
 void OfferWindow::Init(Core::State::OffersController* offersController) {
     if (!offersController) offersController = Core::State::OffersController::Instance();
@@ -55,6 +59,7 @@ void OfferWindow::Show(std::shared_ptr<Core::State::Offer> offer, const std::str
         if (built) Engine::Object::Destroy(built);
         throw std::runtime_error("OfferWindow.Show() no offer view '" + key + "' for " + offer->OfferId);
     }
+    view->Init(analytics);
     view->Init(offer, controller(), source);
     EventManager::Subscribe(this, &OfferWindow::OnPurchaseComplete);
     if (auto window = controller()) window->Show();
@@ -63,7 +68,8 @@ void OfferWindow::Show(std::shared_ptr<Core::State::Offer> offer, const std::str
 void OfferWindow::OnDisable() { EventManager::Unsubscribe(this, &OfferWindow::OnPurchaseComplete); }
 
 void OfferWindow::OnPurchaseComplete(const Events::Purchase_Complete&) {
-    if (auto window = controller()) window->Hide();
+    // Also while it still appears: a fast store must not leave a bought offer on screen.
+    if (auto window = controller()) window->Hide(!window->CanHide());
 }
 
 std::shared_ptr<ICommandCreator> OfferWindow::CommandCreator() { return std::make_shared<HideWindowCommand>(controller()); }

@@ -17,8 +17,9 @@ class OffersVisual;
 }
 
 namespace Quarvel::Core::State {
+class AnalyticsController;
 class OffersController;
-}
+} // namespace Quarvel::Core::State
 
 namespace Quarvel::Events {
 struct Purchase_Complete;
@@ -53,6 +54,7 @@ private:
 
     std::shared_ptr<Quarvel::Configs::OffersVisual> offersVisual;
     std::shared_ptr<OfferView> view;
+    std::shared_ptr<Core::State::AnalyticsController> analytics;
 };
 
 } // namespace Quarvel::UI
