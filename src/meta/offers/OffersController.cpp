@@ -111,6 +111,8 @@ void OffersController::Reset() {
     EventManager::Unsubscribe(this, &OffersController::OnUnscaledTimeTick);
     EventManager::Unsubscribe(this, &OffersController::OnLobbyDidStart);
     accumulatedSeconds = 0.0f;
+    // The container keeps this object across reloads: a save without the element starts empty.
+    state = OffersState();
     for (auto& [type, controller] : controllers) controller->DropActiveOffer();
     StateController<OffersController>::Reset();
 }
