@@ -65,6 +65,15 @@ TEST_F(OffersControllerTest, ASlotKeepsItsTimeAcrossARestartAndMovesOnWhileTheGa
     EXPECT_EQ(PresentCyclic(), "c2");
 }
 
+TEST_F(OffersControllerTest, TheSameControllerOverASaveWithoutOffersStartsWithEmptySlots) {
+    ReuseController = true;
+    Start();
+    ASSERT_EQ(PresentCyclic(), "c1");
+    Start(SaveAt(0));
+    EXPECT_EQ(CyclicId(), "");
+    EXPECT_EQ(PresentCyclic(), "c1") << "a new game presents the starter again";
+}
+
 TEST_F(OffersControllerTest, TheStateIsWrittenOnlyWhenASlotChanges) {
     Start();
     Quarvel::Core::State::OffersControllerTickable tickable;

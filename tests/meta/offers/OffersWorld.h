@@ -70,7 +70,12 @@ protected:
     void AddRows(GameState::Registrations& rows) override {
         rows.push_back(GameState::Constructed<Quarvel::Core::State::ProgressController>("progress"));
         rows.push_back({"offers", [this](GameState& owner) {
-                            Controller = std::make_shared<OffersController>(owner, nullptr, Provider);
+                            // A container single is the same object on every registration.
+                            if (ReuseController && Controller) {
+                                Controller->ReclaimInstance();
+                            } else {
+                                Controller = std::make_shared<OffersController>(owner, nullptr, Provider);
+                            }
                             return Controller;
                         }});
     }
@@ -109,6 +114,7 @@ protected:
 
     std::shared_ptr<OffersController::DataProvider> Provider;
     std::shared_ptr<OffersController> Controller;
+    bool ReuseController = false;
 };
 
 } // namespace QuarvelTest
