@@ -88,7 +88,11 @@ void LobbyRightWidgetScript::OnTimer(const Core::State::Offer* offer, const Core
 std::shared_ptr<Engine::GameObject> LobbyRightWidgetScript::MakeWidget(const Core::State::Offer& offer) {
     auto* offers = Core::State::OffersController::Instance();
     const auto visual = offers ? offers->OffersVisual() : nullptr;
-    const std::string key = offer.Widget.empty() ? DefaultWidget : offer.Widget;
+    std::string key = offer.Widget.empty() ? DefaultWidget : offer.Widget;
+    if (visual && key != DefaultWidget && !visual->offersWidgets.Find(key)) {
+        Engine::Log::Warning("Offer {0} - bad widget name", offer.OfferId);
+        key = DefaultWidget;
+    }
     const std::string* path = visual ? visual->offersWidgets.Find(key) : nullptr;
     if (!path || path->empty()) {
         Engine::Log::Error("LobbyRightWidgetScript. No widget '{0}' for {1}", key, offer.ToString());

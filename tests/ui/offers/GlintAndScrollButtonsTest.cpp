@@ -6,7 +6,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "events/WindowEvents.h"
 #include "ui/WindowBlueprints.h"
+#include "engine/motion/Animator.h"
+#include "scenes/Scenes.h"
 #include "ui/widgets/GlintAnimation.h"
+#include "ui/windows/offers/OfferTimerAnimationHelper.h"
 #include "ui/widgets/VerticalScrollRectWithButtons.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +95,26 @@ TEST_F(GlintTest, AnAutomaticGlintWaitsItsCooldownThenARandomPauseInItsRange) {
     EXPECT_GE(glint->cooldown, glint->cdMin);
     EXPECT_LE(glint->cooldown, glint->cdMax);
     EXPECT_TRUE(Sent.empty()) << "only manual glints announce their end";
+}
+
+TEST_F(GlintTest, TheWidgetsTimerAnimationPlaysOnItsGlintAndSendsTheNext) {
+    Quarvel::Scenes::RegisterBlueprintComponents();
+    Quarvel::UI::RegisterWindowBlueprintComponents();
+    auto widget = Engine::Blueprint::Load("UserInterface/Blueprints/Offers/OfferWidgetDefault")->Instantiate(Manager().CurrentUIParent());
+    auto picture = widget->Find("Picture");
+    ASSERT_TRUE(picture);
+    auto helper = picture->GetComponent<Quarvel::UI::OfferTimerAnimationHelper>();
+    auto animator = picture->GetComponent<Engine::Motion::Animator>();
+    Frames(2);
+    Ostrel::Events::EventManager::Fire(Quarvel::Events::Animation_Glint("Unrelated"));
+    Frames(2);
+    EXPECT_EQ(animator->CurrentState().Name, "Idle");
+    Ostrel::Events::EventManager::Fire(Quarvel::Events::Animation_Glint(helper->listeningName));
+    Frames(2);
+    EXPECT_EQ(animator->CurrentState().Name, "Play");
+    Sent.clear();
+    helper->SendEvent();
+    EXPECT_EQ(Sent, (std::vector<std::string>{"OfferWidgetGlint"}));
 }
 
 // A scroll list of `items` rows (the first `active` of them active) in a 300-high view.
