@@ -31,7 +31,10 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     container.Bind<GameState>().AsSingle();
     container.Bind<ICoroutineRunner>().FromMethod([] { return CoroutineRunner::CreateCoroutineRunner(); }).AsSingle();
     container.Bind<Quarvel::Configs::IConfigDataProvider<Quarvel::Configs::PushNotificationsDataSet>>()
-        .FromMethod([] { return std::static_pointer_cast<Quarvel::Configs::IConfigDataProvider<Quarvel::Configs::PushNotificationsDataSet>>(Quarvel::Configs::NotificationsListAsset::LoadDefault()); })
+        .FromMethod([] {
+            return std::static_pointer_cast<Quarvel::Configs::IConfigDataProvider<Quarvel::Configs::PushNotificationsDataSet>>(
+                Quarvel::Configs::NotificationsListAsset::LoadDefault());
+        })
         .AsSingle();
     container.Bind<Services::CloudInitializer>().AsSingle();
     container.Bind<Services::AnalyticsServices>().AsSingle();
