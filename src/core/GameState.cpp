@@ -24,6 +24,7 @@
 #include "meta/ProgressController.h"
 #include "meta/RewardsController.h"
 #include "meta/ads/AdsController.h"
+#include "meta/offers/OffersController.h"
 #include "meta/purchases/PurchasesController.h"
 #include "meta/rewards/ChapterChestController.h"
 #include "meta/rewards/DailyBonusController.h"
@@ -69,7 +70,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         FromContainer<Meta::UpgradesController>("upgrades"),
         FromContainer<State::AdsController>("ads_controller"),
         {"notifications", nullptr}, // NotificationController (container)
-        {"offers", nullptr},        // OffersController (container)
+        FromContainer<State::OffersController>("offers"),
         FromContainer<State::PurchasesController>("purchases"),
     };
     return table;

@@ -11,7 +11,8 @@
 #include "meta/BoostersController.h"
 #include "meta/ProgressController.h"
 #include "meta/ads/AdsController.h"
-#include "meta/purchases/ConfiguredOffers.h"
+#include "meta/offers/OffersController.h"
+#include "meta/offers/OffersControllerTickable.h"
 #include "meta/purchases/PurchasesAdapter_StoreIAP.h"
 #include "meta/purchases/PurchasesController.h"
 #include "meta/upgrades/UpgradesController.h"
@@ -55,14 +56,14 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
 }
 
 void ProjectInstaller::BindMonetization(Engine::DI::Container& container) {
-    // OffersController (until it exists, the offers of the configuration serve the purchases)
-    container.Bind<State::IPurchaseOffers>().To<State::ConfiguredOffers>().AsSingle();
+    // One object answers for the offers key and the purchases' view of the offers.
+    container.Bind<State::OffersController, State::IPurchaseOffers>().To<State::OffersController>().AsSingle();
     container.Bind<State::PurchasesController>().AsSingle();
     container.Bind<State::PurchasesStateProvider>().AsSingle();
     container.Bind<State::IPurchaseAdapter>().To<State::PurchasesAdapter_StoreIAP>().AsSingle();
     // PurchasingTechAnalyticsController
     // TechAnalyticsPersistentDataProvider
-    // OffersControllerTickable (the container's tickable), non-lazy
+    container.BindInterfacesTo<State::OffersControllerTickable>().AsSingle().NonLazy();
 }
 
 } // namespace Quarvel::Core

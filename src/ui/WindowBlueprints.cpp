@@ -23,6 +23,7 @@
 #include "ui/windows/StartMenuWindow.h"
 #include "ui/windows/TestWindow.h"
 #include "ui/windows/ads/AdsBlueprints.h"
+#include "ui/windows/offers/OfferWindowsSetup.h"
 #include "ui/windows/rewards/RewardWindowsSetup.h"
 
 #include <stdexcept>
@@ -96,6 +97,7 @@ void RegisterWindowBlueprintComponents() {
     RegisterJournalBlueprintComponents(registry);
     RegisterRewardWindowBlueprints(registry);
     RegisterAdsBlueprintComponents(registry);
+    RegisterOfferBlueprintComponents(registry);
 }
 
 } // namespace Quarvel::UI

@@ -24,6 +24,9 @@
 #include "ui/windows/additional/AdditionalWindow.h"
 #include "ui/windows/ads/DummyAd.h"
 #include "ui/windows/ads/TelevisorWindow.h"
+#include "ui/windows/offers/OfferRejectWindow.h"
+#include "ui/windows/offers/OfferWindow.h"
+#include "ui/windows/offers/OfferWindowsSetup.h"
 #include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/rewards/DailyBonusWindow.h"
 #include "ui/windows/rewards/PlayerReturnWindows.h"
@@ -577,8 +580,9 @@ void WindowManager::RegisterWindowClasses() {
     add(std::type_identity<ShopWindow>{}, WindowContentType::Resources);
     add(std::type_identity<PurchaseSuccessWindow>{}, WindowContentType::Resources);
     add(std::type_identity<PurchaseFailedWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<OfferWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<OfferRejectWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<OfferWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<OfferRejectWindow>{}, WindowContentType::Resources);
+    RegisterOfferWindowOpener();
 }
 
 } // namespace Quarvel::UI

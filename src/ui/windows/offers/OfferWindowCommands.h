@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/ICommandCreator.h"
+#include "ui/WindowController.h"
+
+#include <memory>
+
+namespace Quarvel::UI {
+
+// The back key hides the offer windows.
+class HideWindowCommand final : public ICommandCreator {
+public:
+    explicit HideWindowCommand(std::weak_ptr<WindowController> window) : _window(std::move(window)) {}
+    Command CreateCommand() override {
+        return [window = _window] {
+            if (auto w = window.lock()) w->Hide();
+        };
+    }
+
+private:
+    std::weak_ptr<WindowController> _window;
+};
+
+} // namespace Quarvel::UI
