@@ -3,6 +3,8 @@
 #include "core/CoreBlueprints.h"
 #include "core/CoroutineRunner.h"
 #include "core/GameState.h"
+#include "core/config/defs/DefsController.h"
+#include "engine/Log.h"
 #include "core/EntryPoint.h"
 #include "core/GdprSceneController.h"
 #include "core/LevelSceneInstaller.h"
@@ -67,7 +69,12 @@ void BuildLevelScene() {
     Core::GameState::TryCreate();
     auto mapObject = Engine::GameObject::Create("Map");
     auto map = mapObject->AddComponent<LevelMapView>();
-    LevelGameplay::Attach(*mapObject, map->Map());
+    // A state without the definitions (tools, tests) has no level to play: the map only.
+    if (Core::DefsController::Instance()) {
+        LevelGameplay::Attach(*mapObject, map->Map());
+    } else {
+        Engine::Log::Warning("Scenes. No definitions are loaded: the map is shown without its level");
+    }
     // The lobby's interface: the lives and balance counters with the journal.
     auto lobbyCanvas = UI::LobbyCounters::Create();
     auto levelCanvas = LevelCanvases::CreateLevelCanvas();
@@ -86,7 +93,8 @@ void BuildLevelScene() {
     starter->canvasManager = canvases;
     starter->ordersManager = starterObject->AddComponent<Game::OrdersManager>();
     starter->levelTimer = timer;
-    auto analytics = Engine::DI::ProjectContext::Instance().Resolve<Core::State::AnalyticsController>();
+    // A project without analytics (tools, tests) plays without the level's events.
+    auto analytics = Engine::DI::ProjectContext::Instance().TryResolve<Core::State::AnalyticsController>();
     starter->Init(analytics.get(), CoroutineRunner::CreateCoroutineRunner().get());
     starterObject->SetActive(true);
 }

@@ -19,6 +19,8 @@
 #include "game/clients/MapClient.h"
 #include "game/clients/MapClientView.h"
 #include "game/couriers/CourierController.h"
+#include "game/couriers/ICourier.h"
+#include "game/couriers/ICourierBag.h"
 #include "game/flow/LevelStarter.h"
 #include "game/level/LevelScoreController.h"
 #include "game/stations/CargoStation.h"
@@ -34,6 +36,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <set>
+#include <cstdio>
+#include <cstdlib>
 
 namespace Quarvel::Game {
 
@@ -83,6 +89,7 @@ const std::vector<std::string>& Autoplayer::WindowButtonNames() {
 
 void Autoplayer::Awake() {
     subscriptions.Add(this, &Autoplayer::OnStartCall);
+    subscriptions.Add(this, &Autoplayer::OnAnswerOnCall);
     subscriptions.Add(this, &Autoplayer::OnOrderReview);
     subscriptions.Add(this, &Autoplayer::OnOrderEnded);
     subscriptions.Add(this, &Autoplayer::OnLevelWillStart);
@@ -103,18 +110,31 @@ Autoplayer::Client* Autoplayer::Find(const MapClientView* view) {
 }
 
 void Autoplayer::OnStartCall(const Events::StartCall& e) {
-    if (!e.Client) return;
+    if (!e.Client || Find(e.Client)) return; // an order answered by itself comes answered
     Client client;
     client.View = e.Client->SharedFromThis<MapClientView>();
     client.Calling = true;
     clients.push_back(client);
 }
 
+void Autoplayer::OnAnswerOnCall(const Events::AnswerOnCall& e) {
+    if (!e.Client) return;
+    if (auto* client = Find(e.Client)) {
+        client->Calling = false;
+        return;
+    }
+    Client client;
+    client.View = e.Client->SharedFromThis<MapClientView>();
+    clients.push_back(client);
+}
+
 void Autoplayer::OnOrderReview(const Events::OrderReview& e) {
+    if (std::getenv("QV_TRACE") && e.Client) std::printf("%d review shows %s\n", frame, e.Client->OrderPlace()->Id().c_str());
     if (auto* client = Find(e.Client)) client->Reviewing = true;
 }
 
 void Autoplayer::OnOrderEnded(const Events::OrderEnded& e) {
+    if (std::getenv("QV_TRACE") && e.Client) std::printf("%d ended %s state %d\n", frame, e.Client->OrderPlace()->Id().c_str(), (int)e.Client->Client()->State());
     std::erase_if(clients, [&](const Client& c) {
         auto view = c.View.lock();
         return !view || view.get() == e.Client;
@@ -172,6 +192,7 @@ void Autoplayer::Tap(Engine::Vector2 point, const std::string& what) {
     events.QueuePointerDown(point);
     events.QueuePointerUp(point);
     taps.push_back(what);
+    if (std::getenv("QV_TRACE")) std::printf("%d %s score=%d\n", frame, what.c_str(), CurrentScore());
 }
 
 bool Autoplayer::TapWidget(const Engine::GameObject& widget, const std::string& what) {
@@ -228,6 +249,14 @@ bool Autoplayer::TapObject(const Engine::GameObject& object, const std::string& 
     if (!point) return false;
     Tap(*point, what + ": " + object.Name());
     return true;
+}
+
+// A trip to the client is queued or under way until the foods it waits for change.
+bool Autoplayer::HasTrip(const Client& client, const CourierController& couriers) const {
+    auto view = client.View.lock();
+    if (!view || !view->Client()->CanReceiveFoods()) return false;
+    if (couriers.HasBringFoodTask(*view->Client())) return true;
+    return client.FoodsAtTrip == static_cast<int>(view->Client()->Order().size()) && frame - client.BringTapFrame < 60 * 30;
 }
 
 bool Autoplayer::TryWindowTap() {
@@ -306,46 +335,83 @@ bool Autoplayer::TryMapTap() {
             }
         }
     }
-    // One trip at a time: the courier plans its next trip when it stands idle.
-    if (couriers->CountFoodMoveTasks() > 0) return false;
-
-    auto garbage = Scenes().FindObjectOfType<GarbageStation>();
-    if (couriers->HasFoodInBag(FoodType::RECYCLE) && garbage && garbage->Status() == StationStatus::READY) {
-        if (TapObject(*garbage->GetGameObject(), "bring dishes")) return true;
+    // One trip ahead, as a person queues them: foods collected before the client that waits
+    // for them, each food once at a time.
+    if (couriers->CountFoodMoveTasks() >= 2) return false;
+    auto& bag = couriers->FoodCourier()->Bag();
+    int free = 0;
+    for (const auto& item : bag.Items()) free += item ? 0 : 1;
+    // What the bag holds or will hold, less what queued trips to clients will hand over.
+    std::map<FoodType, int> spare;
+    std::set<FoodType> collecting;
+    for (const auto food : {FoodType::SODA, FoodType::HOTDOG, FoodType::FRIES}) {
+        spare[food] = couriers->CountItemsInBag(food);
+        if (couriers->HasCollectFoodTask(food)) {
+            collecting.insert(food);
+            ++spare[food];
+            --free;
+        }
     }
-    // Foods in the bag go to the first client that waits for them.
+    for (auto& client : clients) {
+        auto view = client.View.lock();
+        if (HasTrip(client, *couriers)) {
+            for (const auto food : view->Client()->Order()) --spare[food];
+        }
+    }
+    auto available = [&](FoodType food) { return spare[food] > 0; };
+    if (std::getenv("QV_TRACE") && (frame / 6) % 10 == 0) {
+        std::string line;
+        for (auto& c : clients) {
+            auto v = c.View.lock();
+            line += v->OrderPlace()->Id() + "[st" + std::to_string((int)v->Client()->State()) + " n" + std::to_string(v->Client()->Order().size()) + (couriers->HasBringFoodTask(*v->Client()) ? " trip" : "") + "] ";
+        }
+        std::printf("%d spare soda %d free %d moves %d | %s\n", frame, spare[FoodType::SODA], free, couriers->CountFoodMoveTasks(), line.c_str());
+    }
+
+    // Foods in the bag, or on their way into it, go to the first client that waits for them.
     for (auto& client : clients) {
         auto view = client.View.lock();
         const auto& model = *view->Client();
-        if (!model.CanReceiveFoods() || frame - client.BringTapFrame < 30) continue;
-        for (const auto food : model.Order()) {
-            if (couriers->HasFoodInBag(food)) {
-                if (TapObject(*view->OrderPlace()->GetGameObject(), "bring")) {
-                    client.BringTapFrame = frame;
-                    return true;
-                }
-                break;
-            }
+        if (!model.CanReceiveFoods() || HasTrip(client, *couriers)) continue;
+        const auto& order = model.Order();
+        if (std::any_of(order.begin(), order.end(), available) && TapObject(*view->OrderPlace()->GetGameObject(), "bring")) {
+            client.BringTapFrame = frame;
+            client.FoodsAtTrip = static_cast<int>(order.size());
+            return true;
         }
     }
-    if (!couriers->HasEmptySlotInBag()) return false;
-    // A ready food that a waiting client lacks.
+    // Dishes in the bag go to the garbage station once it can take them.
+    auto garbage = Scenes().FindObjectOfType<GarbageStation>();
+    if (garbage && couriers->HasFoodInBag(FoodType::RECYCLE) && !couriers->HasBringRecycleTask(*garbage) &&
+        garbage->Status() == StationStatus::READY) {
+        if (TapObject(*garbage->GetGameObject(), "bring dishes")) return true;
+    }
+    if (free <= 0) return false;
+    // A ready food that a client on the map will want and that is not at hand yet.
+    bool foodNeeded = false;
     const auto stations = Scenes().FindObjectsOfType<FoodStation>();
     for (auto& client : clients) {
         auto view = client.View.lock();
         const auto& model = *view->Client();
-        if (!model.CanReceiveFoods()) continue;
+        if (model.IsOver() || model.CanGiveDishes()) continue;
+        if (HasTrip(client, *couriers)) continue;
         for (const auto food : model.Order()) {
-            if (couriers->HasFoodInBag(food) || couriers->HasCollectFoodTask(food)) continue;
+            if (available(food)) {
+                --spare[food]; // kept for this client
+                continue;
+            }
+            if (collecting.contains(food)) continue;
+            foodNeeded = true;
             for (const auto& station : stations) {
                 if (station->foodType == food && station->ReadyFoodsCount() > 0 && TapObject(*station->GetGameObject(), "collect")) return true;
             }
         }
     }
-    // Dirty dishes, when the bag has room and the garbage station can take them.
+    // Dirty dishes, when the bag has room that no food needs.
+    if (foodNeeded && free <= 1) return false;
     for (auto& client : clients) {
         auto view = client.View.lock();
-        if (!view->Client()->CanGiveDishes() || frame - client.DishesTapFrame < 60) continue;
+        if (!view->Client()->CanGiveDishes() || frame - client.DishesTapFrame < 900) continue;
         if (TapObject(*view->OrderPlace()->GetGameObject(), "dishes")) {
             client.DishesTapFrame = frame;
             return true;

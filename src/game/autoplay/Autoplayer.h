@@ -18,6 +18,7 @@ class GameObject;
 
 namespace Quarvel::Events {
 struct StartCall;
+struct AnswerOnCall;
 struct OrderReview;
 struct OrderEnded;
 struct Level_WillStart;
@@ -28,6 +29,7 @@ struct Lobby_DidStart;
 
 namespace Quarvel::Game {
 
+class CourierController;
 class MapClientView;
 
 // Plays levels the way a person does, through the same input: taps at screen points go through
@@ -80,11 +82,13 @@ private:
         std::weak_ptr<MapClientView> View;
         bool Calling = false;
         bool Reviewing = false;
-        int DishesTapFrame = -1000;
-        int BringTapFrame = -1000;
+        int DishesTapFrame = -100000;
+        int BringTapFrame = -100000;
+        int FoodsAtTrip = -1;
     };
 
     void OnStartCall(const Events::StartCall& e);
+    void OnAnswerOnCall(const Events::AnswerOnCall& e);
     void OnOrderReview(const Events::OrderReview& e);
     void OnOrderEnded(const Events::OrderEnded& e);
     void OnLevelWillStart(const Events::Level_WillStart& e);
@@ -99,6 +103,7 @@ private:
     bool TapWidget(const Engine::GameObject& widget, const std::string& what);
     void Tap(Engine::Vector2 point, const std::string& what);
     Client* Find(const MapClientView* view);
+    bool HasTrip(const Client& client, const CourierController& couriers) const;
     void Forget();
 
     std::vector<Client> clients;

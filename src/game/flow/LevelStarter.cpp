@@ -80,7 +80,13 @@ void LevelStarter::Awake() {
     AStarter<LevelStarter>::Awake();
     if (!IsRegistered()) return;
     if (auto* state = Core::GameState::Instance()) state->AppQuitting.Add({this, &LevelStarter::OnQuitting});
-    CreateControllers();
+    try {
+        CreateControllers();
+    } catch (const std::exception& e) {
+        // The pass ends at the failing controller; the scene stays up (without a level) and
+        // says why, rather than the exception ending the scene's load.
+        Engine::Log::Error("LevelStarter.Awake() the level controllers failed to start: {0}", e.what());
+    }
     created = true;
 }
 
