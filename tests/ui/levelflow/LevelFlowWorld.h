@@ -47,6 +47,8 @@ protected:
 
     // Starts at a level index with the windows; `more` adds save elements.
     void StartAt(int level, const std::string& more = "") {
+        // A reload took the back key's stepper with the old scene.
+        if (!App().Scenes().FindGameObject("BackKey")) Back.reset();
         StartWithWindows(SaveAt(level, more));
         Log.clear();
     }
@@ -66,9 +68,11 @@ protected:
         StepUntil([] { return Shown<T>() != nullptr; });
         return Shown<T>();
     }
-    // Runs frames until no window is up.
+    // Runs frames until no window is up and the last one has played its hide out.
     bool AllClosed() {
-        return StepUntil([] { return !WindowManager::Instance().HasWindows(); });
+        if (!StepUntil([] { return !WindowManager::Instance().HasWindows(); })) return false;
+        Driver.StepSeconds(1.0);
+        return !WindowManager::Instance().HasWindows();
     }
 
     int SceneLoads = 0;
