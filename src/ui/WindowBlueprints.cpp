@@ -23,6 +23,7 @@
 #include "ui/widgets/ShopView.h"
 #include "ui/widgets/WidgetBlueprints.h"
 #include "ui/windows/rewards/RewardWindowsSetup.h"
+#include "ui/windows/levelflow/LevelFlowBlueprints.h"
 
 #include <stdexcept>
 
@@ -94,6 +95,7 @@ void RegisterWindowBlueprintComponents() {
         .Ref("crystalWidget", &ShopWindow::crystalWidget, false);
     RegisterJournalBlueprintComponents(registry);
     RegisterRewardWindowBlueprints(registry);
+    RegisterLevelFlowBlueprints(registry);
 }
 
 } // namespace Quarvel::UI

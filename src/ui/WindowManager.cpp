@@ -28,6 +28,12 @@
 #include "ui/windows/PurchaseFailedWindow.h"
 #include "ui/windows/PurchaseSuccessWindow.h"
 #include "ui/windows/ShopWindow.h"
+#include "ui/windows/levelflow/LevelFailedWindow.h"
+#include "ui/windows/levelflow/ObjectivesWindow.h"
+#include "ui/windows/levelflow/PauseWindow.h"
+#include "ui/windows/levelflow/RetryLevelWindow.h"
+#include "ui/windows/levelflow/StartLevelWindow.h"
+#include "ui/windows/levelflow/WinWindow.h"
 
 #include <algorithm>
 
@@ -543,17 +549,17 @@ void WindowManager::RegisterWindowClasses() {
     (void)add;
     RegisterRewardWindowClasses();
     add(std::type_identity<AdditionalWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<WinWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<RetryLevelWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<PauseWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<WinWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<RetryLevelWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<PauseWindow>{}, WindowContentType::Resources);
     add(std::type_identity<SettingsWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<LevelFailedWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<ObjectivesWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<LevelFailedWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<ObjectivesWindow>{}, WindowContentType::Resources);
     add(std::type_identity<RateUsWindow>{}, WindowContentType::Resources);
     add(std::type_identity<JournalWindow>{}, WindowContentType::Resources);
     add(std::type_identity<DeliveryWindow>{}, WindowContentType::Resources);
     add(std::type_identity<ChestWindow>{}, WindowContentType::Common);
-    // add(std::type_identity<StartLevelWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<StartLevelWindow>{}, WindowContentType::Resources);
     add(std::type_identity<PlayerReturnStartWindow>{}, WindowContentType::Resources);
     add(std::type_identity<PlayerReturnProgressWindow>{}, WindowContentType::Resources);
     add(std::type_identity<PlayerReturnFinishWindow>{}, WindowContentType::Resources);
