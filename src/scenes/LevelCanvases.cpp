@@ -1,5 +1,7 @@
 #include "scenes/LevelCanvases.h"
 
+#include "engine/Log.h"
+#include "engine/blueprints/Blueprint.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -7,6 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/flow/LevelTimer.h"
+#include "ui/WindowBlueprints.h"
+
+#include <exception>
 
 namespace Quarvel::Scenes {
 
@@ -68,6 +73,20 @@ std::shared_ptr<Game::LevelTimer> LevelCanvases::CreateTimer(Engine::GameObject&
     for (const auto& text : {timer->timerMin, timer->timerDelim, timer->timerSec}) text->SetRaycastTarget(false);
     timer->ClearTimer();
     return timer;
+}
+
+void LevelCanvases::AddWidget(Engine::GameObject& canvas, const char* blueprintPath) {
+    try {
+        UI::RegisterWindowBlueprintComponents();
+        auto blueprint = Engine::Blueprint::Load(blueprintPath);
+        if (!blueprint) {
+            Engine::Log::Error("LevelCanvases.AddWidget() blueprint not found: '{0}'", blueprintPath);
+            return;
+        }
+        blueprint->Instantiate(&canvas);
+    } catch (const std::exception& e) {
+        Engine::Log::Error("LevelCanvases.AddWidget() '{0}': {1}", blueprintPath, e.what());
+    }
 }
 
 } // namespace Quarvel::Scenes

@@ -18,6 +18,10 @@ struct LevelCanvases {
     static std::shared_ptr<Engine::GameObject> CreateLevelCanvas();
     // The countdown on the level canvas: "Timer" with "Min", "Delim", "Sec" and the "Fill" bar.
     static std::shared_ptr<Game::LevelTimer> CreateTimer(Engine::GameObject& levelCanvas);
+    // Builds the blueprint's objects under the canvas; logged when it cannot.
+    static void AddWidget(Engine::GameObject& canvas, const char* blueprintPath);
+    static constexpr const char* PlayButtonBlueprint = "UserInterface/Blueprints/Widgets/PlayButtonWidget";
+    static constexpr const char* StageBlueprint = "UserInterface/Blueprints/Widgets/StageUI";
 };
 
 } // namespace Quarvel::Scenes

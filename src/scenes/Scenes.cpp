@@ -17,7 +17,10 @@
 #include "game/flow/CanvasManager.h"
 #include "game/flow/LevelStarter.h"
 #include "game/orders/OrdersManager.h"
+#include "game/flow/LevelFlowSeams.h"
 #include "scenes/LevelCanvases.h"
+#include "scenes/LevelFlowWindows.h"
+#include "ui/windows/levelflow/LevelFlowSeams.h"
 #include "scenes/LevelGameplay.h"
 #include "scenes/HeadlessAgreementWindow.h"
 #include "scenes/LevelMapView.h"
@@ -79,6 +82,10 @@ void BuildLevelScene() {
     auto lobbyCanvas = UI::LobbyCounters::Create();
     auto levelCanvas = LevelCanvases::CreateLevelCanvas();
     auto timer = LevelCanvases::CreateTimer(*levelCanvas);
+    LevelCanvases::AddWidget(*lobbyCanvas, LevelCanvases::PlayButtonBlueprint);
+    LevelCanvases::AddWidget(*levelCanvas, LevelCanvases::StageBlueprint);
+    // Windows a test put in stay.
+    if (!Game::LevelFlowSeams::HasWindows()) Game::LevelFlowSeams::SetWindows(std::make_shared<LevelFlowWindows>());
     // The shop, the purchase results and the crystal exchange answer the game's seams.
     UI::ShopWindow::RegisterOpeners();
 
@@ -96,6 +103,13 @@ void BuildLevelScene() {
     // A project without analytics (tools, tests) plays without the level's events.
     auto analytics = Engine::DI::ProjectContext::Instance().TryResolve<Core::State::AnalyticsController>();
     starter->Init(analytics.get(), CoroutineRunner::CreateCoroutineRunner().get());
+    std::weak_ptr<Game::LevelStarter> weak = starter;
+    UI::LevelFlowSeams::SetStarter({[weak] {
+                                        if (auto s = weak.lock()) s->StartLevel();
+                                    },
+                                    [weak] {
+                                        if (auto s = weak.lock()) s->OnLevelQuit();
+                                    }});
     starterObject->SetActive(true);
 }
 

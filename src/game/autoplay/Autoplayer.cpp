@@ -22,6 +22,7 @@
 #include "game/couriers/ICourier.h"
 #include "game/couriers/ICourierBag.h"
 #include "game/flow/LevelStarter.h"
+#include "game/level/LevelController.h"
 #include "game/level/LevelScoreController.h"
 #include "game/stations/CargoStation.h"
 #include "game/stations/FoodStation.h"
@@ -30,6 +31,7 @@
 #include "meta/LivesController.h"
 #include "meta/ProgressController.h"
 #include "ui/WindowController.h"
+#include "ui/widgets/PlayButtonWidget.h"
 #include "ui/WindowManager.h"
 
 #include <fmt/format.h>
@@ -38,8 +40,6 @@
 #include <array>
 #include <map>
 #include <set>
-#include <cstdio>
-#include <cstdlib>
 
 namespace Quarvel::Game {
 
@@ -83,7 +83,7 @@ std::shared_ptr<Autoplayer> Autoplayer::Create(int levelsToPlay) {
 const std::vector<std::string>& Autoplayer::WindowButtonNames() {
     // Moving on, never spending: play and continue first, then retry, then closing.
     static const std::vector<std::string> names{"PlayButton", "ContinueButton", "ClaimButton", "CollectButton", "OkButton",
-                                                "RetryButton", "LobbyButton", "CloseButton", "SkipButton"};
+                                                "TryAgainButton", "CloseButton", "Skipper"};
     return names;
 }
 
@@ -129,12 +129,10 @@ void Autoplayer::OnAnswerOnCall(const Events::AnswerOnCall& e) {
 }
 
 void Autoplayer::OnOrderReview(const Events::OrderReview& e) {
-    if (std::getenv("QV_TRACE") && e.Client) std::printf("%d review shows %s\n", frame, e.Client->OrderPlace()->Id().c_str());
     if (auto* client = Find(e.Client)) client->Reviewing = true;
 }
 
 void Autoplayer::OnOrderEnded(const Events::OrderEnded& e) {
-    if (std::getenv("QV_TRACE") && e.Client) std::printf("%d ended %s state %d\n", frame, e.Client->OrderPlace()->Id().c_str(), (int)e.Client->Client()->State());
     std::erase_if(clients, [&](const Client& c) {
         auto view = c.View.lock();
         return !view || view.get() == e.Client;
@@ -192,7 +190,6 @@ void Autoplayer::Tap(Engine::Vector2 point, const std::string& what) {
     events.QueuePointerDown(point);
     events.QueuePointerUp(point);
     taps.push_back(what);
-    if (std::getenv("QV_TRACE")) std::printf("%d %s score=%d\n", frame, what.c_str(), CurrentScore());
 }
 
 bool Autoplayer::TapWidget(const Engine::GameObject& widget, const std::string& what) {
@@ -272,13 +269,14 @@ bool Autoplayer::TryWindowTap() {
         windowSince = frame;
     }
     auto names = WindowButtonNames();
-    if (!RetryAfterLoss) std::erase(names, std::string("RetryButton"));
+    if (!RetryAfterLoss) std::erase(names, std::string("TryAgainButton"));
     for (const auto& name : names) {
         auto button = FindButton(*window->GetGameObject(), name);
         if (button && TapWidget(*button, "window " + window->GetGameObject()->Name() + ": " + name)) return true;
     }
-    // A window without a known button: the back key, as a person would, after a moment.
-    if (frame - windowSince > 120) {
+    // A window without a known button (one that closes by itself, as the objectives do): the
+    // back key, as a person would, only after a long while.
+    if (frame - windowSince > 600) {
         auto& events = Engine::UI::EventSystem::Current();
         events.QueueBackKeyDown();
         events.QueueBackKeyUp();
@@ -293,12 +291,10 @@ bool Autoplayer::TryLobbyTap() {
     auto starter = LevelStarter::Instance();
     if (!starter || starter->IsPlaying) return false;
     if (frame - lobbyTapFrame < 60) return true;
-    for (const auto& root : Scenes().ActiveScene().RootObjects()) {
-        auto button = FindButton(*root, "PlayButton");
-        if (button && TapWidget(*button, "lobby: PlayButton")) {
-            lobbyTapFrame = frame;
-            return true;
-        }
+    auto widget = Scenes().FindObjectOfType<UI::PlayButtonWidget>();
+    if (widget && widget->btn && TapWidget(*widget->btn->GetGameObject(), "lobby: play")) {
+        lobbyTapFrame = frame;
+        return true;
     }
     return true;
 }
@@ -337,7 +333,8 @@ bool Autoplayer::TryMapTap() {
     }
     // One trip ahead, as a person queues them: foods collected before the client that waits
     // for them, each food once at a time.
-    if (couriers->CountFoodMoveTasks() >= 2) return false;
+    const int moves = couriers->CountFoodMoveTasks();
+    if (moves >= 4) return false;
     auto& bag = couriers->FoodCourier()->Bag();
     int free = 0;
     for (const auto& item : bag.Items()) free += item ? 0 : 1;
@@ -352,29 +349,29 @@ bool Autoplayer::TryMapTap() {
             --free;
         }
     }
+    // Clients with a trip come first: they take what the bag will hold.
+    std::map<FoodType, int> missing;
     for (auto& client : clients) {
-        auto view = client.View.lock();
-        if (HasTrip(client, *couriers)) {
-            for (const auto food : view->Client()->Order()) --spare[food];
+        if (!HasTrip(client, *couriers)) continue;
+        for (const auto food : client.View.lock()->Client()->Order()) {
+            if (spare[food] > 0) --spare[food];
+            else ++missing[food];
         }
     }
     auto available = [&](FoodType food) { return spare[food] > 0; };
-    if (std::getenv("QV_TRACE") && (frame / 6) % 10 == 0) {
-        std::string line;
-        for (auto& c : clients) {
-            auto v = c.View.lock();
-            line += v->OrderPlace()->Id() + "[st" + std::to_string((int)v->Client()->State()) + " n" + std::to_string(v->Client()->Order().size()) + (couriers->HasBringFoodTask(*v->Client()) ? " trip" : "") + "] ";
-        }
-        std::printf("%d spare soda %d free %d moves %d | %s\n", frame, spare[FoodType::SODA], free, couriers->CountFoodMoveTasks(), line.c_str());
-    }
 
     // Foods in the bag, or on their way into it, go to the first client that waits for them.
     for (auto& client : clients) {
+        if (moves >= 2) break;
         auto view = client.View.lock();
         const auto& model = *view->Client();
         if (!model.CanReceiveFoods() || HasTrip(client, *couriers)) continue;
         const auto& order = model.Order();
-        if (std::any_of(order.begin(), order.end(), available) && TapObject(*view->OrderPlace()->GetGameObject(), "bring")) {
+        if (!std::any_of(order.begin(), order.end(), available)) continue;
+        // Seen twice in a row: a delivery in progress shows in the bag a moment after the client.
+        const bool confirmed = frame - client.BringCandidateFrame <= 2 * std::max(1, FramesPerTap);
+        client.BringCandidateFrame = frame;
+        if (confirmed && TapObject(*view->OrderPlace()->GetGameObject(), "bring")) {
             client.BringTapFrame = frame;
             client.FoodsAtTrip = static_cast<int>(order.size());
             return true;
@@ -387,28 +384,48 @@ bool Autoplayer::TryMapTap() {
         if (TapObject(*garbage->GetGameObject(), "bring dishes")) return true;
     }
     if (free <= 0) return false;
-    // A ready food that a client on the map will want and that is not at hand yet.
+    // A ready food that a client on the map will want and that is not at hand yet: first what
+    // queued trips lack, then the others' foods.
     bool foodNeeded = false;
     const auto stations = Scenes().FindObjectsOfType<FoodStation>();
+    auto collect = [&](FoodType food) {
+        if (collecting.contains(food)) return false;
+        foodNeeded = true;
+        for (const auto& station : stations) {
+            if (station->foodType == food && station->ReadyFoodsCount() > 0 && TapObject(*station->GetGameObject(), "collect")) return true;
+        }
+        return false;
+    };
+    for (const auto& [food, count] : missing) {
+        if (count > 0 && collect(food)) return true;
+    }
+    if (moves >= 2) return false;
     for (auto& client : clients) {
         auto view = client.View.lock();
         const auto& model = *view->Client();
-        if (model.IsOver() || model.CanGiveDishes()) continue;
-        if (HasTrip(client, *couriers)) continue;
+        if (model.IsOver() || model.CanGiveDishes() || HasTrip(client, *couriers)) continue;
         for (const auto food : model.Order()) {
             if (available(food)) {
                 --spare[food]; // kept for this client
                 continue;
             }
-            if (collecting.contains(food)) continue;
-            foodNeeded = true;
-            for (const auto& station : stations) {
-                if (station->foodType == food && station->ReadyFoodsCount() > 0 && TapObject(*station->GetGameObject(), "collect")) return true;
+            if (collect(food)) return true;
+        }
+    }
+    // Room left in the bag: a food the level's orders hold, for the clients still to come.
+    if (!foodNeeded && free > 0) {
+        if (auto* level = LevelController::Instance()) {
+            for (const auto food : {FoodType::SODA, FoodType::HOTDOG, FoodType::FRIES}) {
+                if (level->HasAnyOrderWithFood(food) && spare[food] < PrestockPerFood && collect(food)) return true;
             }
         }
     }
-    // Dirty dishes, when the bag has room that no food needs.
-    if (foodNeeded && free <= 1) return false;
+    // Dirty dishes, when the bag has room and no client waits for a food.
+    if (foodNeeded || free <= 0) return false;
+    for (auto& client : clients) {
+        const auto view = client.View.lock();
+        if (view->Client()->CanReceiveFoods()) return false;
+    }
     for (auto& client : clients) {
         auto view = client.View.lock();
         if (!view->Client()->CanGiveDishes() || frame - client.DishesTapFrame < 900) continue;

@@ -54,6 +54,8 @@ public:
     int FramesPerTap = 6;
     // Once the level's score reaches this, no more map taps: a level played badly on purpose.
     std::optional<std::int32_t> StopAfterScore;
+    // Foods of each kind the level uses that the courier keeps at hand for clients to come.
+    int PrestockPerFood = 2;
     // Pressed on the retry window after a loss (else it is closed into the lobby).
     bool RetryAfterLoss = true;
     // Called with each result as it comes.
@@ -85,6 +87,7 @@ private:
         int DishesTapFrame = -100000;
         int BringTapFrame = -100000;
         int FoodsAtTrip = -1;
+        int BringCandidateFrame = -100000;
     };
 
     void OnStartCall(const Events::StartCall& e);

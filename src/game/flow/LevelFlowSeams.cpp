@@ -80,6 +80,10 @@ ILevelFlowWindows& LevelFlowSeams::Windows() { return Get<ILevelFlowWindows, NoW
 void LevelFlowSeams::SetTutorials(std::shared_ptr<ITutorialsHolder> tutorials) { Current().Tutorials = std::move(tutorials); }
 void LevelFlowSeams::SetAds(std::shared_ptr<IAdsLobbyStep> ads) { Current().Ads = std::move(ads); }
 void LevelFlowSeams::SetOffers(std::shared_ptr<IOffersLobbySteps> offers) { Current().Offers = std::move(offers); }
+bool LevelFlowSeams::HasWindows() {
+    const auto& windows = Current().Windows;
+    return windows && !dynamic_cast<NoWindows*>(windows.get());
+}
 void LevelFlowSeams::SetWindows(std::shared_ptr<ILevelFlowWindows> windows) { Current().Windows = std::move(windows); }
 
 } // namespace Quarvel::Game

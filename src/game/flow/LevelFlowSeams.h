@@ -72,6 +72,8 @@ struct LevelFlowSeams {
     static void SetAds(std::shared_ptr<IAdsLobbyStep> ads);
     static void SetOffers(std::shared_ptr<IOffersLobbySteps> offers);
     static void SetWindows(std::shared_ptr<ILevelFlowWindows> windows);
+    // Whether windows of an owner (not the stand-in) are registered.
+    static bool HasWindows();
 };
 
 } // namespace Quarvel::Game
