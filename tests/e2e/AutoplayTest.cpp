@@ -69,6 +69,7 @@ TEST_F(AutoplayTest, TheFirstThreeLevelsAreWonThroughTapsAndTheSaveHoldsTheProgr
     // A new run over the same data folder starts where this one stopped.
     const auto coins = S::BalanceController::Instance()->GetBalance().SoftCurrency;
     Engine::Application::Shutdown();
+    App().SetClock(Clock);
     App().DataPath = Data.Path();
     App().AssetsPath = QUARVEL_ASSETS_DIR;
     Quarvel::Scenes::RegisterScenes();
