@@ -113,7 +113,7 @@ protected:
                                                    }));
     }
 
-    // Writes a save whose progress stands at the level index (0-based), then loads the scene.
+    // Loads the lobby/level scene over the data folder and runs its first frame.
     void LoadLevelScene() {
         App().Scenes().LoadSceneNow(Quarvel::Scenes::LevelSceneIndex);
         Frames(1);

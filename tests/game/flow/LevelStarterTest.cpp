@@ -257,3 +257,49 @@ TEST_F(LevelStarterTest, TheLobbyBlocksItsInterfaceUntilItsStepsAreDone) {
 
 } // namespace
 } // namespace QuarvelTest::Flow
+
+namespace QuarvelTest::Flow {
+namespace {
+
+// The lobby's steps of features registered through the seams, recorded with whether the
+// interface was blocked when each ran.
+class RecordedLobbySteps final : public G::ITutorialsHolder, public G::IAdsLobbyStep, public G::IOffersLobbySteps {
+public:
+    explicit RecordedLobbySteps(Trace& trace) : _trace(trace) {}
+    bool TryStartLobbyTutorial(Engine::Routine& activity) override { return Step("lobby tutorial", LobbyTutorial, activity); }
+    bool TryStartAfterLevelTutorial(Engine::Routine& activity) override { return Step("after-level tutorial", false, activity); }
+    bool TryShowTvWindow(Engine::Routine& activity) override { return Step("tv", true, activity); }
+    bool TryGetCyclicOfferActivity(Engine::Routine& activity) override { return Step("cyclic offer", true, activity); }
+    bool TryGetWinOfferActivity(Engine::Routine& activity) override { return Step("win offer", false, activity); }
+
+    bool LobbyTutorial = true;
+
+private:
+    bool Step(const std::string& name, bool runs, Engine::Routine& activity) {
+        const auto starter = G::LevelStarter::Instance();
+        const bool blocked = starter && !starter->canvasManager->lobbyCanvas->Interactable();
+        _trace.push_back(name + (blocked ? " (blocked)" : ""));
+        if (!runs) return false;
+        activity = [](Trace* trace, std::string step) -> Engine::Routine {
+            co_await Engine::NextFrame{};
+            trace->push_back(step + " done");
+        }(&_trace, name);
+        return true;
+    }
+    Trace& _trace;
+};
+
+TEST_F(LevelStarterTest, TheLobbyRunsEachRegisteredStepToItsEndInOrderAndTheTutorialBeforeTheBlock) {
+    auto steps = std::make_shared<RecordedLobbySteps>(Log);
+    G::LevelFlowSeams::SetTutorials(steps);
+    G::LevelFlowSeams::SetAds(steps);
+    G::LevelFlowSeams::SetOffers(steps);
+    StartAtLevel(1);
+    Frames(10);
+    EXPECT_EQ(Log, (Trace{"Lobby_WillStart", "lobby tutorial", "lobby tutorial done", "tv (blocked)", "tv done", "cyclic offer (blocked)",
+                          "cyclic offer done", "win offer (blocked)", "Lobby_DidStart"}));
+    EXPECT_TRUE(Starter()->canvasManager->lobbyCanvas->Interactable());
+}
+
+} // namespace
+} // namespace QuarvelTest::Flow
