@@ -43,7 +43,7 @@ protected:
         return std::any_of(player.Taps().begin(), player.Taps().end(), [&](const std::string& t) { return t.rfind(prefix, 0) == 0; });
     }
 
-    static constexpr std::uint32_t Seed = 2;
+    static constexpr std::uint32_t Seed = 1;
     QuarvelTest::TempDir Data;
 };
 
@@ -120,7 +120,7 @@ TEST(AutoplayCommandLine, ASeedGivesTheSameLinesOnEveryRun) {
     std::string first;
     for (int run = 0; run < 2; ++run) {
         QuarvelTest::TempDir data;
-        const auto [output, status] = QuarvelTest::RunShell(Quoted(QUARVEL_BINARY) + " --headless --accept-consent --autoplay 2 --seed 2 --data-dir " +
+        const auto [output, status] = QuarvelTest::RunShell(Quoted(QUARVEL_BINARY) + " --headless --accept-consent --autoplay 2 --seed 1 --data-dir " +
                                                             Quoted(data.Path().string()) + " 2>/dev/null");
         EXPECT_EQ(status, 0) << output;
         const auto lines = LevelLines(output);

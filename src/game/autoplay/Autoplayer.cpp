@@ -20,10 +20,13 @@
 #include "game/clients/MapClientView.h"
 #include "game/couriers/CourierController.h"
 #include "game/couriers/ICourier.h"
+#include "game/couriers/CourierTarget.h"
 #include "game/couriers/ICourierBag.h"
+#include "game/nav/INavAgent.h"
 #include "game/flow/LevelStarter.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelScoreController.h"
+#include "game/orders/OrdersController.h"
 #include "game/stations/CargoStation.h"
 #include "game/stations/FoodStation.h"
 #include "game/stations/GarbageStation.h"
@@ -360,6 +363,29 @@ bool Autoplayer::TryMapTap() {
     }
     auto available = [&](FoodType food) { return spare[food] > 0; };
 
+    // Standing idle at a station whose next food is nearly cooked, with room in the bag and
+    // more clients wanting it than the bag holds: a person waits for it before setting off.
+    const auto stations = Scenes().FindObjectsOfType<FoodStation>();
+    if (moves == 0 && free > 0) {
+        const auto position = couriers->FoodCourier()->NavAgent().CurPos();
+        for (const auto& station : stations) {
+            if (station->Status() != StationStatus::PROCESS || station->Timer > 2.5f || !station->FoodTarget()) continue;
+            const auto& points = station->FoodTarget()->PositionVariants();
+            const bool here = std::any_of(points.begin(), points.end(), [&](Engine::Vector2 p) { return Engine::Vector2::Distance(p, position) < 0.5f; });
+            if (!here) continue;
+            int demand = 0;
+            for (auto& client : clients) {
+                const auto view = client.View.lock();
+                if (view->Client()->IsOver() || view->Client()->CanGiveDishes()) continue;
+                const auto& order = view->Client()->Order();
+                demand += static_cast<int>(std::count(order.begin(), order.end(), station->foodType));
+            }
+            // Orders yet to come on the map will want one too.
+            const auto* orders = OrdersController::Instance();
+            if (orders && orders->RemainingOrdersCount > static_cast<std::int32_t>(clients.size())) ++demand;
+            if (demand > couriers->CountItemsInBag(station->foodType)) return false;
+        }
+    }
     // Foods in the bag, or on their way into it, go to the first client that waits for them.
     for (auto& client : clients) {
         if (moves >= 2) break;
@@ -387,7 +413,6 @@ bool Autoplayer::TryMapTap() {
     // A ready food that a client on the map will want and that is not at hand yet: first what
     // queued trips lack, then the others' foods.
     bool foodNeeded = false;
-    const auto stations = Scenes().FindObjectsOfType<FoodStation>();
     auto collect = [&](FoodType food) {
         if (collecting.contains(food)) return false;
         foodNeeded = true;
