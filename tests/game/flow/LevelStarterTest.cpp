@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace QuarvelTest::Flow {
 namespace {
@@ -299,6 +301,51 @@ TEST_F(LevelStarterTest, TheLobbyRunsEachRegisteredStepToItsEndInOrderAndTheTuto
     EXPECT_EQ(Log, (Trace{"Lobby_WillStart", "lobby tutorial", "lobby tutorial done", "tv (blocked)", "tv done", "cyclic offer (blocked)",
                           "cyclic offer done", "win offer (blocked)", "Lobby_DidStart"}));
     EXPECT_TRUE(Starter()->canvasManager->lobbyCanvas->Interactable());
+}
+
+} // namespace
+} // namespace QuarvelTest::Flow
+
+namespace QuarvelTest::Flow {
+namespace {
+
+TEST_F(LevelStarterTest, AHardLevelsWinPaysTheScoreObjectiveOnceMore) {
+    LoadLevelScene();
+    auto& level = Starter()->CurLevelInfo;
+    level.Goals = Goals(20, 0, 0, 0);
+    Score().SetScore(30);
+    const auto earned = Score().GetEarnedScore(ObjectiveType::SCORE, level.Goals);
+    ASSERT_GT(earned, 0);
+    level.IsHard = false;
+    const auto normal = G::LevelStarter::CalcTotalScore(level);
+    level.IsHard = true;
+    EXPECT_EQ(G::LevelStarter::CalcTotalScore(level), normal + earned);
+    EXPECT_EQ(G::LevelStarter::CalcFailScore(level), (earned + 1) / 2) << "a loss is the same on a hard level";
+}
+
+} // namespace
+} // namespace QuarvelTest::Flow
+
+namespace QuarvelTest::Flow {
+namespace {
+
+// A quit with 77.3 s of a 90 s countdown left has used 12 whole seconds of it.
+TEST_F(LevelStarterTest, QuittingSendsTheLevelsResultWithTheWholeSecondsUsed) {
+    LoadLevelScene();
+    Orders().RemainingOrdersCount = 3;
+    Starter()->CurLevelInfo.Goals = Goals(50, 0, 0, 0);
+    Tick(Starter()->CurLevelTimer().Sec() - 77.3);
+    Starter()->CurLevelInfo.LoseTimer = Ostrel::State::Common::TimeDelta::FromSec(90.0f);
+    Starter()->OnLevelQuit();
+    Frames(2);
+    std::ifstream file(Data.Path() / "analytics_engine.jsonl");
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto all = text.str();
+    const auto quit = all.find("level_quit");
+    ASSERT_NE(quit, std::string::npos) << all;
+    const auto line = all.substr(all.rfind('\n', quit) + 1, all.find('\n', quit) - all.rfind('\n', quit));
+    EXPECT_NE(line.find("\"timeleft\":12"), std::string::npos) << line;
 }
 
 } // namespace
