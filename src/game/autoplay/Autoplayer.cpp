@@ -393,7 +393,11 @@ bool Autoplayer::TryMapTap() {
         const auto& model = *view->Client();
         if (!model.CanReceiveFoods() || HasTrip(client, *couriers)) continue;
         const auto& order = model.Order();
-        if (!std::any_of(order.begin(), order.end(), available)) continue;
+        // The whole order in one trip where the bag can hold it: a part delivery makes a second trip.
+        std::map<FoodType, int> wanted;
+        for (const auto food : order) ++wanted[food];
+        const bool whole = std::all_of(wanted.begin(), wanted.end(), [&](const auto& w) { return spare[w.first] >= w.second; });
+        if (!(whole || (free <= 0 && std::any_of(order.begin(), order.end(), available)))) continue;
         // Seen twice in a row: a delivery in progress shows in the bag a moment after the client.
         const bool confirmed = frame - client.BringCandidateFrame <= 2 * std::max(1, FramesPerTap);
         client.BringCandidateFrame = frame;
