@@ -26,7 +26,8 @@ std::shared_ptr<Engine::UI::RectTransform> Box(Engine::GameObject& object, Engin
     return rect;
 }
 
-std::shared_ptr<Engine::UI::Text> Label(Engine::GameObject& parent, const char* name, Engine::Vector2 position, float width, Engine::UI::TextAnchor alignment) {
+std::shared_ptr<Engine::UI::Text> Label(Engine::GameObject& parent, const char* name, Engine::Vector2 position, float width,
+                                        Engine::UI::TextAnchor alignment) {
     auto object = Engine::GameObject::Create(name, &parent);
     Box(*object, {0.5f, 0.5f}, position, {width, 70.0f});
     auto text = object->AddComponent<Engine::UI::Text>();

@@ -60,8 +60,8 @@ TEST_F(AutoplayTest, TheFirstThreeLevelsAreWonThroughTapsAndTheSaveHoldsTheProgr
     }
     // The first level's coins: the start balance and its score once (its only goal is the score).
     EXPECT_EQ(results[0].Coins, 500 + results[0].Score);
-    for (const char* step : {"window StartMenuWindow: PlayButton", "answer: ", "collect: ", "bring: ", "review: ", "window WinWindow",
-                             "lobby: play", "window StartLevelWindow: PlayButton"}) {
+    for (const char* step : {"window StartMenuWindow: PlayButton", "answer: ", "collect: ", "bring: ", "review: ", "window WinWindow", "lobby: play",
+                             "window StartLevelWindow: PlayButton"}) {
         EXPECT_TRUE(Tapped(*player, step)) << step;
     }
     PlayUntil([] { return Quarvel::Game::LevelStarter::Instance() && !Quarvel::Game::LevelStarter::Instance()->IsPlaying; }, 600);
@@ -120,8 +120,9 @@ TEST(AutoplayCommandLine, ASeedGivesTheSameLinesOnEveryRun) {
     std::string first;
     for (int run = 0; run < 2; ++run) {
         QuarvelTest::TempDir data;
-        const auto [output, status] = QuarvelTest::RunShell(Quoted(QUARVEL_BINARY) + " --headless --accept-consent --autoplay 2 --seed 1 --data-dir " +
-                                                            Quoted(data.Path().string()) + " 2>/dev/null");
+        const auto [output, status] =
+            QuarvelTest::RunShell(Quoted(QUARVEL_BINARY) + " --headless --accept-consent --autoplay 2 --seed 1 --data-dir " +
+                                  Quoted(data.Path().string()) + " 2>/dev/null");
         EXPECT_EQ(status, 0) << output;
         const auto lines = LevelLines(output);
         EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << output;
@@ -135,8 +136,8 @@ TEST(AutoplayCommandLine, BadNumbersAreRefusedWithTheUsage) {
     for (const char* arguments : {"--autoplay 0", "--autoplay x", "--autoplay", "--seed 3", "--autoplay 2 --seed -1"}) {
         SCOPED_TRACE(arguments);
         QuarvelTest::TempDir data;
-        const auto [output, status] = QuarvelTest::RunShell(Quoted(QUARVEL_BINARY) + " --headless " + arguments + " --data-dir " +
-                                                            Quoted(data.Path().string()) + " 2>&1");
+        const auto [output, status] =
+            QuarvelTest::RunShell(Quoted(QUARVEL_BINARY) + " --headless " + arguments + " --data-dir " + Quoted(data.Path().string()) + " 2>&1");
         EXPECT_EQ(status, 64) << output;
         EXPECT_NE(output.find("usage: quarvel"), std::string::npos) << output;
     }

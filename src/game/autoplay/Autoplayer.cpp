@@ -11,21 +11,21 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "events/LevelEvents.h"
-#include "engine/ui/Graphic.h"
 #include "game/clients/ClientOrderPlace.h"
 #include "game/clients/MapClient.h"
 #include "game/clients/MapClientView.h"
 #include "game/couriers/CourierController.h"
-#include "game/couriers/ICourier.h"
 #include "game/couriers/CourierTarget.h"
+#include "game/couriers/ICourier.h"
 #include "game/couriers/ICourierBag.h"
-#include "game/nav/INavAgent.h"
 #include "game/flow/LevelStarter.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelScoreController.h"
+#include "game/nav/INavAgent.h"
 #include "game/orders/OrdersController.h"
 #include "game/stations/CargoStation.h"
 #include "game/stations/FoodStation.h"
@@ -34,8 +34,8 @@
 #include "meta/LivesController.h"
 #include "meta/ProgressController.h"
 #include "ui/WindowController.h"
-#include "ui/widgets/PlayButtonWidget.h"
 #include "ui/WindowManager.h"
+#include "ui/widgets/PlayButtonWidget.h"
 
 #include <fmt/format.h>
 
@@ -85,8 +85,8 @@ std::shared_ptr<Autoplayer> Autoplayer::Create(int levelsToPlay) {
 
 const std::vector<std::string>& Autoplayer::WindowButtonNames() {
     // Moving on, never spending: play and continue first, then retry, then closing.
-    static const std::vector<std::string> names{"PlayButton", "ContinueButton", "ClaimButton", "CollectButton", "OkButton",
-                                                "TryAgainButton", "CloseButton", "Skipper"};
+    static const std::vector<std::string> names{"PlayButton", "ContinueButton", "ClaimButton", "CollectButton",
+                                                "OkButton",   "TryAgainButton", "CloseButton", "Skipper"};
     return names;
 }
 
@@ -371,7 +371,8 @@ bool Autoplayer::TryMapTap() {
         for (const auto& station : stations) {
             if (station->Status() != StationStatus::PROCESS || station->Timer > 2.5f || !station->FoodTarget()) continue;
             const auto& points = station->FoodTarget()->PositionVariants();
-            const bool here = std::any_of(points.begin(), points.end(), [&](Engine::Vector2 p) { return Engine::Vector2::Distance(p, position) < 0.5f; });
+            const bool here =
+                std::any_of(points.begin(), points.end(), [&](Engine::Vector2 p) { return Engine::Vector2::Distance(p, position) < 0.5f; });
             if (!here) continue;
             int demand = 0;
             for (auto& client : clients) {

@@ -23,10 +23,10 @@
 #include "meta/BoostersController.h"
 #include "meta/LivesController.h"
 #include "meta/ProgressController.h"
-#include "meta/upgrades/RecommendationController.h"
-#include "meta/upgrades/UpgradesController.h"
 #include "meta/rewards/DailyBonusController.h"
 #include "meta/rewards/PlayerReturnController.h"
+#include "meta/upgrades/RecommendationController.h"
+#include "meta/upgrades/UpgradesController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AnalyticsUtils.h"
 #include "services/analytics/UserFlowStepsAnalytics.h"
@@ -41,12 +41,12 @@
 
 namespace Quarvel::Game {
 
-using Ostrel::Events::EventManager;
 using Core::State::BalanceController;
 using Core::State::BoostersController;
 using Core::State::LivesController;
-using Core::State::ProgressController;
 using Core::State::LockId;
+using Core::State::ProgressController;
+using Ostrel::Events::EventManager;
 using P = Utils::AnalyticsUtils::Parameter;
 
 namespace {
@@ -155,7 +155,8 @@ Engine::Routine LevelStarter::LobbyCoro() {
         co_await std::move(activity);
     }
     if (canvasManager) canvasManager->BlockInterface(true);
-    if (auto* returning = Core::State::PlayerReturnController::Instance(); returning && returning->TryGetActivity(activity)) co_await std::move(activity);
+    if (auto* returning = Core::State::PlayerReturnController::Instance(); returning && returning->TryGetActivity(activity))
+        co_await std::move(activity);
     if (auto* daily = Core::State::DailyBonusController::Instance(); daily && daily->TryGetActivity(activity)) co_await std::move(activity);
     if (auto* upgrades = Meta::UpgradesController::Instance()) {
         // Run as a routine of the starter and waited for, as the delivery window needs a host.

@@ -108,9 +108,8 @@ protected:
 
     template <typename T, typename F>
     void Watch(F describe) {
-        Ostrel::Events::EventManager::Subscribe<T>(nullptr, Ostrel::Events::EventManager::Action<T>::FromCallable([this, describe](const T& e) {
-                                                       Log.push_back(describe(e));
-                                                   }));
+        Ostrel::Events::EventManager::Subscribe<T>(
+            nullptr, Ostrel::Events::EventManager::Action<T>::FromCallable([this, describe](const T& e) { Log.push_back(describe(e)); }));
     }
 
     // Loads the lobby/level scene over the data folder and runs its first frame.
@@ -147,8 +146,8 @@ protected:
     static G::LevelScoreController& Score() { return *G::LevelScoreController::Instance(); }
     // One countdown tick of the given scaled seconds.
     static void Tick(double seconds) {
-        Ostrel::Events::EventManager::Fire(Quarvel::Events::ScaledTimeTick(
-            Quarvel::Events::TickSpan(static_cast<std::int64_t>(seconds * 10'000'000.0))));
+        Ostrel::Events::EventManager::Fire(
+            Quarvel::Events::ScaledTimeTick(Quarvel::Events::TickSpan(static_cast<std::int64_t>(seconds * 10'000'000.0))));
     }
 
     TempDir Data;

@@ -94,20 +94,20 @@ TEST_P(LevelEndTest, TheFirstFailingComparisonOrImmediateFailDecides) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LevelEndTest,
-    ::testing::Values(EndCase{"AllMetWins", Goals(10, 1, 1, 1), 10, 1, 1, 1, 0, 0, 0, "win"},
-                      EndCase{"ZeroGoalsAreAlwaysMet", Goals(0, 0, 0, 0), 0, 0, 0, 0, 0, 0, 0, "win"},
-                      EndCase{"ScoreBeforeLikesAndEmojis", Goals(10, 2, 2, 0), 9, 0, 0, 0, 0, 0, 0, "SCORE"},
-                      EndCase{"LikesShort", Goals(10, 2, 2, 0), 10, 1, 0, 0, 0, 0, 0, "LIKES"},
-                      EndCase{"EmojisShort", Goals(10, 2, 2, 3), 10, 2, 1, 0, 0, 0, 0, "EMOJI"},
-                      EndCase{"ClientsShort", Goals(10, 0, 0, 3), 10, 0, 0, 2, 0, 0, 0, "CLIENTS"},
-                      EndCase{"OrdersLeftGoOn", Goals(10, 0, 0, 0), 0, 0, 0, 0, 2, 0, 0, ""},
-                      EndCase{"ALostCallFailsAtOnce", Goals(0, 0, 0, 0, true), 0, 0, 0, 0, 3, 1, 0, "DONT_LOSE_CALLS"},
-                      EndCase{"ImmediateFailBeatsTheEndOnTheSameTick", Goals(0, 0, 0, 0, true), 5, 0, 0, 0, 0, 1, 0, "DONT_LOSE_CALLS"},
-                      EndCase{"TrashFailsAtOnce", Goals(0, 0, 0, 0, false, true), 0, 0, 0, 0, 3, 0, 1, "NO_TRASH"},
-                      EndCase{"TrashWithoutTheRuleIsFine", Goals(0, 0, 0, 0), 0, 0, 0, 0, 3, 0, 1, ""}),
-    [](const auto& param) { return std::string(param.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LevelEndTest,
+                         ::testing::Values(EndCase{"AllMetWins", Goals(10, 1, 1, 1), 10, 1, 1, 1, 0, 0, 0, "win"},
+                                           EndCase{"ZeroGoalsAreAlwaysMet", Goals(0, 0, 0, 0), 0, 0, 0, 0, 0, 0, 0, "win"},
+                                           EndCase{"ScoreBeforeLikesAndEmojis", Goals(10, 2, 2, 0), 9, 0, 0, 0, 0, 0, 0, "SCORE"},
+                                           EndCase{"LikesShort", Goals(10, 2, 2, 0), 10, 1, 0, 0, 0, 0, 0, "LIKES"},
+                                           EndCase{"EmojisShort", Goals(10, 2, 2, 3), 10, 2, 1, 0, 0, 0, 0, "EMOJI"},
+                                           EndCase{"ClientsShort", Goals(10, 0, 0, 3), 10, 0, 0, 2, 0, 0, 0, "CLIENTS"},
+                                           EndCase{"OrdersLeftGoOn", Goals(10, 0, 0, 0), 0, 0, 0, 0, 2, 0, 0, ""},
+                                           EndCase{"ALostCallFailsAtOnce", Goals(0, 0, 0, 0, true), 0, 0, 0, 0, 3, 1, 0, "DONT_LOSE_CALLS"},
+                                           EndCase{"ImmediateFailBeatsTheEndOnTheSameTick", Goals(0, 0, 0, 0, true), 5, 0, 0, 0, 0, 1, 0,
+                                                   "DONT_LOSE_CALLS"},
+                                           EndCase{"TrashFailsAtOnce", Goals(0, 0, 0, 0, false, true), 0, 0, 0, 0, 3, 0, 1, "NO_TRASH"},
+                                           EndCase{"TrashWithoutTheRuleIsFine", Goals(0, 0, 0, 0), 0, 0, 0, 0, 3, 0, 1, ""}),
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(LevelStarterTest, TheCheckSeesThePreviousTicksCountdownSoZeroEndsTheLevelOnTheNextTick) {
     LoadLevelScene();

@@ -32,8 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Spans, LevelTimerViewTest,
                          ::testing::Values(TimerCase{"SixtyFiveOfNinety", 65.0, 90.0, "1", "05", 65.0f / 90.0f},
                                            TimerCase{"Full", 90.0, 90.0, "1", "30", 1.0f},
                                            TimerCase{"UnderASecond", 0.4, 90.0, "0", "00", 0.4f / 90.0f},
-                                           TimerCase{"Negative", -3.5, 90.0, "0", "00", 0.0f},
-                                           TimerCase{"NoLength", 30.0, 0.0, "0", "30", 0.0f},
+                                           TimerCase{"Negative", -3.5, 90.0, "0", "00", 0.0f}, TimerCase{"NoLength", 30.0, 0.0, "0", "30", 0.0f},
                                            TimerCase{"PastAnHourShowsTheMinutesPart", 3725.0, 4000.0, "2", "05", 3725.0f / 4000.0f}),
                          [](const auto& param) { return std::string(param.param.Name); });
 
