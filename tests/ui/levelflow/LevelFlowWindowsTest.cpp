@@ -13,7 +13,10 @@
 #include "ui/widgets/RemainingObjective.h"
 #include "ui/widgets/PlayButtonWidget.h"
 #include "ui/windows/JournalWindow.h"
+#include "game/flow/LevelFlowSeams.h"
 #include "ui/windows/levelflow/LevelFailedWindow.h"
+#include "ui/windows/levelflow/LevelFlowWindows.h"
+#include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/levelflow/ObjectivesWindow.h"
 #include "ui/windows/levelflow/PauseWindow.h"
 #include "ui/windows/levelflow/RetryLevelWindow.h"
@@ -329,6 +332,42 @@ TEST_F(LevelFlowWindowsTest, TheLobbysPlayButtonStartsTheLevelAndShinesWhileNoWi
 
     ASSERT_TRUE(Driver.Tap("LobbyCanvas/PlayButtonWidget/Root/Button")) << Driver.LastError();
     EXPECT_EQ(Log, (Journal{"starter StartLevel"}));
+}
+
+} // namespace
+} // namespace QuarvelTest
+
+namespace QuarvelTest {
+namespace {
+
+// The level flow's routines wait for the windows through the registered set.
+TEST_F(LevelFlowWindowsTest, TheLevelFlowWaitsForEachWindowUntilItHides) {
+    StartAt(OpenLevel);
+    Quarvel::UI::LevelFlowWindows::Register();
+    auto& windows = Quarvel::Game::LevelFlowSeams::Windows();
+    ASSERT_TRUE(Shown<Quarvel::UI::SettingsWindow>() == nullptr);
+    const auto done = Run(windows.LevelFailedWindow(ObjectiveType::NO_TRASH));
+    ASSERT_TRUE(StepUntil([] { return Shown<LevelFailedWindow>() != nullptr; }));
+    EXPECT_EQ(Driver.LabelTerm("UICanvas/LevelFailedWindow/Panel/Message"), "Windows/LevelFailed/NoTrash");
+    EXPECT_FALSE(*done);
+    ASSERT_TRUE(Driver.Tap("UICanvas/LevelFailedWindow/Panel/CloseButton"));
+    EXPECT_TRUE(StepUntil([&] { return *done; }));
+
+    const auto retry = Run(windows.RetryLevelWindow(Level().GetActiveLevelInfo()));
+    ASSERT_TRUE(StepUntil([] { return Shown<RetryLevelWindow>() != nullptr; }));
+    ASSERT_TRUE(Driver.Tap("UICanvas/RetryLevelWindow/Panel/TryAgainButton"));
+    EXPECT_TRUE(Reloaded());
+    EXPECT_TRUE(Level().AutoStartLevel());
+}
+
+TEST_F(LevelFlowWindowsTest, TheBackKeyDuringPlayOpensOnePauseWindow) {
+    StartAt(OpenLevel);
+    Quarvel::UI::LevelFlowWindows windows;
+    windows.ShowPauseWindow();
+    ASSERT_TRUE(StepUntil([] { return Shown<PauseWindow>() != nullptr; }));
+    windows.ShowPauseWindow();
+    Driver.StepFrames(10);
+    EXPECT_EQ(WindowManager::Instance().Windows().size(), 1u);
 }
 
 } // namespace
