@@ -372,3 +372,30 @@ TEST_F(LevelFlowWindowsTest, TheBackKeyDuringPlayOpensOnePauseWindow) {
 
 } // namespace
 } // namespace QuarvelTest
+
+namespace QuarvelTest {
+namespace {
+
+// The level's buttons as their blueprint places them: a click reaches each.
+TEST_F(LevelFlowWindowsTest, TheLevelsButtonsAreReachedByAClick) {
+    StartAt(OpenLevel);
+    auto canvas = Engine::GameObject::Create("LevelCanvas");
+    canvas->AddComponent<Engine::UI::Canvas>();
+    auto blueprint = Engine::Blueprint::Load("UserInterface/Blueprints/Widgets/StageUI");
+    ASSERT_TRUE(blueprint);
+    blueprint->Instantiate(canvas.get());
+    Level().SetIsPlayingLevel(true);
+    Ostrel::Events::EventManager::Fire(Quarvel::Events::Level_WillStart{&Level().GetActiveLevelInfo()});
+    Driver.StepFrames(2);
+    EXPECT_TRUE(Driver.IsVisible("LevelCanvas/StageUI/Left/Boosters/Sale"));
+    EXPECT_TRUE(Driver.IsVisible("LevelCanvas/StageUI/Left/Boosters/Drone"));
+    EXPECT_EQ(Driver.LabelText("LevelCanvas/StageUI/Left/Boosters/Drone/Counter/Count/Label"),
+              std::to_string(Boosters().GetBoosterCount(BoosterName::Drone)));
+    ASSERT_TRUE(Driver.Tap("LevelCanvas/StageUI/Right/PauseButton")) << Driver.LastError();
+    ASSERT_TRUE(StepUntil([] { return Shown<PauseWindow>() != nullptr; }));
+    ASSERT_TRUE(Driver.Tap("UICanvas/PauseWindow/Panel/ContinueButton"));
+    EXPECT_TRUE(AllClosed());
+}
+
+} // namespace
+} // namespace QuarvelTest
