@@ -19,8 +19,7 @@
 #include "game/orders/OrdersManager.h"
 #include "game/flow/LevelFlowSeams.h"
 #include "scenes/LevelCanvases.h"
-#include "scenes/LevelFlowWindows.h"
-#include "ui/windows/levelflow/LevelFlowSeams.h"
+#include "ui/windows/levelflow/LevelFlowWindows.h"
 #include "scenes/LevelGameplay.h"
 #include "scenes/HeadlessAgreementWindow.h"
 #include "scenes/LevelMapView.h"
@@ -85,7 +84,7 @@ void BuildLevelScene() {
     LevelCanvases::AddWidget(*lobbyCanvas, LevelCanvases::PlayButtonBlueprint);
     LevelCanvases::AddWidget(*levelCanvas, LevelCanvases::StageBlueprint);
     // Windows a test put in stay.
-    if (!Game::LevelFlowSeams::HasWindows()) Game::LevelFlowSeams::SetWindows(std::make_shared<LevelFlowWindows>());
+    if (!Game::LevelFlowSeams::HasWindows()) UI::LevelFlowWindows::Register();
     // The shop, the purchase results and the crystal exchange answer the game's seams.
     UI::ShopWindow::RegisterOpeners();
 
@@ -103,13 +102,6 @@ void BuildLevelScene() {
     // A project without analytics (tools, tests) plays without the level's events.
     auto analytics = Engine::DI::ProjectContext::Instance().TryResolve<Core::State::AnalyticsController>();
     starter->Init(analytics.get(), CoroutineRunner::CreateCoroutineRunner().get());
-    std::weak_ptr<Game::LevelStarter> weak = starter;
-    UI::LevelFlowSeams::SetStarter({[weak] {
-                                        if (auto s = weak.lock()) s->StartLevel();
-                                    },
-                                    [weak] {
-                                        if (auto s = weak.lock()) s->OnLevelQuit();
-                                    }});
     starterObject->SetActive(true);
 }
 

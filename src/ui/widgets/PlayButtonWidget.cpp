@@ -17,7 +17,7 @@
 #include "meta/ProgressController.h"
 #include "services/analytics/UserFlowStepsAnalytics.h"
 #include "ui/WindowManager.h"
-#include "ui/windows/levelflow/LevelFlowSeams.h"
+#include "ui/windows/levelflow/LevelFlowHooks.h"
 
 namespace Quarvel::UI {
 
@@ -64,7 +64,7 @@ void PlayButtonWidget::Start() {
 
 void PlayButtonWidget::OnClick() {
     Game::Tutorials::UserFlowStepsAnalytics::OnStartLevelClick_LobbyButton();
-    LevelFlowSeams::StartLevel();
+    LevelFlowHooks::StartLevel();
 }
 
 void PlayButtonWidget::StopShine() {

@@ -16,7 +16,7 @@
 #include "ui/WindowManager.h"
 #include "ui/widgets/BoosterCounter.h"
 #include "ui/windows/additional/AdditionalWindow.h"
-#include "ui/windows/levelflow/LevelFlowSeams.h"
+#include "ui/windows/levelflow/LevelFlowHooks.h"
 
 #include <stdexcept>
 
@@ -93,7 +93,7 @@ void StageBoosterButton::Click() {
         const auto* timers = Game::CustomerOrderController::Instance();
         if (!timers || timers->TimersCount() == 0) return;
     }
-    if (booster == BoosterName::Drone && LevelFlowSeams::IsDroneApplying()) return;
+    if (booster == BoosterName::Drone && LevelFlowHooks::IsDroneApplying()) return;
     auto* boosters = BoostersController::Instance();
     if (!boosters) return;
     const bool spent = booster == BoosterName::Drone ? boosters->TryPrespendBooster(booster) : boosters->TrySpendBooster(booster);

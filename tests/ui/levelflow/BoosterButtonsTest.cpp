@@ -219,7 +219,7 @@ TEST_F(StageBoosterButtonTest, TheDroneIsPrespentAndWaitsWhileItIsApplied) {
     Build(BoosterName::Drone);
     Play();
     bool applying = true;
-    Quarvel::UI::LevelFlowSeams::SetDroneApplying([&applying] { return applying; });
+    Quarvel::UI::LevelFlowHooks::SetDroneApplying([&applying] { return applying; });
     std::vector<std::string> spends;
     Ostrel::Events::EventManager::Subscribe<Quarvel::Events::Booster_PreSpend>(
         nullptr, Ostrel::Events::EventManager::Action<Quarvel::Events::Booster_PreSpend>::FromCallable(
@@ -235,7 +235,7 @@ TEST_F(StageBoosterButtonTest, TheDroneIsPrespentAndWaitsWhileItIsApplied) {
     EXPECT_FALSE(Stage->icon->GetGameObject()->ActiveSelf()) << "the icon waits for the drone's flight";
     Ostrel::Events::EventManager::Fire(Quarvel::Events::Booster_PostSpend(BoosterName::Drone));
     EXPECT_TRUE(Stage->icon->GetGameObject()->ActiveSelf());
-    Quarvel::UI::LevelFlowSeams::SetDroneApplying(nullptr);
+    Quarvel::UI::LevelFlowHooks::SetDroneApplying(nullptr);
 }
 
 TEST_F(StageBoosterButtonTest, ARefusedSpendOpensTheBuyMoreWindowAndALockedBoosterHides) {

@@ -13,7 +13,10 @@
 #include "ui/widgets/RemainingObjective.h"
 #include "ui/widgets/PlayButtonWidget.h"
 #include "ui/windows/JournalWindow.h"
+#include "game/flow/LevelFlowSeams.h"
 #include "ui/windows/levelflow/LevelFailedWindow.h"
+#include "ui/windows/levelflow/LevelFlowWindows.h"
+#include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/levelflow/ObjectivesWindow.h"
 #include "ui/windows/levelflow/PauseWindow.h"
 #include "ui/windows/levelflow/RetryLevelWindow.h"
@@ -329,6 +332,69 @@ TEST_F(LevelFlowWindowsTest, TheLobbysPlayButtonStartsTheLevelAndShinesWhileNoWi
 
     ASSERT_TRUE(Driver.Tap("LobbyCanvas/PlayButtonWidget/Root/Button")) << Driver.LastError();
     EXPECT_EQ(Log, (Journal{"starter StartLevel"}));
+}
+
+} // namespace
+} // namespace QuarvelTest
+
+namespace QuarvelTest {
+namespace {
+
+// The level flow's routines wait for the windows through the registered set.
+TEST_F(LevelFlowWindowsTest, TheLevelFlowWaitsForEachWindowUntilItHides) {
+    StartAt(OpenLevel);
+    Quarvel::UI::LevelFlowWindows::Register();
+    auto& windows = Quarvel::Game::LevelFlowSeams::Windows();
+    ASSERT_TRUE(Shown<Quarvel::UI::SettingsWindow>() == nullptr);
+    const auto done = Run(windows.LevelFailedWindow(ObjectiveType::NO_TRASH));
+    ASSERT_TRUE(StepUntil([] { return Shown<LevelFailedWindow>() != nullptr; }));
+    EXPECT_EQ(Driver.LabelTerm("UICanvas/LevelFailedWindow/Panel/Message"), "Windows/LevelFailed/NoTrash");
+    EXPECT_FALSE(*done);
+    ASSERT_TRUE(Driver.Tap("UICanvas/LevelFailedWindow/Panel/CloseButton"));
+    EXPECT_TRUE(StepUntil([&] { return *done; }));
+
+    const auto retry = Run(windows.RetryLevelWindow(Level().GetActiveLevelInfo()));
+    ASSERT_TRUE(StepUntil([] { return Shown<RetryLevelWindow>() != nullptr; }));
+    ASSERT_TRUE(Driver.Tap("UICanvas/RetryLevelWindow/Panel/TryAgainButton"));
+    EXPECT_TRUE(Reloaded());
+    EXPECT_TRUE(Level().AutoStartLevel());
+}
+
+TEST_F(LevelFlowWindowsTest, TheBackKeyDuringPlayOpensOnePauseWindow) {
+    StartAt(OpenLevel);
+    Quarvel::UI::LevelFlowWindows windows;
+    windows.ShowPauseWindow();
+    ASSERT_TRUE(StepUntil([] { return Shown<PauseWindow>() != nullptr; }));
+    windows.ShowPauseWindow();
+    Driver.StepFrames(10);
+    EXPECT_EQ(WindowManager::Instance().Windows().size(), 1u);
+}
+
+} // namespace
+} // namespace QuarvelTest
+
+namespace QuarvelTest {
+namespace {
+
+// The level's buttons as their blueprint places them: a click reaches each.
+TEST_F(LevelFlowWindowsTest, TheLevelsButtonsAreReachedByAClick) {
+    StartAt(OpenLevel);
+    auto canvas = Engine::GameObject::Create("LevelCanvas");
+    canvas->AddComponent<Engine::UI::Canvas>();
+    auto blueprint = Engine::Blueprint::Load("UserInterface/Blueprints/Widgets/StageUI");
+    ASSERT_TRUE(blueprint);
+    blueprint->Instantiate(canvas.get());
+    Level().SetIsPlayingLevel(true);
+    Ostrel::Events::EventManager::Fire(Quarvel::Events::Level_WillStart{&Level().GetActiveLevelInfo()});
+    Driver.StepFrames(2);
+    EXPECT_TRUE(Driver.IsVisible("LevelCanvas/StageUI/Left/Boosters/Sale"));
+    EXPECT_TRUE(Driver.IsVisible("LevelCanvas/StageUI/Left/Boosters/Drone"));
+    EXPECT_EQ(Driver.LabelText("LevelCanvas/StageUI/Left/Boosters/Drone/Counter/Count/Label"),
+              std::to_string(Boosters().GetBoosterCount(BoosterName::Drone)));
+    ASSERT_TRUE(Driver.Tap("LevelCanvas/StageUI/Right/PauseButton")) << Driver.LastError();
+    ASSERT_TRUE(StepUntil([] { return Shown<PauseWindow>() != nullptr; }));
+    ASSERT_TRUE(Driver.Tap("UICanvas/PauseWindow/Panel/ContinueButton"));
+    EXPECT_TRUE(AllClosed());
 }
 
 } // namespace

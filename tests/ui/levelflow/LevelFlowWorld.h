@@ -10,7 +10,7 @@
 #include "meta/LocksController.h"
 #include "ui/WindowController.h"
 #include "ui/rewards/RewardWindowWorld.h"
-#include "ui/windows/levelflow/LevelFlowSeams.h"
+#include "ui/windows/levelflow/LevelFlowHooks.h"
 
 #include <memory>
 #include <string>
@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         RewardWindowWorld::SetUp();
         App().Scenes().RegisterScene(1, "Level", [this](Engine::Scene&) { ++SceneLoads; });
-        Quarvel::UI::LevelFlowSeams::SetStarter({[this] { Log.push_back("starter StartLevel"); }, [this] { Log.push_back("starter OnLevelQuit"); }});
+        Quarvel::UI::LevelFlowHooks::SetStarter({[this] { Log.push_back("starter StartLevel"); }, [this] { Log.push_back("starter OnLevelQuit"); }});
     }
     void AddRows(GameState::Registrations& rows) override {
         RewardWindowWorld::AddRows(rows);

@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         LevelFlowWorld::SetUp();
         Ad = std::make_shared<FakeDoublingAd>();
-        Quarvel::UI::LevelFlowSeams::SetDoublingAd(Ad);
+        Quarvel::UI::LevelFlowHooks::SetDoublingAd(Ad);
     }
     void TearDown() override {
         Orders.reset();

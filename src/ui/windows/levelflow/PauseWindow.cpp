@@ -4,7 +4,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/level/LevelController.h"
 #include "ui/WindowController.h"
-#include "ui/windows/levelflow/LevelFlowSeams.h"
+#include "ui/windows/levelflow/LevelFlowHooks.h"
 
 namespace Quarvel::UI {
 
@@ -23,7 +23,7 @@ void PauseWindow::Continue() {
 }
 
 void PauseWindow::Quit() {
-    LevelFlowSeams::OnLevelQuit();
+    LevelFlowHooks::OnLevelQuit();
     if (auto* level = Game::LevelController::Instance()) level->RestartLobby(false);
 }
 

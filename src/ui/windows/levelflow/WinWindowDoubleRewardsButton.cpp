@@ -7,7 +7,7 @@
 #include "events/EventManager.h"
 #include "events/ServiceEvents.h"
 #include "services/NetworkController.h"
-#include "ui/windows/levelflow/LevelFlowSeams.h"
+#include "ui/windows/levelflow/LevelFlowHooks.h"
 
 #include <map>
 #include <string>
@@ -34,7 +34,7 @@ void WinWindowDoubleRewardsButton::TryInitButton(bool isHard, std::function<void
         Show(false);
         return;
     }
-    if (!adsController) adsController = LevelFlowSeams::DoublingAd();
+    if (!adsController) adsController = LevelFlowHooks::DoublingAd();
     totalEarnedCoins = coins;
     onFireDoubleScore = std::move(onFire);
     if (!subscribed) {

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-// What the level-flow windows and buttons call that lives in other folders and may not be
-// built yet: the scene starter's level start and quit, the drone's "being applied" query and
-// the rewarded ad that doubles a win. Each answers "nothing there" until its owner registers;
-// the engine's shutdown clears them.
+// What the level-flow windows and buttons call in other folders: the scene starter's level start
+// and quit (the registered starter unless calls are set in its place), the drone's "being
+// applied" query and the rewarded ad that doubles a win. The last two answer "nothing there"
+// until their owners register; the engine's shutdown clears them all.
 namespace Quarvel::UI {
 
 // The rewarded ad of the win window's double-rewards button.
@@ -19,15 +19,15 @@ public:
     virtual void ShowRewardedAd(const std::map<std::string, std::string>& parameters) = 0;
 };
 
-struct LevelFlowSeams {
+struct LevelFlowHooks {
     struct StarterCalls {
         std::function<void()> StartLevel;
         std::function<void()> OnLevelQuit;
     };
 
-    // The scene starter registers its calls while it exists (an empty set takes them out).
+    // Calls in place of the scene starter's (an empty set takes them out).
     static void SetStarter(StarterCalls calls);
-    // False when no starter is registered.
+    // False when there is neither a starter nor calls in its place.
     static bool StartLevel();
     static bool OnLevelQuit();
 

@@ -1,6 +1,5 @@
-#include "scenes/LevelFlowWindows.h"
+#include "ui/windows/levelflow/LevelFlowWindows.h"
 
-#include "meta/upgrades/UpgradeType.h"
 #include "ui/WindowManager.h"
 #include "ui/windows/JournalWindow.h"
 #include "ui/windows/additional/AdditionalWindow.h"
@@ -12,17 +11,19 @@
 #include "ui/windows/levelflow/WinWindow.h"
 #include "ui/windows/rewards/RateUsWindow.h"
 
-namespace Quarvel::Scenes {
+#include <memory>
 
-using UI::WindowManager;
+namespace Quarvel::UI {
 
-// The initialisers hold copies: a queued window may open after the caller's values are gone.
+void LevelFlowWindows::Register() { Game::LevelFlowSeams::SetWindows(std::make_shared<LevelFlowWindows>()); }
+
 Engine::Routine LevelFlowWindows::OneLifeOffer() {
-    return WindowManager::EnqueueWindowCoroutine<UI::AdditionalWindow>([](UI::AdditionalWindow& w) { w.ShowOneLive(); });
+    return WindowManager::EnqueueWindowCoroutine<AdditionalWindow>([](AdditionalWindow& w) { w.ShowOneLive(); });
 }
 
 Engine::Routine LevelFlowWindows::StartLevelWindow() { return WindowManager::EnqueueWindowCoroutine<UI::StartLevelWindow>(); }
 
+// The level is copied: the window may outlive the caller's reference.
 Engine::Routine LevelFlowWindows::ObjectivesWindow(const LevelInfo& levelInfo) {
     return WindowManager::EnqueueWindowCoroutine<UI::ObjectivesWindow>([levelInfo](UI::ObjectivesWindow& w) { w.Show(levelInfo); });
 }
@@ -45,6 +46,10 @@ Engine::Routine LevelFlowWindows::JournalWindow(Meta::UpgradeType upgrade) {
     return WindowManager::EnqueueWindowCoroutine<UI::JournalWindow>([upgrade](UI::JournalWindow& w) { w.Show(upgrade); });
 }
 
-void LevelFlowWindows::ShowPauseWindow() { WindowManager::ShowWindow<UI::PauseWindow>(); }
+void LevelFlowWindows::ShowPauseWindow() {
+    // The back key during play; the pause window's own back key closes it again.
+    if (WindowManager::Instance().ContainWindow(WindowType::PauseWindow)) return;
+    WindowManager::ShowWindow<PauseWindow>();
+}
 
-} // namespace Quarvel::Scenes
+} // namespace Quarvel::UI

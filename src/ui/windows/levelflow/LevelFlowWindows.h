@@ -2,11 +2,15 @@
 
 #include "game/flow/LevelFlowSeams.h"
 
-namespace Quarvel::Scenes {
+namespace Quarvel::UI {
 
-// The level flow's windows through the window manager, each queued behind the windows up.
+// The level flow's windows: each is queued behind the windows already up, and its routine ends
+// once the window has hidden (at once when it could not open).
 class LevelFlowWindows final : public Game::ILevelFlowWindows {
 public:
+    // Makes these the windows of the level flow (the scene calls it when it is built).
+    static void Register();
+
     Engine::Routine OneLifeOffer() override;
     Engine::Routine StartLevelWindow() override;
     Engine::Routine ObjectivesWindow(const LevelInfo& levelInfo) override;
@@ -18,4 +22,4 @@ public:
     void ShowPauseWindow() override;
 };
 
-} // namespace Quarvel::Scenes
+} // namespace Quarvel::UI
