@@ -387,7 +387,10 @@ bool Autoplayer::TryMapTap() {
             if (demand > couriers->CountItemsInBag(station->foodType)) return false;
         }
     }
-    // Foods in the bag, or on their way into it, go to the first client that waits for them.
+    // Foods in the bag, or on their way into it, go to the waiting client nearest the courier.
+    Client* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    const auto courierAt = couriers->FoodCourier()->NavAgent().CurPos();
     for (auto& client : clients) {
         if (moves >= 2) break;
         auto view = client.View.lock();
@@ -402,9 +405,19 @@ bool Autoplayer::TryMapTap() {
         // Seen twice in a row: a delivery in progress shows in the bag a moment after the client.
         const bool confirmed = frame - client.BringCandidateFrame <= 2 * std::max(1, FramesPerTap);
         client.BringCandidateFrame = frame;
-        if (confirmed && TapObject(*view->OrderPlace()->GetGameObject(), "bring")) {
-            client.BringTapFrame = frame;
-            client.FoodsAtTrip = static_cast<int>(order.size());
+        if (!confirmed) continue;
+        float distance = 1e9f;
+        for (const auto point : view->OrderPlace()->CourierPositions()) distance = std::min(distance, Engine::Vector2::Distance(point, courierAt));
+        if (!nearest || distance < nearestDistance) {
+            nearest = &client;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest) {
+        auto view = nearest->View.lock();
+        if (TapObject(*view->OrderPlace()->GetGameObject(), "bring")) {
+            nearest->BringTapFrame = frame;
+            nearest->FoodsAtTrip = static_cast<int>(view->Client()->Order().size());
             return true;
         }
     }
