@@ -116,7 +116,6 @@ std::optional<std::string> Parse(int argc, char** argv, Options& options) {
         }
     }
     if (options.SeedGiven && options.Autoplay == 0) return "--seed goes with --autoplay";
-    if (options.Autoplay > 0 && options.Screenshot) return "--autoplay and --screenshot do not go together";
     return std::nullopt;
 }
 

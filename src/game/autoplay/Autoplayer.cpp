@@ -168,7 +168,10 @@ void Autoplayer::OnLevelEnd(const Events::Level_End&) {
     if (OnResult) OnResult(results.back());
 }
 
-void Autoplayer::OnLobbyDidStart(const Events::Lobby_DidStart&) { inLobby = true; }
+void Autoplayer::OnLobbyDidStart(const Events::Lobby_DidStart&) {
+    inLobby = true;
+    lobbyTapFrame = frame; // a look at the lobby before the play button
+}
 
 void Autoplayer::Forget() {
     std::erase_if(clients, [](const Client& c) {
