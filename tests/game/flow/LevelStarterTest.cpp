@@ -2,8 +2,10 @@
 
 #include "core/utils/EnumTraits.h"
 #include "engine/ui/CanvasGroup.h"
+#include "events/WindowEvents.h"
 #include "game/flow/CanvasManager.h"
 #include "game/level/LevelServices.h"
+#include "ui/WindowController.h"
 
 #include <gtest/gtest.h>
 
@@ -346,6 +348,47 @@ TEST_F(LevelStarterTest, QuittingSendsTheLevelsResultWithTheWholeSecondsUsed) {
     ASSERT_NE(quit, std::string::npos) << all;
     const auto line = all.substr(all.rfind('\n', quit) + 1, all.find('\n', quit) - all.rfind('\n', quit));
     EXPECT_NE(line.find("\"timeleft\":12"), std::string::npos) << line;
+}
+
+} // namespace
+} // namespace QuarvelTest::Flow
+
+namespace QuarvelTest::Flow {
+namespace {
+
+TEST_F(LevelStarterTest, ARetryWithoutALifeOffersOneAndWithoutBuyingItTheLobbyStarts) {
+    StartAtLevel(1);
+    while (Lives().Lives() > 1) Lives().DropLive();
+    Windows->RetryInRetryWindow = true;
+    Starter()->StartLevel();
+    ASSERT_EQ(Lives().Lives(), 0);
+    Starter()->CurLevelInfo.Goals = Goals(100, 0, 0, 0);
+    Orders().RemainingOrdersCount = 0;
+    Log.clear();
+    Tick(0.2);
+    ASSERT_TRUE(RunUntilReload(10));
+    Frames(2);
+    const auto offer = std::find(Log.begin(), Log.end(), "window OneLifeOffer");
+    ASSERT_NE(offer, Log.end()) << "the level start of the retry offers a life";
+    EXPECT_NE(std::find(offer, Log.end(), "Lobby_WillStart"), Log.end()) << "without it the lobby starts";
+    EXPECT_FALSE(Starter()->IsPlaying);
+}
+
+TEST_F(LevelStarterTest, TheWinAndRetryWindowsHideBothCanvases) {
+    for (const auto type : {Quarvel::UI::WindowType::WinWindow, Quarvel::UI::WindowType::RetryLevelWindow, Quarvel::UI::WindowType::PauseWindow}) {
+        SCOPED_TRACE(Quarvel::Core::Utils::EnumTraits<Quarvel::UI::WindowType>::ToString(type));
+        LoadLevelScene();
+        auto canvases = Starter()->canvasManager;
+        ASSERT_EQ(canvases->Current(), G::CanvasManager::UIType::LEVEL);
+        auto object = Engine::GameObject::Create("Window");
+        auto window = object->AddComponent<Quarvel::UI::WindowController>();
+        window->Type = type;
+        Ostrel::Events::EventManager::Fire(Quarvel::Events::Window_Show(window.get()));
+        const bool hides = type != Quarvel::UI::WindowType::PauseWindow;
+        EXPECT_EQ(canvases->Current(), hides ? G::CanvasManager::UIType::HIDDEN : G::CanvasManager::UIType::LEVEL);
+        EXPECT_EQ(canvases->levelCanvas->GetGameObject()->ActiveSelf(), !hides);
+        EXPECT_FALSE(canvases->lobbyCanvas->GetGameObject()->ActiveSelf());
+    }
 }
 
 } // namespace
