@@ -259,7 +259,9 @@ bool Autoplayer::HasTrip(const Client& client, const CourierController& couriers
     auto view = client.View.lock();
     if (!view || !view->Client()->CanReceiveFoods()) return false;
     if (couriers.HasBringFoodTask(*view->Client())) return true;
-    return client.FoodsAtTrip == static_cast<int>(view->Client()->Order().size()) && frame - client.BringTapFrame < 60 * 30;
+    // A trip under way is no longer in the queue's count; a failed collect empties the queue.
+    return !couriers.FoodTasks().empty() && client.FoodsAtTrip == static_cast<int>(view->Client()->Order().size()) &&
+           frame - client.BringTapFrame < 60 * 30;
 }
 
 bool Autoplayer::TryWindowTap() {
