@@ -3,10 +3,10 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "game/autoplay/Autoplayer.h"
 #include "engine/services/CrashReporter.h"
 #include "engine/store/SimulatedStore.h"
 #include "engine/store/SimulatedStoreDialog.h"
+#include "game/autoplay/Autoplayer.h"
 #include "scenes/DesktopAgreementWindow.h"
 #include "scenes/Scenes.h"
 #include "services/gdpr/GDPR.h"
@@ -99,7 +99,8 @@ std::optional<std::string> Parse(int argc, char** argv, Options& options) {
             std::uint32_t value = 0;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
             if (error != std::errc{} || end != text.data() + text.size() || (arg == "--autoplay" && (value == 0 || value > 100000))) {
-                return std::string(arg) + (arg == "--autoplay" ? " needs a whole number of levels from 1 to 100000" : " needs a whole number from 0 to 4294967295") +
+                return std::string(arg) +
+                       (arg == "--autoplay" ? " needs a whole number of levels from 1 to 100000" : " needs a whole number from 0 to 4294967295") +
                        ", not '" + std::string(text) + "'";
             }
             if (arg == "--autoplay") {
@@ -210,7 +211,7 @@ int Run(const Options& options, const char* argv0) {
     int frameBound = windowed && !options.FramesGiven ? std::numeric_limits<int>::max() : options.Frames;
     if (autoplay && !options.FramesGiven) {
         frameBound = options.Autoplay > std::numeric_limits<int>::max() / AutoplayFramesPerLevel ? std::numeric_limits<int>::max()
-                                                                                               : options.Autoplay * AutoplayFramesPerLevel;
+                                                                                                 : options.Autoplay * AutoplayFramesPerLevel;
     }
 
     const auto folder = DataFolder(options);

@@ -66,8 +66,7 @@ public:
     class [[nodiscard]] PendingCompletion {
     public:
         PendingCompletion() = default;
-        PendingCompletion(PendingCompletion&& other) noexcept
-            : owner(std::exchange(other.owner, {})), id(std::exchange(other.id, 0)) {}
+        PendingCompletion(PendingCompletion&& other) noexcept : owner(std::exchange(other.owner, {})), id(std::exchange(other.id, 0)) {}
         PendingCompletion& operator=(PendingCompletion&& other) noexcept;
         PendingCompletion(const PendingCompletion&) = delete;
         PendingCompletion& operator=(const PendingCompletion&) = delete;
@@ -197,4 +196,3 @@ private:
 };
 
 } // namespace Quarvel::Core
-

@@ -1,9 +1,9 @@
 #include "scenes/LevelMapView.h"
 
 #include "engine/Log.h"
+#include "engine/iso/IsoGround.h"
 #include "engine/iso/IsoMapLoader.h"
 #include "engine/iso/IsoMapScene.h"
-#include "engine/iso/IsoGround.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
@@ -47,14 +47,14 @@ void LevelMapView::FitToScreen() {
     for (const auto& ground : GetGameObject()->GetComponentsInChildren<Engine::Iso::IsoGround>()) {
         for (const auto& area : ground->Areas) {
             for (const auto corner : area.Polygon) {
-            const auto p = projection.ToScreen({corner.x, corner.y, 0.0f});
-            if (first) {
-                bounds = {p.x, p.y, 0, 0};
-                first = false;
-            }
-            const float minX = std::min(bounds.x, p.x), minY = std::min(bounds.y, p.y);
-            const float maxX = std::max(bounds.XMax(), p.x), maxY = std::max(bounds.YMax(), p.y);
-            bounds = {minX, minY, maxX - minX, maxY - minY};
+                const auto p = projection.ToScreen({corner.x, corner.y, 0.0f});
+                if (first) {
+                    bounds = {p.x, p.y, 0, 0};
+                    first = false;
+                }
+                const float minX = std::min(bounds.x, p.x), minY = std::min(bounds.y, p.y);
+                const float maxX = std::max(bounds.XMax(), p.x), maxY = std::max(bounds.YMax(), p.y);
+                bounds = {minX, minY, maxX - minX, maxY - minY};
             }
         }
     }

@@ -11,6 +11,9 @@
 #include "ui/WindowBackground.h"
 #include "ui/WindowController.h"
 #include "ui/journal/JournalBlueprints.h"
+#include "ui/widgets/BalanceWidget.h"
+#include "ui/widgets/ShopView.h"
+#include "ui/widgets/WidgetBlueprints.h"
 #include "ui/windows/AgreementWindow.h"
 #include "ui/windows/ExchangeWindow.h"
 #include "ui/windows/NoInternetWindow.h"
@@ -19,11 +22,8 @@
 #include "ui/windows/ShopWindow.h"
 #include "ui/windows/StartMenuWindow.h"
 #include "ui/windows/TestWindow.h"
-#include "ui/widgets/BalanceWidget.h"
-#include "ui/widgets/ShopView.h"
-#include "ui/widgets/WidgetBlueprints.h"
-#include "ui/windows/rewards/RewardWindowsSetup.h"
 #include "ui/windows/levelflow/LevelFlowBlueprints.h"
+#include "ui/windows/rewards/RewardWindowsSetup.h"
 
 #include <stdexcept>
 

@@ -1,11 +1,11 @@
 #include "ui/WindowManager.h"
 
-#include "core/CoreBlueprints.h"
 #include "core/Configs.h"
+#include "core/CoreBlueprints.h"
 #include "core/PauseController.h"
 #include "engine/Application.h"
-#include "engine/blueprints/Blueprint.h"
 #include "engine/EngineBlueprints.h"
+#include "engine/blueprints/Blueprint.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -17,23 +17,23 @@
 #include "ui/windows/DeliveryWindow.h"
 #include "ui/windows/ExchangeWindow.h"
 #include "ui/windows/JournalWindow.h"
-#include "ui/windows/additional/AdditionalWindow.h"
-#include "ui/windows/rewards/ChestWindow.h"
-#include "ui/windows/rewards/DailyBonusWindow.h"
-#include "ui/windows/rewards/PlayerReturnWindows.h"
-#include "ui/windows/rewards/RateUsWindow.h"
-#include "ui/windows/settings/SettingsWindow.h"
-#include "ui/windows/rewards/RewardWindowsSetup.h"
 #include "ui/windows/NoInternetWindow.h"
 #include "ui/windows/PurchaseFailedWindow.h"
 #include "ui/windows/PurchaseSuccessWindow.h"
 #include "ui/windows/ShopWindow.h"
+#include "ui/windows/additional/AdditionalWindow.h"
 #include "ui/windows/levelflow/LevelFailedWindow.h"
 #include "ui/windows/levelflow/ObjectivesWindow.h"
 #include "ui/windows/levelflow/PauseWindow.h"
 #include "ui/windows/levelflow/RetryLevelWindow.h"
 #include "ui/windows/levelflow/StartLevelWindow.h"
 #include "ui/windows/levelflow/WinWindow.h"
+#include "ui/windows/rewards/ChestWindow.h"
+#include "ui/windows/rewards/DailyBonusWindow.h"
+#include "ui/windows/rewards/PlayerReturnWindows.h"
+#include "ui/windows/rewards/RateUsWindow.h"
+#include "ui/windows/rewards/RewardWindowsSetup.h"
+#include "ui/windows/settings/SettingsWindow.h"
 
 #include <algorithm>
 
@@ -192,7 +192,8 @@ void WindowManager::StartLoad(Request request, const ContentInfo& info) {
     currentLoad = load;
     loadingPath = info.Identifier;
     loadingRequest = std::move(request);
-    auto routine = Loader().LoadAsync(info.Type, info.Identifier, [this, load](std::shared_ptr<Engine::Blueprint> blueprint) { OnLoaded(load, blueprint); });
+    auto routine =
+        Loader().LoadAsync(info.Type, info.Identifier, [this, load](std::shared_ptr<Engine::Blueprint> blueprint) { OnLoaded(load, blueprint); });
     const auto handle = StartRoutine(std::move(routine));
     // The load may have ended inside its first step.
     if (currentLoad == load) loadRoutine = handle;
@@ -297,7 +298,8 @@ void WindowManager::SetPosition(Engine::GameObject& window, Engine::GameObject* 
 }
 
 bool WindowManager::HasWindows() const {
-    return CurrentWindow() != nullptr || !queue.empty() || loadRoutine != Engine::InvalidRoutine || isLoading || !pendingLoads.empty() || waitingForDestroy;
+    return CurrentWindow() != nullptr || !queue.empty() || loadRoutine != Engine::InvalidRoutine || isLoading || !pendingLoads.empty() ||
+           waitingForDestroy;
 }
 
 Engine::GameObject* WindowManager::CurrentUIParent() {
@@ -430,11 +432,12 @@ void WindowManager::CheckLayers(const WindowController& window) const {
     const int topOrder = OrderOf(top->OverrideCanvas);
     const int newOrder = OrderOf(window.OverrideCanvas);
     if (newOrder < topOrder) {
-        Engine::Log::Info("New window order = {0} < current min window order = {1} (new: {2}, old: {3})", newOrder, topOrder, NameOf(&window), NameOf(top.get()));
+        Engine::Log::Info("New window order = {0} < current min window order = {1} (new: {2}, old: {3})", newOrder, topOrder, NameOf(&window),
+                          NameOf(top.get()));
     }
     if (newOrder < top->MaxOrderInLayer) {
-        Engine::Log::Info("New window order = {0} < current max window order = {1} (new: {2}, old: {3})", newOrder, top->MaxOrderInLayer, NameOf(&window),
-                          NameOf(top.get()));
+        Engine::Log::Info("New window order = {0} < current max window order = {1} (new: {2}, old: {3})", newOrder, top->MaxOrderInLayer,
+                          NameOf(&window), NameOf(top.get()));
     }
 }
 
@@ -467,7 +470,8 @@ void WindowManager::OnHide(WindowController& window, bool handToCache) {
     if (!wasTop) Engine::Log::Info("Try to hide non-top window ({0} instead of {1}).", NameOf(&window), NameOf(top.get()));
     const auto hidden = *found;
     windows.erase(found);
-    if (handToCache && cache && !hidden->IsDestroyed() && hidden->HideAction != WindowController::HideActionType::Destroy && hidden->LinkedComponent) {
+    if (handToCache && cache && !hidden->IsDestroyed() && hidden->HideAction != WindowController::HideActionType::Destroy &&
+        hidden->LinkedComponent) {
         cache->Push(ClassOf(*hidden->LinkedComponent), hidden);
     }
     // Only a change of the top moves the layers.
@@ -476,7 +480,8 @@ void WindowManager::OnHide(WindowController& window, bool handToCache) {
         const auto newTop = windows.back();
         SetupLayers(*newTop);
         // Drawn above the new top while its hide animation plays.
-        if (!hidden->IsDestroyed() && hidden->GetGameObject()->Parent() == newTop->GetGameObject()->Parent()) hidden->GetGameObject()->SetAsLastSibling();
+        if (!hidden->IsDestroyed() && hidden->GetGameObject()->Parent() == newTop->GetGameObject()->Parent())
+            hidden->GetGameObject()->SetAsLastSibling();
         if (newTop->IsSuspended()) newTop->WakeUp();
         Engine::Log::Info("{0} now is top window.", NameOf(newTop.get()));
         return;

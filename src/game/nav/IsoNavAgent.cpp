@@ -103,8 +103,8 @@ void IsoNavAgent::StartMoving() {
     corners.erase(corners.begin()); // the tween starts from where the agent stands
     if (corners.empty()) corners.push_back(navAgent->Position());
     auto agent = navAgent;
-    auto tween = Engine::Motion::Tweens::Path([agent] { return agent->Position(); }, [agent](Vector3 p) { agent->SetPosition(p); }, std::move(corners),
-                                              duration, Engine::Motion::PathType::Linear);
+    auto tween = Engine::Motion::Tweens::Path([agent] { return agent->Position(); }, [agent](Vector3 p) { agent->SetPosition(p); },
+                                              std::move(corners), duration, Engine::Motion::PathType::Linear);
     tween->SetEase(Engine::Motion::Ease::Linear)->SetLink(this);
     std::weak_ptr<Engine::Motion::Tween> weak = tween;
     // The tween may outlive this component by a frame (it dies with its link), so it holds the

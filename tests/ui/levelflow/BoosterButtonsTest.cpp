@@ -54,9 +54,9 @@ TEST_F(BoosterCounterTest, SetShowsOnePartForEachValueAndState) {
         const char* text;
     };
     const Case cases[] = {
-        {3, State::Idle, "Count", "3"},      {150, State::Idle, "Count", "99+"},   {100, State::Idle, "Count", "99+"},
-        {99, State::Idle, "Count", "99"},    {0, State::Idle, "Plus", "0"},        {0, State::Active, "Check", "0"},
-        {4, State::Active, "Check", "4"},    {0, State::Infinitive, "Infinity", "0"}, {7, State::Infinitive, "Infinity", "7"},
+        {3, State::Idle, "Count", "3"},   {150, State::Idle, "Count", "99+"},      {100, State::Idle, "Count", "99+"},
+        {99, State::Idle, "Count", "99"}, {0, State::Idle, "Plus", "0"},           {0, State::Active, "Check", "0"},
+        {4, State::Active, "Check", "4"}, {0, State::Infinitive, "Infinity", "0"}, {7, State::Infinitive, "Infinity", "7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + " " + Quarvel::Core::Utils::EnumTraits<State>::ToString(c.state));
@@ -71,7 +71,11 @@ TEST_F(BoosterCounterTest, WideScreensMoveTheSidePartsInwards) {
     struct Case {
         float width, height, reference, shift;
     };
-    const Case cases[] = {{2400, 1080, 1440, 120.0f}, {2960, 1440, 1440, 0.0f}, {1920, 1080, 1440, 0.0f}, {1080, 1920, 1440, 0.0f}, {3000, 1000, 1080, 1620.0f - 1110.0f}};
+    const Case cases[] = {{2400, 1080, 1440, 120.0f},
+                          {2960, 1440, 1440, 0.0f},
+                          {1920, 1080, 1440, 0.0f},
+                          {1080, 1920, 1440, 0.0f},
+                          {3000, 1000, 1080, 1620.0f - 1110.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         EXPECT_NEAR(Quarvel::UI::StageUI::SideShift(c.width, c.height, c.reference), c.shift, 0.5f);

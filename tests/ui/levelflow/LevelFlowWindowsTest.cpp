@@ -5,22 +5,22 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "events/LevelEvents.h"
 #include "engine/ui/Text.h"
+#include "events/LevelEvents.h"
+#include "game/flow/LevelFlowSeams.h"
 #include "game/level/LevelScoreController.h"
 #include "game/orders/OrdersController.h"
 #include "ui/widgets/PauseButton.h"
-#include "ui/widgets/RemainingObjective.h"
 #include "ui/widgets/PlayButtonWidget.h"
+#include "ui/widgets/RemainingObjective.h"
 #include "ui/windows/JournalWindow.h"
-#include "game/flow/LevelFlowSeams.h"
 #include "ui/windows/levelflow/LevelFailedWindow.h"
 #include "ui/windows/levelflow/LevelFlowWindows.h"
-#include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/levelflow/ObjectivesWindow.h"
 #include "ui/windows/levelflow/PauseWindow.h"
 #include "ui/windows/levelflow/RetryLevelWindow.h"
 #include "ui/windows/levelflow/StartLevelWindow.h"
+#include "ui/windows/settings/SettingsWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -217,7 +217,8 @@ TEST_F(RetryWindowTest, EachRowShowsWhatWasAchievedAgainstItsGoal) {
         const char* goal;
         bool missed;
     };
-    for (const Case& c : {Case{"SCORE", "120", "/145", true}, Case{"CLIENTS", "8", "/8", false}, Case{"LIKES", "1", "/3", true}, Case{"NO_TRASH", "0", "/1", true}}) {
+    for (const Case& c :
+         {Case{"SCORE", "120", "/145", true}, Case{"CLIENTS", "8", "/8", false}, Case{"LIKES", "1", "/3", true}, Case{"NO_TRASH", "0", "/1", true}}) {
         SCOPED_TRACE(c.objective);
         EXPECT_EQ(Driver.LabelText(Row(c.objective) + "/Earned"), c.earned);
         EXPECT_EQ(Driver.LabelText(Row(c.objective) + "/Goal"), c.goal);

@@ -11,10 +11,14 @@ namespace Quarvel::UI {
 
 std::string LevelFailedWindow::GetMessageTerm(ObjectiveType reason) {
     switch (reason) {
-    case ObjectiveType::NO_TRASH: return "Windows/LevelFailed/NoTrash";
-    case ObjectiveType::FULL_ORDER_ONLY: return "Windows/LevelFailed/FullOrderOnly";
-    case ObjectiveType::DONT_LOSE_CALLS: return "Windows/LevelFailed/DontLoseCalls";
-    default: return "Windows/LevelFailed/Common";
+    case ObjectiveType::NO_TRASH:
+        return "Windows/LevelFailed/NoTrash";
+    case ObjectiveType::FULL_ORDER_ONLY:
+        return "Windows/LevelFailed/FullOrderOnly";
+    case ObjectiveType::DONT_LOSE_CALLS:
+        return "Windows/LevelFailed/DontLoseCalls";
+    default:
+        return "Windows/LevelFailed/Common";
     }
 }
 

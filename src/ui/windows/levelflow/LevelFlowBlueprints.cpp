@@ -10,9 +10,9 @@
 #include "engine/motion/ParticleSystem.h"
 #include "engine/motion/Skeleton.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "meta/BoosterName.h"
@@ -85,8 +85,8 @@ std::function<void(T&, const std::string&, BlueprintResolver&)> RowsOf(Core::Uti
 
 // A dictionary from objective to an object.
 template <typename T>
-std::function<void(T&, const std::string&, BlueprintResolver&)> ObjectsOf(
-    Core::Utils::OrderedMap<ObjectiveType, std::shared_ptr<Engine::GameObject>> T::*member) {
+std::function<void(T&, const std::string&, BlueprintResolver&)>
+ObjectsOf(Core::Utils::OrderedMap<ObjectiveType, std::shared_ptr<Engine::GameObject>> T::*member) {
     return [member](T& component, const std::string& text, BlueprintResolver& resolver) {
         auto self = std::static_pointer_cast<T>(component.shared_from_this());
         auto entries = ObjectiveEntries(text);
@@ -139,7 +139,9 @@ void RegisterWidgets(Engine::BlueprintRegistry& registry) {
         .Ref("readyAccent", &PlayButtonWidget::readyAccent, false)
         .Ref("readyAccentHard", &PlayButtonWidget::readyAccentHard, false);
     registry.Register<StageUI>("StageUI").Ref("rightPart", &StageUI::rightPart, false).Ref("leftPart", &StageUI::leftPart, false);
-    registry.Register<StartLevelGoal>("StartLevelGoal").Ref("valueText", &StartLevelGoal::valueText, false).Ref("tooltip", &StartLevelGoal::tooltip, false);
+    registry.Register<StartLevelGoal>("StartLevelGoal")
+        .Ref("valueText", &StartLevelGoal::valueText, false)
+        .Ref("tooltip", &StartLevelGoal::tooltip, false);
     registry.Register<ObjectiveElement>("ObjectiveElement").Field("locKey", &ObjectiveElement::locKey, true).Ref("text", &ObjectiveElement::text);
     registry.Register<RemainingObjective>("RemainingObjective")
         .Ref("earnedScoreText", &RemainingObjective::earnedScoreText)

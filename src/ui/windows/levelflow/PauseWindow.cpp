@@ -10,10 +10,12 @@ namespace Quarvel::UI {
 
 void PauseWindow::Start() {
     std::weak_ptr<PauseWindow> weak = SharedFromThis<PauseWindow>();
-    if (continueButton) continueButton->OnClick.AddListener([weak] {
+    if (continueButton)
+        continueButton->OnClick.AddListener([weak] {
             if (auto self = weak.lock()) self->Continue();
         });
-    if (quitButton) quitButton->OnClick.AddListener([weak] {
+    if (quitButton)
+        quitButton->OnClick.AddListener([weak] {
             if (auto self = weak.lock()) self->Quit();
         });
 }

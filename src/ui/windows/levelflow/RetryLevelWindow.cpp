@@ -1,8 +1,8 @@
 #include "ui/windows/levelflow/RetryLevelWindow.h"
 
 #include "engine/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "events/EventManager.h"
 #include "events/WindowEvents.h"
@@ -28,10 +28,12 @@ void RetryLevelWindow::OnDisable() { EventManager::Unsubscribe(this, &RetryLevel
 
 void RetryLevelWindow::Start() {
     std::weak_ptr<RetryLevelWindow> weak = SharedFromThis<RetryLevelWindow>();
-    if (tryAgainButton) tryAgainButton->OnClick.AddListener([weak] {
+    if (tryAgainButton)
+        tryAgainButton->OnClick.AddListener([weak] {
             if (auto self = weak.lock()) self->TryAgain();
         });
-    if (toJournalButton) toJournalButton->OnClick.AddListener([weak] {
+    if (toJournalButton)
+        toJournalButton->OnClick.AddListener([weak] {
             if (auto self = weak.lock()) self->ToJournal();
         });
 }
@@ -39,14 +41,18 @@ void RetryLevelWindow::Start() {
 std::int32_t RetryLevelWindow::Achieved(ObjectiveType type) {
     const auto* orders = Game::OrdersController::Instance();
     switch (type) {
-    case ObjectiveType::CLIENTS: return orders ? orders->ServedClients : 0;
-    case ObjectiveType::LIKES: return orders ? orders->LikesCount : 0;
-    case ObjectiveType::EMOJI: return orders ? orders->PositiveEmojiCount : 0;
+    case ObjectiveType::CLIENTS:
+        return orders ? orders->ServedClients : 0;
+    case ObjectiveType::LIKES:
+        return orders ? orders->LikesCount : 0;
+    case ObjectiveType::EMOJI:
+        return orders ? orders->PositiveEmojiCount : 0;
     case ObjectiveType::SCORE: {
         const auto* score = Game::LevelScoreController::Instance();
         return score ? score->GetCurScore() : 0;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 

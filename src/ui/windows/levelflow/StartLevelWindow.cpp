@@ -20,8 +20,8 @@
 namespace Quarvel::UI {
 
 namespace {
-using Ostrel::Events::EventManager;
 using Game::Tutorials::UserFlowStepsAnalytics;
+using Ostrel::Events::EventManager;
 
 void Show(const std::shared_ptr<Engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);

@@ -59,10 +59,12 @@ void WinWindow::Awake() {
     if (!localeParams) localeParams = GetGameObject()->AddComponent<Engine::LocalizationParamsManager>();
     if (content) canvasGroups = content->GetComponentsInChildren<Engine::UI::CanvasGroup>(true);
     std::weak_ptr<WinWindow> weak = SharedFromThis<WinWindow>();
-    if (skipper) skipper->OnClick.AddListener([weak] {
+    if (skipper)
+        skipper->OnClick.AddListener([weak] {
             if (auto self = weak.lock()) self->Skip();
         });
-    if (btn) btn->OnClick.AddListener([weak] {
+    if (btn)
+        btn->OnClick.AddListener([weak] {
             auto self = weak.lock();
             if (auto window = self ? self->controller() : nullptr) window->Hide();
         });

@@ -89,9 +89,7 @@ void WinWindowGoldCounter::InitFields() {
     for (std::size_t i = 0; i < slots.size(); ++i) PlaceReel(i, 0.0f);
 }
 
-float WinWindowGoldCounter::ReelHeight(std::size_t reel) const {
-    return reel < slots.size() && slots[reel] ? slots[reel]->LocalPosition().y : 0.0f;
-}
+float WinWindowGoldCounter::ReelHeight(std::size_t reel) const { return reel < slots.size() && slots[reel] ? slots[reel]->LocalPosition().y : 0.0f; }
 
 void WinWindowGoldCounter::PlaceReel(std::size_t reel, float height) {
     if (reel >= slots.size() || !slots[reel]) return;
@@ -135,8 +133,8 @@ std::shared_ptr<Engine::Motion::Sequence> WinWindowGoldCounter::GetSpinSequence(
     auto spin = std::make_shared<Spin>();
     spin->Counter = SharedFromThis<WinWindowGoldCounter>();
     spin->Amount = amount;
-    auto driver = Engine::Motion::Tweens::To<float>([] { return 0.0f; }, [spin](float at) { spin->To(at); }, static_cast<float>(amount),
-                                                    std::max(time, 0.0f));
+    auto driver =
+        Engine::Motion::Tweens::To<float>([] { return 0.0f; }, [spin](float at) { spin->To(at); }, static_cast<float>(amount), std::max(time, 0.0f));
     driver->SetEase(Engine::Motion::Ease::Linear);
     sequence->Append(driver);
     return sequence;
