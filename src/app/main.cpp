@@ -2,9 +2,11 @@
 #include "core/GameState.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/services/CrashReporter.h"
 #include "engine/store/SimulatedStore.h"
 #include "engine/store/SimulatedStoreDialog.h"
+#include "game/autoplay/Autoplayer.h"
 #include "scenes/DesktopAgreementWindow.h"
 #include "scenes/Scenes.h"
 #include "services/gdpr/GDPR.h"
@@ -15,6 +17,8 @@
 #endif
 
 #include <charconv>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,17 +44,27 @@ struct Options {
     int Frames = DefaultFrameBound;
     bool FramesGiven = false;
     std::optional<std::filesystem::path> Screenshot;
+    int Autoplay = 0;
+    std::uint32_t Seed = 1;
+    bool SeedGiven = false;
 };
+
+// Game frames a played level may take at most before an autoplay run gives up (ten minutes).
+constexpr int AutoplayFramesPerLevel = 60 * 60 * 10;
 
 void PrintUsage() {
     std::fprintf(stderr,
                  "usage: quarvel [--headless] [--data-dir DIR] [--accept-consent] [--frames N] [--screenshot FILE]\n"
+                 "               [--autoplay N [--seed S]]\n"
                  "  --headless        run without a window\n"
                  "  --data-dir DIR    the player's data folder (default: $QUARVEL_DATA_DIR,\n"
                  "                    else $XDG_DATA_HOME/quarvel, else ~/.local/share/quarvel)\n"
                  "  --accept-consent  accept the privacy policy for this data folder (headless runs)\n"
                  "  --frames N        stop a headless run after at most N frames (default %d)\n"
-                 "  --screenshot FILE draw frame N (see --frames) without a display and write it as PNG\n",
+                 "  --screenshot FILE draw frame N (see --frames) without a display and write it as PNG\n"
+                 "  --autoplay N      play N levels from the player's progress with the taps a person makes,\n"
+                 "                    printing one line per level (won or lost, score, coins, lives)\n"
+                 "  --seed S          the seed of every random draw of an autoplay run (default 1)\n",
                  DefaultFrameBound);
 }
 
@@ -79,6 +93,22 @@ std::optional<std::string> Parse(int argc, char** argv, Options& options) {
         } else if (arg == "--screenshot") {
             if (!hasValue || std::string_view(argv[i + 1]).empty()) return "--screenshot needs a file";
             options.Screenshot = argv[++i];
+        } else if (arg == "--autoplay" || arg == "--seed") {
+            if (!hasValue) return std::string(arg) + " needs a number";
+            const std::string_view text = argv[++i];
+            std::uint32_t value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error != std::errc{} || end != text.data() + text.size() || (arg == "--autoplay" && (value == 0 || value > 100000))) {
+                return std::string(arg) +
+                       (arg == "--autoplay" ? " needs a whole number of levels from 1 to 100000" : " needs a whole number from 0 to 4294967295") +
+                       ", not '" + std::string(text) + "'";
+            }
+            if (arg == "--autoplay") {
+                options.Autoplay = static_cast<int>(value);
+            } else {
+                options.Seed = value;
+                options.SeedGiven = true;
+            }
         } else if (arg == "--help" || arg == "-h") {
             PrintUsage();
             std::exit(0);
@@ -86,6 +116,7 @@ std::optional<std::string> Parse(int argc, char** argv, Options& options) {
             return "unknown argument '" + std::string(arg) + "'";
         }
     }
+    if (options.SeedGiven && options.Autoplay == 0) return "--seed goes with --autoplay";
     return std::nullopt;
 }
 
@@ -175,8 +206,13 @@ int Run(const Options& options, const char* argv0) {
 #endif
     // A window runs until it is closed; a screenshot until its frame; a headless run until the
     // start menu shows or the frame bound.
-    const bool untilStartMenu = !windowed && !options.Screenshot;
-    const int frameBound = windowed && !options.FramesGiven ? std::numeric_limits<int>::max() : options.Frames;
+    const bool autoplay = options.Autoplay > 0;
+    const bool untilStartMenu = !windowed && !options.Screenshot && !autoplay;
+    int frameBound = windowed && !options.FramesGiven ? std::numeric_limits<int>::max() : options.Frames;
+    if (autoplay && !options.FramesGiven) {
+        frameBound = options.Autoplay > std::numeric_limits<int>::max() / AutoplayFramesPerLevel ? std::numeric_limits<int>::max()
+                                                                                                 : options.Autoplay * AutoplayFramesPerLevel;
+    }
 
     const auto folder = DataFolder(options);
     if (!folder) {
@@ -203,6 +239,23 @@ int Run(const Options& options, const char* argv0) {
         store->SetDecider(Engine::Store::SimulatedStoreDialog::Decider());
         Engine::Store::StoreService::Set(store);
     }
+    std::shared_ptr<Quarvel::Game::Autoplayer> autoplayer;
+    if (autoplay) {
+        // One seed for every draw, and wall-clock timers that follow the played frames, so a run
+        // from the same save gives the same results.
+        Engine::Random::Seed(options.Seed);
+        if (!windowed) {
+            auto clock = std::make_shared<Engine::FakeClock>(std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now()),
+                                                             app.Clock().UtcOffset());
+            clock->FollowFrames = true;
+            app.SetClock(clock);
+        }
+        autoplayer = Quarvel::Game::Autoplayer::Create(options.Autoplay);
+        autoplayer->OnResult = [](const Quarvel::Game::Autoplayer::Result& result) {
+            std::printf("%s\n", result.ToString().c_str());
+            std::fflush(stdout);
+        };
+    }
     Quarvel::Scenes::RegisterScenes(services);
     app.Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
 
@@ -211,10 +264,12 @@ int Run(const Options& options, const char* argv0) {
         return menu && menu->ActiveInHierarchy();
     };
     int frames = 0;
-    while (frames < frameBound && !app.QuitRequested() && !(untilStartMenu && startMenuShown())) {
+    while (frames < frameBound && !app.QuitRequested() && !(untilStartMenu && startMenuShown()) && !(autoplayer && autoplayer->Finished())) {
         app.Frame();
         ++frames;
     }
+    // The level in play and an open group of changes hear of the end.
+    if (auto* state = Quarvel::Core::GameState::Instance()) state->OnAppQuit();
 #ifdef QUARVEL_HAVE_SDL
     if (options.Screenshot) {
         if (frontend && frontend->ScreenshotWritten()) {
@@ -235,6 +290,19 @@ int Run(const Options& options, const char* argv0) {
         const auto& reason = Quarvel::Utils::ApplicationDisabler::QuitReason();
         std::printf("quarvel: stopped after %d frames: %s\n", frames, reason.empty() ? "the application quit with an error" : reason.c_str());
         return app.ExitCode();
+    }
+    if (autoplayer) {
+        const auto played = autoplayer->Results().size();
+        if (!autoplayer->Finished()) {
+            std::printf("quarvel: autoplay stopped after %d frames with %zu of %d levels played\n", frames, played, options.Autoplay);
+            return 1;
+        }
+        std::printf("quarvel: autoplay played %zu levels in %d frames (seed %u)\n", played, frames, options.Seed);
+        if (const auto* state = Quarvel::Core::GameState::Instance(); state && state->HasSaveProblem()) {
+            std::printf("quarvel: progress is not being saved: %s\n", state->SaveProblem().c_str());
+            return SaveFailedExitCode;
+        }
+        return 0;
     }
     if (startMenuShown()) {
         std::printf("quarvel: start-up complete after %d frames: the start menu is shown; the lobby/level scene (build index %d) would load next\n",

@@ -225,10 +225,44 @@ void GameState::Update() {
 void GameState::OnAppFocus(bool hasFocus) {
     for (auto& entry : controllers) entry.second->OnAppFocus(hasFocus);
     Ostrel::Events::EventManager::Fire(Events::State_AppFocus(hasFocus));
+    if (!hasFocus && unsaveCount > 0) WriteWithinGroup();
+}
+
+void GameState::OnAppQuit() {
+    AppQuitting.Invoke();
+    if (unsaveCount > 0) WriteWithinGroup();
 }
 
 void GameState::Save() {
     if (unsaveCount > 0) return;
+    Write();
+}
+
+GameState::PendingCompletion GameState::AddPendingCompletion(std::function<void()> complete) {
+    const std::uint64_t id = _nextCompletion++;
+    _completions.emplace_back(id, std::move(complete));
+    return PendingCompletion(_anchor, id);
+}
+
+void GameState::RemovePendingCompletion(std::uint64_t id) {
+    std::erase_if(_completions, [id](const auto& entry) { return entry.first == id; });
+}
+
+void GameState::WriteWithinGroup() {
+    // Taken out first: a completion runs once, and may itself ask for writes.
+    auto completions = std::exchange(_completions, {});
+    for (auto& [id, complete] : completions) {
+        try {
+            complete();
+        } catch (const std::exception& e) {
+            Engine::Log::Error("GameState.WriteWithinGroup() a pending completion failed: {0}", e.what());
+        }
+    }
+    Engine::Log::Info("GameState.WriteWithinGroup() writing inside {0} open unsave group(s)", unsaveCount);
+    Write();
+}
+
+void GameState::Write() {
     if (_savesBlocked) {
         Engine::Log::Warning("GameState.Save() skipped: the state was never loaded");
         return;
@@ -315,6 +349,20 @@ GameState::UnsaveGroup GameState::BeginUnsaveGroup() {
 
 void GameState::EndUnsaveGroup() {
     if (unsaveCount > 0 && --unsaveCount == 0) Save();
+}
+
+GameState::PendingCompletion& GameState::PendingCompletion::operator=(PendingCompletion&& other) noexcept {
+    if (this != &other) {
+        Dispose();
+        owner = std::exchange(other.owner, {});
+        id = std::exchange(other.id, 0);
+    }
+    return *this;
+}
+
+void GameState::PendingCompletion::Dispose() noexcept {
+    if (auto anchor = std::exchange(owner, {}).lock(); anchor && anchor->State) anchor->State->RemovePendingCompletion(id);
+    id = 0;
 }
 
 GameState::UnsaveGroup& GameState::UnsaveGroup::operator=(UnsaveGroup&& other) noexcept {

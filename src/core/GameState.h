@@ -3,10 +3,12 @@
 #include "core/IController.h"
 #include "core/ISaveStorage.h"
 #include "core/utils/OrderedMap.h"
+#include "engine/Signal.h"
 #include "engine/di/ProjectContext.h"
 
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -58,6 +60,28 @@ public:
         std::weak_ptr<Anchor> owner;
     };
 
+    // Work that makes the changes of an open unsave group whole (a win's progress), registered
+    // for as long as the token lives. It runs at most once, just before a write that cannot wait
+    // for the group to close: the focus lost or the application quitting while a group is open.
+    class [[nodiscard]] PendingCompletion {
+    public:
+        PendingCompletion() = default;
+        PendingCompletion(PendingCompletion&& other) noexcept : owner(std::exchange(other.owner, {})), id(std::exchange(other.id, 0)) {}
+        PendingCompletion& operator=(PendingCompletion&& other) noexcept;
+        PendingCompletion(const PendingCompletion&) = delete;
+        PendingCompletion& operator=(const PendingCompletion&) = delete;
+        ~PendingCompletion() { Dispose(); }
+
+        // Forgets the work without running it.
+        void Dispose() noexcept;
+
+    private:
+        friend class GameState;
+        PendingCompletion(std::weak_ptr<Anchor> state, std::uint64_t completion) : owner(std::move(state)), id(completion) {}
+        std::weak_ptr<Anchor> owner;
+        std::uint64_t id = 0;
+    };
+
     // One row of the registration table: a key and how its controller is obtained.
     struct Registration {
         std::string_view Key;
@@ -99,10 +123,17 @@ public:
     GameState& Load();
     GameState& PostLoad();
     void Update();
+    // A lost focus writes the state also while an unsave group is open (the application may
+    // be ended without another word), after the group's pending completions ran.
     void OnAppFocus(bool hasFocus);
+    // The application is about to quit: the listeners hear it, then an open group is written as
+    // on a lost focus.
+    void OnAppQuit();
+    Engine::Signal<> AppQuitting;
     // Writes the whole state unless an unsave group is open.
     void Save();
     UnsaveGroup BeginUnsaveGroup();
+    PendingCompletion AddPendingCompletion(std::function<void()> complete);
 
     static void DeleteSaveFiles();
     static std::string GetStateName() { return "save.xml"; }
@@ -138,6 +169,11 @@ private:
     }
 
     void EndUnsaveGroup();
+    void RemovePendingCompletion(std::uint64_t id);
+    // The write of Save, without regard to open groups.
+    void Write();
+    // Runs the pending completions, then writes: the open group's state made whole.
+    void WriteWithinGroup();
     // Runs one step on every controller in registration order; a failure names its key.
     void Pass(const char* step, const std::function<void(IStateController&)>& call);
 
@@ -155,6 +191,8 @@ private:
     // The document read, then the last one built: the source of the elements no controller writes.
     std::unique_ptr<pugi::xml_document> _previous;
     std::shared_ptr<Anchor> _anchor;
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> _completions;
+    std::uint64_t _nextCompletion = 1;
 };
 
 } // namespace Quarvel::Core

@@ -23,6 +23,7 @@ void LevelMapView::Awake() {
     Engine::Nav::NavMesh::SetActive(loaded.NavMesh);
     _world = GetGameObject()->AddComponent<Engine::Iso::IsoWorld>();
     Engine::Iso::IsoMapScene::Instantiate(loaded.Map, *GetGameObject());
+    _map = loaded.Map;
     Engine::UI::EventSystem::Current().SetWorldTapHandler(_world);
     FitToScreen();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/iso/IsoMap.h"
 #include "engine/iso/IsoWorld.h"
 
 #include <memory>
@@ -15,6 +16,8 @@ public:
     std::string MapPath = "Maps/Block01";
 
     std::shared_ptr<Engine::Iso::IsoWorld> World() const { return _world; }
+    // The map as loaded; empty when it could not be.
+    const Engine::Iso::IsoMap& Map() const { return _map; }
 
 protected:
     void Awake() override;
@@ -24,6 +27,7 @@ private:
     void FitToScreen();
 
     std::shared_ptr<Engine::Iso::IsoWorld> _world;
+    Engine::Iso::IsoMap _map;
     Engine::Vector2 _fittedFor;
 };
 

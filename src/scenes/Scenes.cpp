@@ -1,21 +1,35 @@
 #include "scenes/Scenes.h"
 
 #include "core/CoreBlueprints.h"
+#include "core/CoroutineRunner.h"
 #include "core/EntryPoint.h"
+#include "core/GameState.h"
 #include "core/GdprSceneController.h"
 #include "core/LevelSceneInstaller.h"
 #include "core/ProjectInstaller.h"
+#include "core/config/defs/DefsController.h"
 #include "engine/Application.h"
 #include "engine/EngineBlueprints.h"
+#include "engine/Log.h"
+#include "engine/di/ProjectContext.h"
 #include "engine/di/SceneContext.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/flow/CanvasManager.h"
+#include "game/flow/LevelFlowSeams.h"
+#include "game/flow/LevelStarter.h"
+#include "game/orders/OrdersManager.h"
 #include "scenes/HeadlessAgreementWindow.h"
+#include "scenes/LevelCanvases.h"
+#include "scenes/LevelGameplay.h"
 #include "scenes/LevelMapView.h"
 #include "scenes/StartMenuScreen.h"
 #include "services/SocialSdkInitializer.h"
 #include "services/VorskInitializer.h"
+#include "services/analytics/AnalyticsController.h"
 #include "services/gdpr/GDPR.h"
 #include "ui/widgets/LobbyCounters.h"
 #include "ui/windows/ShopWindow.h"
+#include "ui/windows/levelflow/LevelFlowWindows.h"
 
 namespace Quarvel::Scenes {
 
@@ -53,12 +67,42 @@ void BuildLevelScene() {
     auto contextObject = Engine::GameObject::Create("SceneContext");
     contextObject->AddComponent<Engine::DI::SceneContext>(
         std::vector<Engine::DI::InstallerFactory>{Engine::DI::MakeInstaller<Core::LevelSceneInstaller>()});
-    // LEVEL STARTER SEAM: the lobby/level scene's starter (an AStarter) goes here.
-    Engine::GameObject::Create("Map")->AddComponent<LevelMapView>();
-    // The lobby's lives and balance counters, until the lobby has a screen of its own.
-    UI::LobbyCounters::Create();
+    // The map's play reads the definitions.
+    Core::GameState::TryCreate();
+    auto mapObject = Engine::GameObject::Create("Map");
+    auto map = mapObject->AddComponent<LevelMapView>();
+    // A state without the definitions (tools, tests) has no level to play: the map only.
+    if (Core::DefsController::Instance()) {
+        LevelGameplay::Attach(*mapObject, map->Map());
+    } else {
+        Engine::Log::Warning("Scenes. No definitions are loaded: the map is shown without its level");
+    }
+    // The lobby's interface: the lives and balance counters with the journal.
+    auto lobbyCanvas = UI::LobbyCounters::Create();
+    auto levelCanvas = LevelCanvases::CreateLevelCanvas();
+    auto timer = LevelCanvases::CreateTimer(*levelCanvas);
+    LevelCanvases::AddWidget(*lobbyCanvas, LevelCanvases::PlayButtonBlueprint);
+    LevelCanvases::AddWidget(*levelCanvas, LevelCanvases::StageBlueprint);
+    // Windows a test put in stay.
+    if (!Game::LevelFlowSeams::HasWindows()) UI::LevelFlowWindows::Register();
     // The shop, the purchase results and the crystal exchange answer the game's seams.
     UI::ShopWindow::RegisterOpeners();
+
+    // The starter last: the map's objects and the canvases exist when it wakes.
+    auto starterObject = Engine::GameObject::Create("LevelStarter");
+    starterObject->SetActive(false);
+    auto canvases = starterObject->AddComponent<Game::CanvasManager>();
+    canvases->levelCanvas = levelCanvas->GetComponent<Engine::UI::CanvasGroup>();
+    canvases->lobbyCanvas = lobbyCanvas->GetComponent<Engine::UI::CanvasGroup>();
+    if (!canvases->lobbyCanvas) canvases->lobbyCanvas = lobbyCanvas->AddComponent<Engine::UI::CanvasGroup>();
+    auto starter = starterObject->AddComponent<Game::LevelStarter>();
+    starter->canvasManager = canvases;
+    starter->ordersManager = starterObject->AddComponent<Game::OrdersManager>();
+    starter->levelTimer = timer;
+    // A project without analytics (tools, tests) plays without the level's events.
+    auto analytics = Engine::DI::ProjectContext::Instance().TryResolve<Core::State::AnalyticsController>();
+    starter->Init(analytics.get(), CoroutineRunner::CreateCoroutineRunner().get());
+    starterObject->SetActive(true);
 }
 
 } // namespace

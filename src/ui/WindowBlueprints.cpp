@@ -23,6 +23,7 @@
 #include "ui/windows/StartMenuWindow.h"
 #include "ui/windows/TestWindow.h"
 #include "ui/windows/ads/AdsBlueprints.h"
+#include "ui/windows/levelflow/LevelFlowBlueprints.h"
 #include "ui/windows/offers/OfferWindowsSetup.h"
 #include "ui/windows/rewards/RewardWindowsSetup.h"
 
@@ -98,6 +99,7 @@ void RegisterWindowBlueprintComponents() {
     RegisterRewardWindowBlueprints(registry);
     RegisterAdsBlueprintComponents(registry);
     RegisterOfferBlueprintComponents(registry);
+    RegisterLevelFlowBlueprints(registry);
 }
 
 } // namespace Quarvel::UI

@@ -24,6 +24,12 @@
 #include "ui/windows/additional/AdditionalWindow.h"
 #include "ui/windows/ads/DummyAd.h"
 #include "ui/windows/ads/TelevisorWindow.h"
+#include "ui/windows/levelflow/LevelFailedWindow.h"
+#include "ui/windows/levelflow/ObjectivesWindow.h"
+#include "ui/windows/levelflow/PauseWindow.h"
+#include "ui/windows/levelflow/RetryLevelWindow.h"
+#include "ui/windows/levelflow/StartLevelWindow.h"
+#include "ui/windows/levelflow/WinWindow.h"
 #include "ui/windows/offers/OfferRejectWindow.h"
 #include "ui/windows/offers/OfferWindow.h"
 #include "ui/windows/offers/OfferWindowsSetup.h"
@@ -553,17 +559,17 @@ void WindowManager::RegisterWindowClasses() {
     (void)add;
     RegisterRewardWindowClasses();
     add(std::type_identity<AdditionalWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<WinWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<RetryLevelWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<PauseWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<WinWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<RetryLevelWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<PauseWindow>{}, WindowContentType::Resources);
     add(std::type_identity<SettingsWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<LevelFailedWindow>{}, WindowContentType::Resources);
-    // add(std::type_identity<ObjectivesWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<LevelFailedWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<ObjectivesWindow>{}, WindowContentType::Resources);
     add(std::type_identity<RateUsWindow>{}, WindowContentType::Resources);
     add(std::type_identity<JournalWindow>{}, WindowContentType::Resources);
     add(std::type_identity<DeliveryWindow>{}, WindowContentType::Resources);
     add(std::type_identity<ChestWindow>{}, WindowContentType::Common);
-    // add(std::type_identity<StartLevelWindow>{}, WindowContentType::Resources);
+    add(std::type_identity<StartLevelWindow>{}, WindowContentType::Resources);
     add(std::type_identity<PlayerReturnStartWindow>{}, WindowContentType::Resources);
     add(std::type_identity<PlayerReturnProgressWindow>{}, WindowContentType::Resources);
     add(std::type_identity<PlayerReturnFinishWindow>{}, WindowContentType::Resources);

@@ -2,6 +2,7 @@
 #include "engine/iso/IsoGround.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UITestDriver.h"
+#include "meta/ProgressController.h"
 #include "scenes/LevelMapView.h"
 #include "scenes/Scenes.h"
 #include "services/gdpr/GDPR.h"
@@ -23,6 +24,12 @@ protected:
         com::brasmo::gdpr::GDPR::Instance().AcceptPolicy();
         Quarvel::Scenes::RegisterScenes();
         App().Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
+    }
+    // The first level starts at once while the main menu is locked; the lobby comes after it.
+    static void PastTheFirstLevel() {
+        auto* progress = Quarvel::Core::State::ProgressController::Instance();
+        ASSERT_NE(progress, nullptr);
+        progress->OnFinishLevel(progress->GetCurrentLevelIndex());
     }
     bool StartMenuShown() const {
         auto menu = Quarvel::Scenes::FindStartMenu();
@@ -94,6 +101,7 @@ TEST_F(StartMenuTest, TheCityBlockFitsWindowsOfEveryShape) {
 // The lobby's counters over a fresh save, once the play button has loaded the level scene.
 TEST_F(StartMenuTest, PlayShowsTheLivesAndTheBalance) {
     for (int i = 0; i < 30 && !StartMenuShown(); ++i) Frames(1);
+    PastTheFirstLevel();
     ASSERT_TRUE(_driver.Tap("UICanvas/StartMenuWindow/PlayButton")) << _driver.LastError();
     _driver.StepFrames(3);
     ASSERT_EQ(App().Scenes().ActiveScene().BuildIndex(), Quarvel::Scenes::LevelSceneIndex);
@@ -107,6 +115,7 @@ TEST_F(StartMenuTest, PlayShowsTheLivesAndTheBalance) {
 // The journal is a click away in the lobby.
 TEST_F(StartMenuTest, TheLobbysJournalButtonOpensTheUpgradesJournal) {
     for (int i = 0; i < 30 && !StartMenuShown(); ++i) Frames(1);
+    PastTheFirstLevel();
     ASSERT_TRUE(_driver.Tap("UICanvas/StartMenuWindow/PlayButton")) << _driver.LastError();
     _driver.StepFrames(3);
     ASSERT_TRUE(_driver.Tap("LobbyCanvas/LobbyCounters/JournalButton")) << _driver.LastError();

@@ -38,6 +38,9 @@ Nav::NavAgent& IsoNavAgent::Agent() {
 void IsoNavAgent::OnDestroy() {
     Stop();
     _isPathing = false;
+    // The agent's object is in no scene and dies with this component: destroyed through the
+    // engine first, so the frame no longer updates an agent whose object is gone.
+    if (_agentObject) Engine::Object::DestroyImmediate(_agentObject.get());
 }
 
 Vector2 IsoNavAgent::CurPos() const { return navAgent ? Nav::WorldToIso(navAgent->Position()) : Vector2{}; }

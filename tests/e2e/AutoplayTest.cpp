@@ -1,0 +1,146 @@
+#include "engine/Random.h"
+#include "game/autoplay/Autoplayer.h"
+#include "game/flow/LevelStarter.h"
+#include "meta/BalanceController.h"
+#include "meta/LivesController.h"
+#include "meta/ProgressController.h"
+#include "scenes/Scenes.h"
+#include "services/gdpr/GDPR.h"
+#include "support/Shell.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+using Quarvel::Game::Autoplayer;
+namespace S = Quarvel::Core::State;
+
+// The whole game headless from its first scene, played by the autoplayer's taps.
+class AutoplayTest : public QuarvelTest::TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        App().DataPath = Data.Path();
+        Engine::Random::Seed(Seed);
+        com::brasmo::gdpr::GDPR::Instance().AcceptPolicy();
+    }
+    std::shared_ptr<Autoplayer> Start(int levels) {
+        auto player = Autoplayer::Create(levels);
+        Quarvel::Scenes::RegisterScenes();
+        App().Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
+        return player;
+    }
+    static void PlayUntil(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i) Frames(1);
+    }
+    static bool Tapped(const Autoplayer& player, const std::string& prefix) {
+        return std::any_of(player.Taps().begin(), player.Taps().end(), [&](const std::string& t) { return t.rfind(prefix, 0) == 0; });
+    }
+
+    static constexpr std::uint32_t Seed = 1;
+    QuarvelTest::TempDir Data;
+};
+
+TEST_F(AutoplayTest, TheFirstThreeLevelsAreWonThroughTapsAndTheSaveHoldsTheProgress) {
+    auto player = Start(3);
+    PlayUntil([&] { return player->Finished(); }, 3 * 60 * 60 * 5);
+    ASSERT_TRUE(player->Finished()) << player->Results().size() << " levels ended";
+    const auto& results = player->Results();
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(results[i].ToString());
+        EXPECT_EQ(results[i].Level, static_cast<int>(i) + 1);
+        EXPECT_TRUE(results[i].Won);
+        EXPECT_EQ(results[i].Lives, 5) << "two lives back against the one taken";
+    }
+    // The first level's coins: the start balance and its score once (its only goal is the score).
+    EXPECT_EQ(results[0].Coins, 500 + results[0].Score);
+    for (const char* step : {"window StartMenuWindow: PlayButton", "answer: ", "collect: ", "bring: ", "review: ", "window WinWindow", "lobby: play",
+                             "window StartLevelWindow: PlayButton"}) {
+        EXPECT_TRUE(Tapped(*player, step)) << step;
+    }
+    PlayUntil([] { return Quarvel::Game::LevelStarter::Instance() && !Quarvel::Game::LevelStarter::Instance()->IsPlaying; }, 600);
+
+    // A new run over the same data folder starts where this one stopped.
+    const auto coins = S::BalanceController::Instance()->GetBalance().SoftCurrency;
+    Engine::Application::Shutdown();
+    App().SetClock(Clock);
+    App().DataPath = Data.Path();
+    App().AssetsPath = QUARVEL_ASSETS_DIR;
+    Quarvel::Scenes::RegisterScenes();
+    App().Scenes().LoadSceneNow(Quarvel::Scenes::LevelSceneIndex);
+    Frames(1);
+    ASSERT_NE(S::ProgressController::Instance(), nullptr);
+    EXPECT_EQ(S::ProgressController::Instance()->GetCurrentLevelIndex(), 3);
+    EXPECT_EQ(S::BalanceController::Instance()->GetBalance().SoftCurrency, coins);
+    EXPECT_EQ(coins, results.back().Coins);
+}
+
+// Some score, then no more taps: the level is lost, pays half of its score rounded up, and the
+// retry window's try-again starts it again.
+TEST_F(AutoplayTest, ALevelPlayedBadlyIsLostPaysHalfItsScoreAndRetryStartsItAgain) {
+    auto player = Start(1);
+    player->StopAfterScore = 12;
+    std::int32_t coinsBefore = 0;
+    PlayUntil([&] { return Quarvel::Game::LevelStarter::Instance() && Quarvel::Game::LevelStarter::Instance()->IsPlaying; }, 600);
+    coinsBefore = S::BalanceController::Instance()->GetBalance().SoftCurrency;
+    PlayUntil([&] { return player->Finished(); }, 60 * 60 * 5);
+    ASSERT_TRUE(player->Finished());
+    const auto& result = player->Results().front();
+    EXPECT_FALSE(result.Won);
+    EXPECT_GE(result.Score, 12);
+    EXPECT_LT(result.Score, 50);
+    EXPECT_EQ(result.Coins, coinsBefore + static_cast<std::int32_t>(std::ceil(result.Score / 2.0)));
+    EXPECT_EQ(result.Lives, 5) << "the first level takes no life while the main menu is locked";
+    EXPECT_TRUE(Tapped(*player, "window RetryLevelWindow: TryAgainButton"));
+    PlayUntil([] { return Quarvel::Game::LevelStarter::Instance() && Quarvel::Game::LevelStarter::Instance()->IsPlaying; }, 600);
+    ASSERT_TRUE(Quarvel::Game::LevelStarter::Instance());
+    EXPECT_TRUE(Quarvel::Game::LevelStarter::Instance()->IsPlaying) << "the level starts again";
+    EXPECT_EQ(S::ProgressController::Instance()->GetCurrentLevelIndex(), 0);
+}
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+std::string LevelLines(const std::string& output) {
+    std::istringstream in(output);
+    std::string line, lines;
+    while (std::getline(in, line)) {
+        if (line.rfind("level ", 0) == 0) lines += line + "\n";
+    }
+    return lines;
+}
+
+// The command line: one line per level, the same lines on every run of a seed.
+TEST(AutoplayCommandLine, ASeedGivesTheSameLinesOnEveryRun) {
+    std::string first;
+    for (int run = 0; run < 2; ++run) {
+        QuarvelTest::TempDir data;
+        const auto [output, status] =
+            QuarvelTest::RunShell(Quoted(QUARVEL_BINARY) + " --headless --accept-consent --autoplay 2 --seed 1 --data-dir " +
+                                  Quoted(data.Path().string()) + " 2>/dev/null");
+        EXPECT_EQ(status, 0) << output;
+        const auto lines = LevelLines(output);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << output;
+        EXPECT_NE(output.find("quarvel: autoplay played 2 levels"), std::string::npos) << output;
+        if (run == 0) first = lines;
+        else EXPECT_EQ(lines, first);
+    }
+}
+
+TEST(AutoplayCommandLine, BadNumbersAreRefusedWithTheUsage) {
+    for (const char* arguments : {"--autoplay 0", "--autoplay x", "--autoplay", "--seed 3", "--autoplay 2 --seed -1"}) {
+        SCOPED_TRACE(arguments);
+        QuarvelTest::TempDir data;
+        const auto [output, status] =
+            QuarvelTest::RunShell(Quoted(QUARVEL_BINARY) + " --headless " + arguments + " --data-dir " + Quoted(data.Path().string()) + " 2>&1");
+        EXPECT_EQ(status, 64) << output;
+        EXPECT_NE(output.find("usage: quarvel"), std::string::npos) << output;
+    }
+}
+
+} // namespace
