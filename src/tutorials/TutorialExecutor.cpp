@@ -1,0 +1,172 @@
+#include "tutorials/TutorialExecutor.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "tutorials/TutorialsController.h"
+
+#include <stdexcept>
+
+namespace Quarvel::Tutorials {
+
+namespace {
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+// Runs a step's routine and keeps what it throws, so the executor can stop its tutorial
+// instead of the runner silently dropping the whole routine.
+class GuardedSteps final : public Engine::IEnumerator {
+public:
+    GuardedSteps(Engine::Routine routine, std::shared_ptr<std::exception_ptr> error) : _routine(std::move(routine)), _error(std::move(error)) {}
+    bool MoveNext() override {
+        try {
+            return _routine.Step();
+        } catch (...) {
+            *_error = std::current_exception();
+            return false;
+        }
+    }
+
+private:
+    Engine::Routine _routine;
+    std::shared_ptr<std::exception_ptr> _error;
+};
+
+} // namespace
+
+std::string TutorialExecutor::Name() const { return GetGameObject() ? GetGameObject()->Name() : std::string(); }
+
+void TutorialExecutor::CollectHandlers() {
+    if (collected || !GetGameObject()) return;
+    collected = true;
+    for (const auto& component : GetGameObject()->Components()) {
+        if (auto start = std::dynamic_pointer_cast<ITutorialStartHandler>(component)) startHandlers.push_back(start);
+        if (auto complete = std::dynamic_pointer_cast<ITutorialCompleteHandler>(component)) completeHandlers.push_back(complete);
+    }
+}
+
+bool TutorialExecutor::TryStartTutorial() {
+    if (!startCondition) throw std::logic_error("TutorialExecutor `" + Name() + "` has no start condition");
+    if (!startCondition->IsDone()) return false;
+    auto* controller = TutorialsController::Instance();
+    if (!controller || !controller->TryStartTutorial(tutorId, repeatable)) return false;
+    CollectHandlers();
+    isStarted = true;
+    // A repeatable tutorial runs again on this object: its earlier completion must not keep a
+    // forced stop from acting on the new run.
+    isCompleted = false;
+    execution = Engine::InvalidRoutine;
+    // The routine may complete inside StartRoutine (no steps): `execution` then names a routine
+    // that has already ended.
+    execution = StartRoutine(ExecuteAllSteps());
+    Engine::Log::Info("TutorialExecutor `{0}` started", Name());
+    return true;
+}
+
+Engine::Routine TutorialExecutor::ExecuteAllSteps() {
+    std::exception_ptr error;
+    for (const auto& handler : startHandlers) {
+        try {
+            handler->BeforeTutorialStart();
+        } catch (...) {
+            error = std::current_exception();
+            break;
+        }
+    }
+    if (error) {
+        Abort("its start", error);
+        co_return;
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        curStep = steps[i];
+        const std::string where = "step #" + std::to_string(i);
+        if (!curStep) {
+            Abort(where, std::make_exception_ptr(std::runtime_error("the step is missing")));
+            co_return;
+        }
+        Engine::Log::Info("{0} step #{1} {2}", Name(), i, curStep->GetGameObject() ? curStep->GetGameObject()->Name() : "");
+        auto failure = std::make_shared<std::exception_ptr>();
+        std::unique_ptr<Engine::IEnumerator> wait;
+        try {
+            curStep->BeforeStepStart();
+            wait = std::make_unique<GuardedSteps>(curStep->Execute(), failure);
+        } catch (...) {
+            *failure = std::current_exception();
+        }
+        if (wait) co_await std::move(wait);
+        if (!*failure) {
+            try {
+                curStep->AfterStepComplete();
+            } catch (...) {
+                *failure = std::current_exception();
+            }
+        }
+        if (*failure) {
+            Abort(where, *failure);
+            co_return;
+        }
+    }
+    for (const auto& handler : completeHandlers) {
+        try {
+            handler->AfterTutorialComplete();
+        } catch (...) {
+            error = std::current_exception();
+            break;
+        }
+    }
+    if (error) {
+        Abort("its end", error);
+        co_return;
+    }
+    curStep.reset();
+    isCompleted = true;
+    Engine::Log::Info("TutorialExecutor `{0}` completed", Name());
+    if (auto* controller = TutorialsController::Instance()) controller->CompleteTutor(tutorId);
+}
+
+void TutorialExecutor::Abort(const std::string& where, const std::exception_ptr& error) {
+    Engine::Log::Error("TutorialExecutor `{0}` failed at {1}: {2}", Name(), where, Describe(error));
+    if (!isStarted || isCompleted) return;
+    ForceStop(false);
+    Engine::Log::Info("TutorialExecutor `{0}` forced stop", Name());
+}
+
+bool TutorialExecutor::TryForceStop() {
+    if (!isStarted || isCompleted || stopping) return false;
+    ForceStop(true);
+    Engine::Log::Info("TutorialExecutor `{0}` forced stop", Name());
+    return true;
+}
+
+void TutorialExecutor::ForceStop(bool stopRoutine) {
+    stopping = true;
+    ++forceStopDepth;
+    if (auto* controller = TutorialsController::Instance()) controller->ForceStopTutor(tutorId);
+    if (stopRoutine && execution != Engine::InvalidRoutine && Engine::Application::Exists()) StopRoutine(execution);
+    // Every undo runs, each failure logged: a broken handler must not leave the game paused.
+    if (auto step = std::exchange(curStep, nullptr)) step->AfterStepCompleteEach();
+    for (const auto& handler : completeHandlers) {
+        if (const auto* object = dynamic_cast<const Engine::Object*>(handler.get()); object && object->IsDestroyed()) continue;
+        try {
+            handler->AfterTutorialComplete();
+        } catch (const std::exception& e) {
+            Engine::Log::Error("TutorialExecutor `{0}` AfterTutorialComplete: {1}", Name(), e.what());
+        }
+    }
+    isStarted = false;
+    --forceStopDepth;
+    stopping = false;
+}
+
+void TutorialExecutor::OnDisable() { TryForceStop(); }
+
+void TutorialExecutor::OnDestroy() { TryForceStop(); }
+
+} // namespace Quarvel::Tutorials
