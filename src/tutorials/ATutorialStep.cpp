@@ -8,10 +8,8 @@ namespace Quarvel::Tutorials {
 void ATutorialStep::CollectHandlers() {
     if (collected || !GetGameObject()) return;
     collected = true;
-    for (const auto& component : GetGameObject()->Components()) {
-        if (auto start = std::dynamic_pointer_cast<IStartStepHandler>(component)) startHandlers.push_back(start);
-        if (auto complete = std::dynamic_pointer_cast<ICompleteStepHandler>(component)) completeHandlers.push_back(complete);
-    }
+    startHandlers = Tutorials::CollectHandlers<IStartStepHandler>(*GetGameObject());
+    completeHandlers = Tutorials::CollectHandlers<ICompleteStepHandler>(*GetGameObject());
 }
 
 void ATutorialStep::BeforeStepStart() {
@@ -27,8 +25,7 @@ void ATutorialStep::AfterStepComplete() {
 void ATutorialStep::AfterStepCompleteEach() {
     CollectHandlers();
     for (const auto& handler : completeHandlers) {
-        // A handler destroyed with its scene has tidied up in its own OnDestroy.
-        if (const auto* object = dynamic_cast<const Engine::Object*>(handler.get()); object && object->IsDestroyed()) continue;
+        if (IsDestroyedHandler(handler)) continue;
         try {
             handler->AfterStepComplete();
         } catch (const std::exception& e) {

@@ -46,10 +46,8 @@ std::string TutorialExecutor::Name() const { return GetGameObject() ? GetGameObj
 void TutorialExecutor::CollectHandlers() {
     if (collected || !GetGameObject()) return;
     collected = true;
-    for (const auto& component : GetGameObject()->Components()) {
-        if (auto start = std::dynamic_pointer_cast<ITutorialStartHandler>(component)) startHandlers.push_back(start);
-        if (auto complete = std::dynamic_pointer_cast<ITutorialCompleteHandler>(component)) completeHandlers.push_back(complete);
-    }
+    startHandlers = Tutorials::CollectHandlers<ITutorialStartHandler>(*GetGameObject());
+    completeHandlers = Tutorials::CollectHandlers<ITutorialCompleteHandler>(*GetGameObject());
 }
 
 bool TutorialExecutor::TryStartTutorial() {
@@ -70,16 +68,23 @@ bool TutorialExecutor::TryStartTutorial() {
     return true;
 }
 
-Engine::Routine TutorialExecutor::ExecuteAllSteps() {
-    std::exception_ptr error;
-    for (const auto& handler : startHandlers) {
+namespace {
+// Runs each handler in order; the first failure ends the walk and is handed back.
+template <typename H, typename Call>
+std::exception_ptr RunAll(const std::vector<std::shared_ptr<H>>& handlers, Call call) {
+    for (const auto& handler : handlers) {
         try {
-            handler->BeforeTutorialStart();
+            call(*handler);
         } catch (...) {
-            error = std::current_exception();
-            break;
+            return std::current_exception();
         }
     }
+    return nullptr;
+}
+} // namespace
+
+Engine::Routine TutorialExecutor::ExecuteAllSteps() {
+    std::exception_ptr error = RunAll(startHandlers, [](ITutorialStartHandler& h) { h.BeforeTutorialStart(); });
     if (error) {
         Abort("its start", error);
         co_return;
@@ -113,14 +118,7 @@ Engine::Routine TutorialExecutor::ExecuteAllSteps() {
             co_return;
         }
     }
-    for (const auto& handler : completeHandlers) {
-        try {
-            handler->AfterTutorialComplete();
-        } catch (...) {
-            error = std::current_exception();
-            break;
-        }
-    }
+    error = RunAll(completeHandlers, [](ITutorialCompleteHandler& h) { h.AfterTutorialComplete(); });
     if (error) {
         Abort("its end", error);
         co_return;
@@ -153,7 +151,7 @@ void TutorialExecutor::ForceStop(bool stopRoutine) {
     // Every undo runs, each failure logged: a broken handler must not leave the game paused.
     if (auto step = std::exchange(curStep, nullptr)) step->AfterStepCompleteEach();
     for (const auto& handler : completeHandlers) {
-        if (const auto* object = dynamic_cast<const Engine::Object*>(handler.get()); object && object->IsDestroyed()) continue;
+        if (IsDestroyedHandler(handler)) continue;
         try {
             handler->AfterTutorialComplete();
         } catch (const std::exception& e) {
