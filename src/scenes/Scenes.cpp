@@ -55,6 +55,8 @@ void BuildLevelScene() {
     contextObject->AddComponent<Engine::DI::SceneContext>(
         std::vector<Engine::DI::InstallerFactory>{Engine::DI::MakeInstaller<Core::LevelSceneInstaller>()});
     // LEVEL STARTER SEAM: the lobby/level scene's starter (an AStarter) goes here.
+    // The scene's tutorials; the starter reaches their holder through TutorialsHolder::Current().
+    Tutorials::CreateCityTutorials();
     Engine::GameObject::Create("Map")->AddComponent<LevelMapView>();
     // The lobby's lives and balance counters, until the lobby has a screen of its own.
     UI::LobbyCounters::Create();

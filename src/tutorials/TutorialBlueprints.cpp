@@ -2,6 +2,8 @@
 
 #include "core/config/defs/GoalInfo.h"
 #include "core/utils/EnumTraits.h"
+#include "engine/Log.h"
+#include "engine/blueprints/Blueprint.h"
 #include "engine/blueprints/BlueprintRegistry.h"
 #include "engine/blueprints/FieldText.h"
 #include "tutorials/OverlayStepHandler.h"
@@ -275,6 +277,20 @@ void RegisterTutorialBlueprintComponents() {
     RegisterSteps(registry);
     RegisterHandlers(registry);
     RegisterOverlayStandIns(registry);
+}
+
+std::shared_ptr<Engine::GameObject> CreateCityTutorials() {
+    try {
+        auto blueprint = Engine::Blueprint::Load(CityTutorialsBlueprint);
+        if (!blueprint) {
+            Engine::Log::Error("CreateCityTutorials: no blueprint at '{0}'", CityTutorialsBlueprint);
+            return nullptr;
+        }
+        return blueprint->Instantiate(nullptr);
+    } catch (const std::exception& e) {
+        Engine::Log::Error("CreateCityTutorials: {0}", e.what());
+        return nullptr;
+    }
 }
 
 } // namespace Quarvel::Tutorials

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <memory>
+
+namespace Engine {
+class GameObject;
+}
+
 namespace Quarvel::Tutorials {
 
 // Declares the tutorial components that blueprints may name: the executor and the holder, the
@@ -9,5 +15,8 @@ void RegisterTutorialBlueprintComponents();
 
 // The authored tutorials of the city scene.
 constexpr const char* CityTutorialsBlueprint = "Tutorials/CityTutorials";
+
+// Builds them (with their holder) in the active scene; null, logged, when they cannot be built.
+std::shared_ptr<Engine::GameObject> CreateCityTutorials();
 
 } // namespace Quarvel::Tutorials

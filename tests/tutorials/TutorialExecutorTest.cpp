@@ -279,16 +279,19 @@ TEST_F(TutorialsHolderTest, TheLobbyGetsTheActivityAndAWindowWithoutAListStartsN
 }
 
 TEST_F(TutorialsHolderTest, AListStartsItsFirstStartableExecutorOnly) {
+    auto broken = MakeTutorial("NoCondition", TutorId::Likes, 1, false, Scene.get());
+    broken.Executor->startCondition = nullptr; // an authoring fault: logged, the list goes on
     auto extra = MakeTutorial("Second", TutorId::Drone, 1, false, Scene.get());
     auto third = MakeTutorial("Third", TutorId::Sale, 1, false, Scene.get());
     Lists[Level].Condition->Value = false;
-    Holder->levelTutorials.tutorials = {Lists[Level].Executor, extra.Executor, third.Executor};
+    Holder->levelTutorials.tutorials = {Lists[Level].Executor, broken.Executor, extra.Executor, third.Executor};
     EventManager::Fire(Quarvel::Events::Level_DidStart{});
     EXPECT_TRUE(extra.Executor->IsExecuting());
     EXPECT_FALSE(Lists[Level].Executor->IsStarted());
     EXPECT_EQ(third.Condition->Asked, 0);
-    EXPECT_EQ(&Holder->levelTutorials[1], extra.Executor.get());
-    EXPECT_THROW(Holder->levelTutorials[3], std::out_of_range);
+    EXPECT_TRUE(Capture->Contains(Engine::LogLevel::Error, "TutorialExecutor `NoCondition` has no start condition"));
+    EXPECT_EQ(&Holder->levelTutorials[2], extra.Executor.get());
+    EXPECT_THROW(Holder->levelTutorials[4], std::out_of_range);
 }
 
 // A scene reload tears the holder down with a window tutorial running.
