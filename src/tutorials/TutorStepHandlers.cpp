@@ -73,7 +73,8 @@ void TutorAddTaskGoToFoodStation::Act() {
 }
 
 void TutorForceSetTimerType::Act() {
-    if (auto* timers = Game::CustomerOrderController::Instance()) timers->ForceSetAllTimerTypes(timerType, Ostrel::State::Common::TimeDelta::FromSec(offsetSec));
+    if (auto* timers = Game::CustomerOrderController::Instance())
+        timers->ForceSetAllTimerTypes(timerType, Ostrel::State::Common::TimeDelta::FromSec(offsetSec));
 }
 
 void TutorMoveMotoToInitialPos::Act() {
@@ -84,7 +85,8 @@ void TutorMoveMotoToInitialPos::Act() {
     }
     const auto point = moto->NavAgent().InitialPos();
     if (!moto->NavAgent().TrySetDestination(Engine::Vector3{point.x, point.y, 0})) {
-        Engine::Log::Error("{0} failed to set destination ({1}, {2}) for {3}", Describe("TutorMoveMotoToInitialPos"), point.x, point.y, moto->DisplayName());
+        Engine::Log::Error("{0} failed to set destination ({1}, {2}) for {3}", Describe("TutorMoveMotoToInitialPos"), point.x, point.y,
+                           moto->DisplayName());
     }
 }
 
@@ -138,7 +140,8 @@ void TutorEnsureBalanceToBuyUpgrade::BeforeStepStart() {
     if (!balance) return;
     const auto next = std::clamp<std::int32_t>(item->NextTier(), 0, item->TiersCount() - 1);
     const auto& tier = item->tiers[static_cast<std::size_t>(next)];
-    const Core::State::PriceInfo missing(std::max(0, tier.PriceCoins - balance->GetSoftCurrency()), std::max(0, tier.PriceCryst - balance->GetHardCurrency()));
+    const Core::State::PriceInfo missing(std::max(0, tier.PriceCoins - balance->GetSoftCurrency()),
+                                         std::max(0, tier.PriceCryst - balance->GetHardCurrency()));
     if (missing.SoftCurrency == 0 && missing.HardCurrency == 0) return;
     Engine::Log::Warning("TutorEnsureBalanceToBuyUpgrade: not enough {0}", missing.ToString());
     balance->AddBalance(missing, "\xD1\x81ompensation"); // the first letter is Cyrillic U+0441

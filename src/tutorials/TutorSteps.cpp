@@ -78,7 +78,7 @@ Engine::Routine TutorStepWaitShowGetBtnChest::Execute() {
 Engine::Routine TutorStepWaitBoosterActivated::Execute() {
     using Core::State::BoosterName;
     auto* boosters = Core::State::BoostersController::Instance();
-    if (booster != BoosterName::None && boosters && boosters->IsBoosterUnlimited(booster)) return [] () -> Engine::Routine { co_return; }();
+    if (booster != BoosterName::None && boosters && boosters->IsBoosterUnlimited(booster)) return []() -> Engine::Routine { co_return; }();
     return TutorStepWaitBooster<Events::Booster_Activated>::Execute();
 }
 

@@ -59,7 +59,8 @@ void ResolveList(TutorialsHolder& holder, TutorialsHolder::TutorialsList& list, 
 }
 
 // <windowShow window="JournalWindow" tutorials="a;b"/>: one window's list.
-std::function<void(TutorialsHolder&, const pugi::xml_node&, BlueprintResolver&)> WindowLists(TutorialsHolder::TutorialsByWindowDict TutorialsHolder::*member) {
+std::function<void(TutorialsHolder&, const pugi::xml_node&, BlueprintResolver&)>
+WindowLists(TutorialsHolder::TutorialsByWindowDict TutorialsHolder::*member) {
     return [member](TutorialsHolder& holder, const pugi::xml_node& node, BlueprintResolver& resolver) {
         std::string window;
         std::string tutorials;
@@ -93,7 +94,9 @@ void RegisterWindowStep(BlueprintRegistry& registry, const char* name) {
 
 template <typename T>
 ComponentFields<T> RegisterPhaseHandler(BlueprintRegistry& registry, const char* name) {
-    return registry.Register<T>(name).Field("beforeStepStart", static_cast<bool T::*>(&T::beforeStepStart)).Field("afterStepComplete", static_cast<bool T::*>(&T::afterStepComplete));
+    return registry.Register<T>(name)
+        .Field("beforeStepStart", static_cast<bool T::*>(&T::beforeStepStart))
+        .Field("afterStepComplete", static_cast<bool T::*>(&T::afterStepComplete));
 }
 
 void RegisterEngine(BlueprintRegistry& registry) {
@@ -104,12 +107,14 @@ void RegisterEngine(BlueprintRegistry& registry) {
         .RefList("steps", &TutorialExecutor::steps);
     registry.Register<TutorialsHolder>("TutorialsHolder")
         .Custom("levelTutorials", [](TutorialsHolder& h, const std::string& t, BlueprintResolver& r) { ResolveList(h, h.levelTutorials, t, r); })
-        .Custom("afterLevelTutorials", [](TutorialsHolder& h, const std::string& t, BlueprintResolver& r) { ResolveList(h, h.afterLevelTutorials, t, r); })
+        .Custom("afterLevelTutorials",
+                [](TutorialsHolder& h, const std::string& t, BlueprintResolver& r) { ResolveList(h, h.afterLevelTutorials, t, r); })
         .Custom("lobbyTutorials", [](TutorialsHolder& h, const std::string& t, BlueprintResolver& r) { ResolveList(h, h.lobbyTutorials, t, r); })
         .Children("windowShow", WindowLists(&TutorialsHolder::windowShowTutorials))
         .Children("windowHide", WindowLists(&TutorialsHolder::windowHideTutorials));
 
-    registry.Register<CurrentLevelIndexCondition>("CurrentLevelIndexCondition").Parsed("levelId", &CurrentLevelIndexCondition::levelId, ParseLevelId, true);
+    registry.Register<CurrentLevelIndexCondition>("CurrentLevelIndexCondition")
+        .Parsed("levelId", &CurrentLevelIndexCondition::levelId, ParseLevelId, true);
     registry.Register<CurrentUpgradeTierCondition>("CurrentUpgradeTierCondition")
         .Parsed("upgradeType", &CurrentUpgradeTierCondition::upgradeType, EnumParser<Meta::UpgradeType>(), true)
         .Field("tier", &CurrentUpgradeTierCondition::tier);
@@ -145,7 +150,8 @@ void RegisterSteps(BlueprintRegistry& registry) {
 }
 
 void RegisterHandlers(BlueprintRegistry& registry) {
-    RegisterPhaseHandler<TutorAddFreeBooster>(registry, "TutorAddFreeBooster").Parsed("booster", &TutorAddFreeBooster::booster, EnumParser<Core::State::BoosterName>(), true);
+    RegisterPhaseHandler<TutorAddFreeBooster>(registry, "TutorAddFreeBooster")
+        .Parsed("booster", &TutorAddFreeBooster::booster, EnumParser<Core::State::BoosterName>(), true);
     RegisterPhaseHandler<TutorAddTaskGoToFoodStation>(registry, "TutorAddTaskGoToFoodStation")
         .Parsed("foodType", &TutorAddTaskGoToFoodStation::foodType, EnumParser<Game::FoodType>(), true);
     RegisterPhaseHandler<TutorForceSetTimerType>(registry, "TutorForceSetTimerType")
@@ -157,11 +163,15 @@ void RegisterHandlers(BlueprintRegistry& registry) {
     registry.Register<TutorShowFoodStationHintLoop>("TutorShowFoodStationHintLoop")
         .Parsed("foodType", &TutorShowFoodStationHintLoop::foodType, EnumParser<Game::FoodType>(), true);
     registry.Register<TutorPauseWhileStep>("TutorPauseWhileStep");
-    registry.Register<TutorStepAnalytics>("TutorStepAnalytics").Field("startId", &TutorStepAnalytics::startId).Field("completeId", &TutorStepAnalytics::completeId);
+    registry.Register<TutorStepAnalytics>("TutorStepAnalytics")
+        .Field("startId", &TutorStepAnalytics::startId)
+        .Field("completeId", &TutorStepAnalytics::completeId);
     registry.Register<TutorEnsureBalanceToBuyUpgrade>("TutorEnsureBalanceToBuyUpgrade")
         .Parsed("upgradeType", &TutorEnsureBalanceToBuyUpgrade::upgradeType, EnumParser<Meta::UpgradeType>(), true);
-    registry.Register<TutorEnsureHasInBag>("TutorEnsureHasInBag").Parsed("foodType", &TutorEnsureHasInBag::foodType, EnumParser<Game::FoodType>(), true);
-    registry.Register<TutorForceMarkCompleted>("TutorForceMarkCompleted").Parsed("tutorId", &TutorForceMarkCompleted::tutorId, EnumParser<TutorId>(), true);
+    registry.Register<TutorEnsureHasInBag>("TutorEnsureHasInBag")
+        .Parsed("foodType", &TutorEnsureHasInBag::foodType, EnumParser<Game::FoodType>(), true);
+    registry.Register<TutorForceMarkCompleted>("TutorForceMarkCompleted")
+        .Parsed("tutorId", &TutorForceMarkCompleted::tutorId, EnumParser<TutorId>(), true);
     registry.Register<TutorForceOpenJournal>("TutorForceOpenJournal")
         .Parsed("journalTab", &TutorForceOpenJournal::journalTab, EnumParser<Meta::UpgradeType>(), true);
     registry.Register<TutorSetFreePayoff>("TutorSetFreePayoff");
@@ -204,18 +214,42 @@ void CheckValue(FieldKind kind, const std::string& text) {
     case FieldKind::Term:
         ok = !FieldText::Trim(text).empty();
         break;
-    case FieldKind::Float: ok = FieldText::ParseFloat(text).has_value(); break;
-    case FieldKind::Int: ok = FieldText::ParseInt(text).has_value(); break;
-    case FieldKind::Bool: ok = FieldText::ParseBool(text).has_value(); break;
-    case FieldKind::Vector2: ok = FieldText::ParseVector2(text).has_value(); break;
-    case FieldKind::Vector3: ok = FieldText::ParseVector3(text).has_value(); break;
-    case FieldKind::Color: ok = FieldText::ParseColor(text).has_value(); break;
-    case FieldKind::Window: ParseEnum<UI::WindowType>(text); break;
-    case FieldKind::Objective: ParseEnum<Core::Defs::ObjectiveType>(text); break;
-    case FieldKind::Portrait: oneOf({"None", "Vuzi", "Dezor"}, "talker portrait"); break;
-    case FieldKind::Anchor: oneOf({"TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight"}, "talker anchor"); break;
-    case FieldKind::Direction: oneOf({"Right", "Left"}, "talker direction"); break;
-    case FieldKind::SpaceMode: oneOf({"WorldUnits", "LocalPixels"}, "space mode"); break;
+    case FieldKind::Float:
+        ok = FieldText::ParseFloat(text).has_value();
+        break;
+    case FieldKind::Int:
+        ok = FieldText::ParseInt(text).has_value();
+        break;
+    case FieldKind::Bool:
+        ok = FieldText::ParseBool(text).has_value();
+        break;
+    case FieldKind::Vector2:
+        ok = FieldText::ParseVector2(text).has_value();
+        break;
+    case FieldKind::Vector3:
+        ok = FieldText::ParseVector3(text).has_value();
+        break;
+    case FieldKind::Color:
+        ok = FieldText::ParseColor(text).has_value();
+        break;
+    case FieldKind::Window:
+        ParseEnum<UI::WindowType>(text);
+        break;
+    case FieldKind::Objective:
+        ParseEnum<Core::Defs::ObjectiveType>(text);
+        break;
+    case FieldKind::Portrait:
+        oneOf({"None", "Vuzi", "Dezor"}, "talker portrait");
+        break;
+    case FieldKind::Anchor:
+        oneOf({"TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight"}, "talker anchor");
+        break;
+    case FieldKind::Direction:
+        oneOf({"Right", "Left"}, "talker direction");
+        break;
+    case FieldKind::SpaceMode:
+        oneOf({"WorldUnits", "LocalPixels"}, "space mode");
+        break;
     }
     if (!ok) throw std::runtime_error("cannot read '" + text + "'");
 }
@@ -240,12 +274,14 @@ void RegisterStandIn(BlueprintRegistry& registry, std::initializer_list<std::vec
 
 void RegisterOverlayStandIns(BlueprintRegistry& registry) {
     using K = FieldKind;
-    const std::vector<FieldSpec> hole{{"tutorialScreen", K::Reference},   {"interactable", K::Bool},  {"interactableHoleScale", K::Vector2},
+    const std::vector<FieldSpec> hole{{"tutorialScreen", K::Reference},     {"interactable", K::Bool},   {"interactableHoleScale", K::Vector2},
                                       {"interactableHoleOffs", K::Vector2}, {"spaceMode", K::SpaceMode}, {"holeSize", K::Vector2},
-                                      {"holeOffset", K::Vector3},         {"fingerOffs", K::Vector3}, {"finger", K::Reference}};
-    RegisterStandIn<"TutorShowScreen">(registry, {{{"tutorialScreen", K::Reference}, {"blackout", K::Color}, {"appearDuration", K::Float}, {"dissapearDuration", K::Float}}});
+                                      {"holeOffset", K::Vector3},           {"fingerOffs", K::Vector3},  {"finger", K::Reference}};
+    RegisterStandIn<"TutorShowScreen">(
+        registry, {{{"tutorialScreen", K::Reference}, {"blackout", K::Color}, {"appearDuration", K::Float}, {"dissapearDuration", K::Float}}});
     RegisterStandIn<"TutorBlockRaycasts">(registry, {{{"tutorialScreen", K::Reference}}});
-    RegisterStandIn<"TutorHideCanvasGroup">(registry, {{{"canvasGroup", K::Reference, true}, {"targetAlpha", K::Float}, {"dissapearDuration", K::Float}, {"appearDuration", K::Float}}});
+    RegisterStandIn<"TutorHideCanvasGroup">(
+        registry, {{{"canvasGroup", K::Reference, true}, {"targetAlpha", K::Float}, {"dissapearDuration", K::Float}, {"appearDuration", K::Float}}});
     RegisterStandIn<"TutorAddHoleOnTransform">(registry, {hole, {{"target", K::Reference, true}}});
     RegisterStandIn<"TutorAddHoleOnIsoObject">(registry, {hole, {{"isoObject", K::Reference, true}}});
     RegisterStandIn<"TutorAddHoleOnOrderPlace">(registry, {hole, {{"placeId", K::Text, true}}});
@@ -266,7 +302,8 @@ void RegisterOverlayStandIns(BlueprintRegistry& registry) {
                                                    {"appearDuration", K::Float},
                                                    {"dissapearDuration", K::Float}}});
     RegisterStandIn<"TutorHideTalker">(registry, {{{"talker", K::Reference}, {"dissapearDuration", K::Float}}});
-    RegisterStandIn<"TutorSetTalkerParamObjective">(registry, {{{"talker", K::Reference}, {"paramName", K::Text}, {"objective", K::Objective, true}}});
+    RegisterStandIn<"TutorSetTalkerParamObjective">(registry,
+                                                    {{{"talker", K::Reference}, {"paramName", K::Text}, {"objective", K::Objective, true}}});
 }
 
 } // namespace

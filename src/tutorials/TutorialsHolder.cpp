@@ -15,7 +15,8 @@ std::string NameOf(const TutorialExecutor& executor) { return executor.GetGameOb
 
 TutorialExecutor& TutorialsHolder::TutorialsList::operator[](std::size_t index) const {
     if (index >= tutorials.size() || !tutorials[index]) {
-        throw std::out_of_range("TutorialsList: index " + std::to_string(index) + " is out of range (count " + std::to_string(tutorials.size()) + ")");
+        throw std::out_of_range("TutorialsList: index " + std::to_string(index) + " is out of range (count " + std::to_string(tutorials.size()) +
+                                ")");
     }
     return *tutorials[index];
 }

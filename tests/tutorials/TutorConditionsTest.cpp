@@ -63,12 +63,8 @@ TEST_F(TutorConditionsTest, TheUpgradeConditionComparesTheOwnedTier) {
         bool Done;
     };
     const Case cases[] = {
-        {"no record", std::nullopt, -1, false},
-        {"not owned, default -1", -1, -1, true},
-        {"tier 0 owned, default -1", 0, -1, false},
-        {"tier 0 owned, wants 0", 0, 0, true},
-        {"not owned, wants 0", -1, 0, false},
-        {"tier 2 owned, wants 1", 2, 1, false},
+        {"no record", std::nullopt, -1, false}, {"not owned, default -1", -1, -1, true}, {"tier 0 owned, default -1", 0, -1, false},
+        {"tier 0 owned, wants 0", 0, 0, true},  {"not owned, wants 0", -1, 0, false},    {"tier 2 owned, wants 1", 2, 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

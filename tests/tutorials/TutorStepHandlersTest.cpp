@@ -213,7 +213,8 @@ TEST_F(TutorStepHandlersTest, AForcedStopOpensNoJournal) {
 }
 
 TEST_F(TutorStepHandlersTest, MarkingCompletedSavesWhileTheTutorialGoesOn) {
-    auto t = MakeTutorial("Marked", TutorId::Drone, 2, false, nullptr, [this](Built& b) { OnStep<T::TutorForceMarkCompleted>(b, 0)->tutorId = TutorId::Drone; });
+    auto t = MakeTutorial("Marked", TutorId::Drone, 2, false, nullptr,
+                          [this](Built& b) { OnStep<T::TutorForceMarkCompleted>(b, 0)->tutorId = TutorId::Drone; });
     ASSERT_TRUE(t.Executor->TryStartTutorial());
     EXPECT_TRUE(t.Executor->IsExecuting());
     EXPECT_NE(SavedElement("tutorials").find(R"(id="Drone" completed="True")"), std::string::npos);

@@ -17,8 +17,8 @@ namespace QuarvelTest {
 namespace {
 
 using Ostrel::Events::EventManager;
-using Quarvel::Tutorials::TutorId;
 using Quarvel::Tutorials::TutorialsHolder;
+using Quarvel::Tutorials::TutorId;
 
 class TutorialExecutorTest : public TutorialsWorld {
 protected:
@@ -55,8 +55,8 @@ TEST_F(TutorialExecutorTest, StepsRunInOrderWithTheirHandlersAndTheCompletionIsS
     EXPECT_FALSE(Tutorials().CurTutorId.has_value());
     EXPECT_NE(SavedElement("tutorials").find(R"(id="FirstLevel" completed="True")"), std::string::npos);
     // The first step begins inside the start call, before "started" is logged.
-    EXPECT_EQ(InfoLines("Intro"), (std::vector<std::string>{"Intro step #0 Intro.Step0", "TutorialExecutor `Intro` started", "Intro step #1 Intro.Step1",
-                                                             "TutorialExecutor `Intro` completed"}));
+    EXPECT_EQ(InfoLines("Intro"), (std::vector<std::string>{"Intro step #0 Intro.Step0", "TutorialExecutor `Intro` started",
+                                                            "Intro step #1 Intro.Step1", "TutorialExecutor `Intro` completed"}));
     // Not repeatable: no second run.
     EXPECT_FALSE(t.Executor->TryStartTutorial());
 }
@@ -118,7 +118,12 @@ TEST_F(TutorialExecutorTest, AnErrorInsideTheRoutineForceStopsTheTutorial) {
         {"Execute throws (a missing node)", [](Built& t) { t.Steps[0]->FailInExecute = true; }, true},
         {"the wait throws", [](Built& t) { t.Steps[0]->FailWhileWaiting = true; }, true},
         {"a step's start handler throws", [](Built& t) { t.StepHandlers[0]->FailOn = "step start"; }, true},
-        {"a step's complete handler throws", [](Built& t) { t.StepHandlers[0]->FailOn = "step complete"; t.Steps[0]->Done = true; }, true},
+        {"a step's complete handler throws",
+         [](Built& t) {
+             t.StepHandlers[0]->FailOn = "step complete";
+             t.Steps[0]->Done = true;
+         },
+         true},
         {"the tutorial's start handler throws", [](Built& t) { t.Handler->FailOn = "tutorial start"; }, false},
     };
     int n = 0;
@@ -229,11 +234,17 @@ TEST_F(TutorialsHolderTest, EachTriggerStopsItsListsAndStartsItsOwn) {
         {"Window_Show", {}, WindowShow, [](auto& t) { EventManager::Fire(Quarvel::Events::Window_Show(t.Journal.get())); }},
         {"Window_Hide", {}, WindowHide, [](auto& t) { EventManager::Fire(Quarvel::Events::Window_Hide(t.Shop.get())); }},
         {"Level_End", {Level, AfterLevel}, std::nullopt, [](auto&) { EventManager::Fire(Quarvel::Events::Level_End{}); }},
-        {"TryStartLobbyTutorial", {Level, AfterLevel, WindowShow, WindowHide}, Lobby, [](auto& t) {
+        {"TryStartLobbyTutorial",
+         {Level, AfterLevel, WindowShow, WindowHide},
+         Lobby,
+         [](auto& t) {
              Engine::RoutineHandle activity = 0;
              t.Holder->TryStartLobbyTutorial(activity);
          }},
-        {"TryStartAfterLevelTutorial", {Level}, AfterLevel, [](auto& t) {
+        {"TryStartAfterLevelTutorial",
+         {Level},
+         AfterLevel,
+         [](auto& t) {
              Engine::RoutineHandle activity = 0;
              t.Holder->TryStartAfterLevelTutorial(activity);
          }},
@@ -242,8 +253,8 @@ TEST_F(TutorialsHolderTest, EachTriggerStopsItsListsAndStartsItsOwn) {
         for (int before = -1; before < 5; ++before) {
             SCOPED_TRACE(std::string(trigger.Name) + " while running list " + std::to_string(before));
             if (before >= 0) {
-            ASSERT_TRUE(Lists[before].Executor->TryStartTutorial());
-        }
+                ASSERT_TRUE(Lists[before].Executor->TryStartTutorial());
+            }
             trigger.Fire(*this);
             const bool stopped = before >= 0 && trigger.Stops.count(static_cast<ListId>(before)) > 0;
             std::optional<ListId> expected;

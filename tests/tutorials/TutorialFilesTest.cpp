@@ -75,7 +75,8 @@ std::vector<std::string> LintTutorials(const std::string& name, const std::strin
         const auto node = found.node();
         const std::string element = node.name();
         const std::string where = std::string(node.parent().attribute("name").as_string()) + "/" + element;
-        if (element == "TutorialExecutor" && !ids.insert(node.attribute("tutorId").as_string()).second) problem(where + " repeats the tutorial id " + node.attribute("tutorId").as_string());
+        if (element == "TutorialExecutor" && !ids.insert(node.attribute("tutorId").as_string()).second)
+            problem(where + " repeats the tutorial id " + node.attribute("tutorId").as_string());
         if (auto term = node.attribute("term")) {
             if (!english.count(term.as_string())) problem(where + " names the term '" + term.as_string() + "' the English table lacks");
             if (!german.count(term.as_string())) problem(where + " names the term '" + term.as_string() + "' the German table lacks");
@@ -86,7 +87,8 @@ std::vector<std::string> LintTutorials(const std::string& name, const std::strin
         }
         if (auto path = node.attribute("hierarchyPath")) {
             const std::string window = node.attribute("windowType").as_string();
-            if (!WindowHasNode(window, path.as_string())) problem(where + " names the node '" + std::string(path.as_string()) + "' that " + window + " lacks");
+            if (!WindowHasNode(window, path.as_string()))
+                problem(where + " names the node '" + std::string(path.as_string()) + "' that " + window + " lacks");
         }
     }
     return problems;
@@ -138,10 +140,12 @@ TEST_F(TutorialFilesTest, BadEntriesAreNamedWithTheFile) {
          "CurrentMoonPhaseCondition"},
         {"unknown window", wrap("<TutorStepWaitWindowShown windowType=\"MagicWindow\"/>"), "MagicWindow"},
         {"unknown tutorial id",
-         "<Blueprint><Object name=\"T\"><TutorialExecutor tutorId=\"Tutorial99\" startCondition=\".\"/><CurrentLevelIndexCondition levelId=\"0-0-1\"/></Object></Blueprint>",
+         "<Blueprint><Object name=\"T\"><TutorialExecutor tutorId=\"Tutorial99\" startCondition=\".\"/><CurrentLevelIndexCondition "
+         "levelId=\"0-0-1\"/></Object></Blueprint>",
          "Tutorial99"},
         {"bad level id", "<Blueprint><Object name=\"T\"><CurrentLevelIndexCondition levelId=\"first\"/></Object></Blueprint>", "first"},
-        {"unknown node path", wrap("<TutorStepWaitEndCall/><TutorAddHoleOnWindow windowType=\"JournalWindow\" hierarchyPath=\"Panel/NoSuchButton\"/>"),
+        {"unknown node path",
+         wrap("<TutorStepWaitEndCall/><TutorAddHoleOnWindow windowType=\"JournalWindow\" hierarchyPath=\"Panel/NoSuchButton\"/>"),
          "S/TutorAddHoleOnWindow names the node 'Panel/NoSuchButton' that JournalWindow lacks"},
         {"unknown term", wrap("<TutorStepWaitEndCall/><TutorShowTalker term=\"Tutorials/Nowhere\"/>"), "'Tutorials/Nowhere' the English table lacks"},
         {"unknown place", wrap("<TutorStepWaitEndCall/><TutorAddHoleOnOrderPlace placeId=\"OrderPlace9\"/>"), "OrderPlace9"},
@@ -215,8 +219,9 @@ TEST_F(TutorialFilesTest, TheFirstLevelTutorialRunsToItsEndAndIsNotShownAgain) {
     Frames(2);
     EXPECT_FALSE(Tutorials().CurTutorId.has_value());
     EXPECT_TRUE(Tutorials().IsCompleted(TutorId::FirstLevel));
-    EXPECT_EQ(overlay->Shown, (std::vector<std::string>{"Tutorials/FirstLevel/Welcome", "Tutorials/FirstLevel/TapSoda", "Tutorials/FirstLevel/CourierGoes",
-                                                         "Tutorials/FirstLevel/Deliver", "Tutorials/FirstLevel/AnswerCall", "Tutorials/FirstLevel/Done"}));
+    EXPECT_EQ(overlay->Shown,
+              (std::vector<std::string>{"Tutorials/FirstLevel/Welcome", "Tutorials/FirstLevel/TapSoda", "Tutorials/FirstLevel/CourierGoes",
+                                        "Tutorials/FirstLevel/Deliver", "Tutorials/FirstLevel/AnswerCall", "Tutorials/FirstLevel/Done"}));
 
     // A restart of the game state: the level starts again without its tutorial.
     Engine::Object::Destroy(scene);

@@ -20,13 +20,15 @@ protected:
 };
 
 TEST_F(TutorialsControllerTest, TheRecordKeepsEveryEntryAndWritesIdThenCompleted) {
-    Start(R"(<root version="4"><tutorials><tutorial id="FirstLevel" completed="True"/><tutorial id="FromALaterBuild" completed="False"/></tutorials></root>)");
+    Start(
+        R"(<root version="4"><tutorials><tutorial id="FirstLevel" completed="True"/><tutorial id="FromALaterBuild" completed="False"/></tutorials></root>)");
     EXPECT_TRUE(Tutorials().IsCompleted(TutorId::FirstLevel));
     // A query adds an entry that is written although it is not completed.
     EXPECT_FALSE(Tutorials().IsCompleted(TutorId::Emoji));
     State->Save();
-    EXPECT_EQ(SavedElement("tutorials"),
-              R"(<tutorials><tutorial id="FirstLevel" completed="True"/><tutorial id="FromALaterBuild" completed="False"/><tutorial id="Emoji" completed="False"/></tutorials>)");
+    EXPECT_EQ(
+        SavedElement("tutorials"),
+        R"(<tutorials><tutorial id="FirstLevel" completed="True"/><tutorial id="FromALaterBuild" completed="False"/><tutorial id="Emoji" completed="False"/></tutorials>)");
 }
 
 TEST_F(TutorialsControllerTest, StartRules) {
