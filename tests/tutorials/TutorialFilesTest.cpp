@@ -9,9 +9,11 @@
 #include "events/EventManager.h"
 #include "events/LevelEvents.h"
 #include "game/couriers/CouriersTestSupport.h"
+#include "meta/upgrades/UpgradesController.h"
 #include "tutorials/ITutorialOverlay.h"
 #include "tutorials/TutorialBlueprints.h"
 #include "tutorials/TutorialsHolder.h"
+#include "ui/WindowManager.h"
 #include "ui/WindowType.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +233,31 @@ TEST_F(TutorialFilesTest, TheFirstLevelTutorialRunsToItsEndAndIsNotShownAgain) {
     EventManager::Fire(Quarvel::Events::Level_DidStart{});
     EXPECT_FALSE(Tutorials().CurTutorId.has_value());
     couriers->Reset();
+}
+
+// The lobby's first-upgrade tutorial after the first level: it starts from the lobby sequence,
+// makes the delivery free while it runs, and a level starting from the lobby stops it without
+// opening the journal over the level.
+TEST_F(TutorialFilesTest, TheLobbyTutorialStopsForAStartingLevelWithoutAJournal) {
+    Start(R"(<root version="4"><balance start_balance_applied="True"/><progress region="0" location="0" level="1">)"
+          R"(<region name="City" region="0" location="0" level="1"><location name="Downtown" region="0" location="0" level="1">)"
+          R"(</location></region></progress></root>)");
+    T::TutorialOverlay::Set(std::make_shared<TappingOverlay>());
+    auto scene = T::CreateCityTutorials();
+    ASSERT_NE(scene, nullptr);
+    Engine::RoutineHandle activity = Engine::InvalidRoutine;
+    ASSERT_TRUE(T::TutorialsHolder::Current()->TryStartLobbyTutorial(activity));
+    EXPECT_EQ(Tutorials().CurTutorId, TutorId::FirstUpgrade);
+    EXPECT_TRUE(T::TutorialsHolder::IsActivityRunning(activity));
+    EXPECT_TRUE(Quarvel::Meta::UpgradesController::FreePayoff);
+
+    EventManager::Fire(Quarvel::Events::Level_DidStart{});
+    Frames(2);
+    EXPECT_FALSE(Tutorials().CurTutorId.has_value());
+    EXPECT_FALSE(T::TutorialsHolder::IsActivityRunning(activity));
+    EXPECT_FALSE(Quarvel::Meta::UpgradesController::FreePayoff);
+    EXPECT_EQ(Quarvel::UI::WindowManager::Existing(), nullptr);
+    EXPECT_FALSE(Tutorials().IsCompleted(TutorId::FirstUpgrade));
 }
 
 } // namespace
