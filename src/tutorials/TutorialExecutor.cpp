@@ -84,54 +84,63 @@ std::exception_ptr RunAll(const std::vector<std::shared_ptr<H>>& handlers, Call 
 } // namespace
 
 Engine::Routine TutorialExecutor::ExecuteAllSteps() {
+    // A handler may stop this run (or a stop and a new start may happen) while it is called;
+    // the routine then ends without touching the steps again.
+    const std::uint64_t run = ++runNumber;
+    const auto stillRunning = [this, run] { return isStarted && runNumber == run; };
     std::exception_ptr error = RunAll(startHandlers, [](ITutorialStartHandler& h) { h.BeforeTutorialStart(); });
     if (error) {
-        Abort("its start", error);
+        Abort("its start", error, stillRunning());
         co_return;
     }
+    if (!stillRunning()) co_return;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        curStep = steps[i];
+        const auto step = steps[i];
+        curStep = step;
         const std::string where = "step #" + std::to_string(i);
-        if (!curStep) {
-            Abort(where, std::make_exception_ptr(std::runtime_error("the step is missing")));
+        if (!step) {
+            Abort(where, std::make_exception_ptr(std::runtime_error("the step is missing")), stillRunning());
             co_return;
         }
-        Engine::Log::Info("{0} step #{1} {2}", Name(), i, curStep->GetGameObject() ? curStep->GetGameObject()->Name() : "");
+        Engine::Log::Info("{0} step #{1} {2}", Name(), i, step->GetGameObject() ? step->GetGameObject()->Name() : "");
         auto failure = std::make_shared<std::exception_ptr>();
         std::unique_ptr<Engine::IEnumerator> wait;
         try {
-            curStep->BeforeStepStart();
-            wait = std::make_unique<GuardedSteps>(curStep->Execute(), failure);
+            step->BeforeStepStart();
+            if (stillRunning()) wait = std::make_unique<GuardedSteps>(step->Execute(), failure);
         } catch (...) {
             *failure = std::current_exception();
         }
+        if (!*failure && !stillRunning()) co_return;
         if (wait) co_await std::move(wait);
         if (!*failure) {
             try {
-                curStep->AfterStepComplete();
+                step->AfterStepComplete();
             } catch (...) {
                 *failure = std::current_exception();
             }
         }
         if (*failure) {
-            Abort(where, *failure);
+            Abort(where, *failure, stillRunning());
             co_return;
         }
+        if (!stillRunning()) co_return;
     }
     error = RunAll(completeHandlers, [](ITutorialCompleteHandler& h) { h.AfterTutorialComplete(); });
     if (error) {
-        Abort("its end", error);
+        Abort("its end", error, stillRunning());
         co_return;
     }
+    if (!stillRunning()) co_return;
     curStep.reset();
     isCompleted = true;
     Engine::Log::Info("TutorialExecutor `{0}` completed", Name());
     if (auto* controller = TutorialsController::Instance()) controller->CompleteTutor(tutorId);
 }
 
-void TutorialExecutor::Abort(const std::string& where, const std::exception_ptr& error) {
+void TutorialExecutor::Abort(const std::string& where, const std::exception_ptr& error, bool ours) {
     Engine::Log::Error("TutorialExecutor `{0}` failed at {1}: {2}", Name(), where, Describe(error));
-    if (!isStarted || isCompleted) return;
+    if (!ours || !isStarted || isCompleted) return;
     ForceStop(false);
     Engine::Log::Info("TutorialExecutor `{0}` forced stop", Name());
 }

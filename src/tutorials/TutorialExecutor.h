@@ -7,6 +7,7 @@
 #include "tutorials/TutorId.h"
 #include "tutorials/TutorialHandlers.h"
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -53,13 +54,15 @@ private:
     Engine::Routine ExecuteAllSteps();
     // The forced stop's work; the routine itself ends on its own when it calls this.
     void ForceStop(bool stopRoutine);
-    void Abort(const std::string& where, const std::exception_ptr& error);
+    // `ours`: the failing run is still the current one (else only the log).
+    void Abort(const std::string& where, const std::exception_ptr& error, bool ours);
     std::string Name() const;
 
     bool collected = false;
     bool isStarted = false;
     bool isCompleted = false;
     bool stopping = false;
+    std::uint64_t runNumber = 0;
     Engine::RoutineHandle execution = Engine::InvalidRoutine;
     std::shared_ptr<ATutorialStep> curStep;
     std::vector<std::shared_ptr<ITutorialStartHandler>> startHandlers;

@@ -154,6 +154,26 @@ TEST_F(TutorialExecutorTest, AnErrorInsideTheRoutineForceStopsTheTutorial) {
     }
 }
 
+// A handler that stops its own tutorial (a trigger fired from inside it): the routine ends there.
+TEST_F(TutorialExecutorTest, AStopFromInsideAHandlerEndsTheRunThere) {
+    auto t = MakeTutorial("SelfStop", TutorId::NoTrash, 2, true);
+    t.StepHandlers[0]->OnNote = [&] {
+        t.StepHandlers[0]->OnNote = nullptr;
+        t.Executor->TryForceStop();
+    };
+    ASSERT_TRUE(t.Executor->TryStartTutorial());
+    Frames(2);
+    EXPECT_FALSE(t.Executor->IsStarted());
+    EXPECT_FALSE(Tutorials().CurTutorId.has_value());
+    EXPECT_EQ(Events,
+              (Journal{"SelfStop: tutorial start", "SelfStop.Step0: step start", "SelfStop.Step0: step complete", "SelfStop: tutorial complete"}));
+    // The next run is a run of its own.
+    t.Steps[0]->Done = true;
+    ASSERT_TRUE(t.Executor->TryStartTutorial());
+    Frames(1);
+    EXPECT_EQ(t.Executor->CurStep(), t.Steps[1]);
+}
+
 TEST_F(TutorialExecutorTest, ARepeatableTutorialCanBeStoppedOnItsSecondRun) {
     auto t = MakeTutorial("Again", TutorId::PresentSuperStaff, 1, true);
     ASSERT_TRUE(t.Executor->TryStartTutorial());
