@@ -194,7 +194,7 @@ public:
 
 enum class FieldKind { Reference, Text, Term, Float, Int, Bool, Vector2, Vector3, Color, Window, Objective, Portrait, Anchor, Direction, SpaceMode };
 
-struct FieldSpec {
+struct FieldDecl {
     const char* Name;
     FieldKind Kind;
     bool Required = false;
@@ -255,26 +255,26 @@ void CheckValue(FieldKind kind, const std::string& text) {
 }
 
 template <FixedName Name>
-void RegisterStandIn(BlueprintRegistry& registry, std::initializer_list<std::vector<FieldSpec>> groups) {
+void RegisterStandIn(BlueprintRegistry& registry, std::initializer_list<std::vector<FieldDecl>> groups) {
     if (registry.Contains(Name.text)) return; // the overlay's own component
     using T = OverlayStandIn<Name>;
     auto fields = registry.Register<T>(Name.text);
     for (const auto& group : groups) {
-        for (const auto& spec : group) {
+        for (const auto& field : group) {
             fields.Custom(
-                spec.Name,
-                [name = std::string(spec.Name), kind = spec.Kind](T& handler, const std::string& text, BlueprintResolver&) {
+                field.Name,
+                [name = std::string(field.Name), kind = field.Kind](T& handler, const std::string& text, BlueprintResolver&) {
                     CheckValue(kind, text);
                     handler.call.Fields[name] = text;
                 },
-                spec.Required);
+                field.Required);
         }
     }
 }
 
 void RegisterOverlayStandIns(BlueprintRegistry& registry) {
     using K = FieldKind;
-    const std::vector<FieldSpec> hole{{"tutorialScreen", K::Reference},     {"interactable", K::Bool},   {"interactableHoleScale", K::Vector2},
+    const std::vector<FieldDecl> hole{{"tutorialScreen", K::Reference},     {"interactable", K::Bool},   {"interactableHoleScale", K::Vector2},
                                       {"interactableHoleOffs", K::Vector2}, {"spaceMode", K::SpaceMode}, {"holeSize", K::Vector2},
                                       {"holeOffset", K::Vector3},           {"fingerOffs", K::Vector3},  {"finger", K::Reference}};
     RegisterStandIn<"TutorShowScreen">(
