@@ -33,6 +33,7 @@
 #include "meta/upgrades/UpgradesController.h"
 #include "services/NetworkController.h"
 #include "services/analytics/AnalyticsController.h"
+#include "tutorials/TutorialsController.h"
 
 #include <fmt/format.h>
 
@@ -55,7 +56,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         Constructed<Game::LevelController>("level"),
         Constructed<State::LivesController>("lives"),
         Constructed<State::RateUsController>("rate_us"),
-        {"tutorials", nullptr}, // TutorialsController
+        Constructed<Tutorials::TutorialsController>("tutorials"),
         Constructed<State::RewardsController>("rewards"),
         Constructed<State::PlayerReturnController>("player_return"),
         Constructed<State::DailyBonusController>("daily_bonus"),

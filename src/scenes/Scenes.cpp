@@ -27,6 +27,7 @@
 #include "services/VorskInitializer.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/gdpr/GDPR.h"
+#include "tutorials/TutorialBlueprints.h"
 #include "ui/widgets/LobbyCounters.h"
 #include "ui/windows/ShopWindow.h"
 #include "ui/windows/levelflow/LevelFlowWindows.h"
@@ -69,6 +70,8 @@ void BuildLevelScene() {
         std::vector<Engine::DI::InstallerFactory>{Engine::DI::MakeInstaller<Core::LevelSceneInstaller>()});
     // The map's play reads the definitions.
     Core::GameState::TryCreate();
+    // The scene's tutorials; the starter reaches their holder through TutorialsHolder::Current().
+    Tutorials::CreateCityTutorials();
     auto mapObject = Engine::GameObject::Create("Map");
     auto map = mapObject->AddComponent<LevelMapView>();
     // A state without the definitions (tools, tests) has no level to play: the map only.
@@ -110,6 +113,7 @@ void BuildLevelScene() {
 void RegisterBlueprintComponents() {
     Engine::RegisterEngineBlueprintComponents();
     RegisterCoreBlueprintComponents();
+    Tutorials::RegisterTutorialBlueprintComponents();
 }
 
 void RegisterScenes(StartupServices services) {

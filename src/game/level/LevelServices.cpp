@@ -6,6 +6,7 @@
 #include "game/stations/StationsController.h"
 #include "meta/ProgressController.h"
 #include "meta/upgrades/UpgradeValues.h"
+#include "tutorials/TutorialsController.h"
 
 #include <optional>
 
@@ -33,9 +34,10 @@ public:
     bool IsBoosterActive(Core::State::BoosterName /*booster*/) const override { return false; }
 };
 
-class NoTutorials final : public ITutorialState {
+// The tutorials controller's running tutorial; none without a game state.
+class ControllerTutorials final : public ITutorialState {
 public:
-    bool IsTutorialActive() const override { return false; }
+    bool IsTutorialActive() const override { return Tutorials::TutorialsController::IsTutorialActive(); }
 };
 
 // Lets the scene load run on its own.
@@ -116,7 +118,7 @@ LevelServices LevelServices::Defaults() {
     services.Progress = std::make_shared<ControllerProgress>();
     services.Locks = std::make_shared<NoLocks>();
     services.Boosters = std::make_shared<NoBoosters>();
-    services.Tutorials = std::make_shared<NoTutorials>();
+    services.Tutorials = std::make_shared<ControllerTutorials>();
     services.Orders = std::make_shared<ControllerOrdersBook>();
     services.Loading = std::make_shared<NoLoadingScreen>();
     services.FoodRewards = std::make_shared<StationsFoodRewards>();
