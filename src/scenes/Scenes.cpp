@@ -14,6 +14,7 @@
 #include "services/SocialSdkInitializer.h"
 #include "services/VorskInitializer.h"
 #include "services/gdpr/GDPR.h"
+#include "tutorials/overlay/OverlayBlueprints.h"
 #include "ui/widgets/LobbyCounters.h"
 #include "ui/windows/ShopWindow.h"
 
@@ -66,6 +67,7 @@ void BuildLevelScene() {
 void RegisterBlueprintComponents() {
     Engine::RegisterEngineBlueprintComponents();
     RegisterCoreBlueprintComponents();
+    Tutorials::RegisterOverlayBlueprintComponents();
 }
 
 void RegisterScenes(StartupServices services) {

@@ -8,6 +8,7 @@
 #include "engine/localization/Localize.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "tutorials/overlay/OverlayBlueprints.h"
 #include "ui/WindowBlueprints.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
@@ -91,6 +92,7 @@ protected:
         RegisterEngineBlueprintComponents();
         Quarvel::RegisterCoreBlueprintComponents();
         Quarvel::UI::RegisterWindowBlueprintComponents();
+        Quarvel::Tutorials::RegisterOverlayBlueprintComponents();
     }
     static std::string Joined(const std::vector<std::string>& lines) {
         std::string text;
