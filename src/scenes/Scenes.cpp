@@ -15,6 +15,7 @@
 #include "services/VorskInitializer.h"
 #include "services/gdpr/GDPR.h"
 #include "tutorials/overlay/OverlayBlueprints.h"
+#include "tutorials/overlay/TutorialScreen.h"
 #include "ui/widgets/LobbyCounters.h"
 #include "ui/windows/ShopWindow.h"
 
@@ -58,6 +59,8 @@ void BuildLevelScene() {
     Engine::GameObject::Create("Map")->AddComponent<LevelMapView>();
     // The lobby's lives and balance counters, until the lobby has a screen of its own.
     UI::LobbyCounters::Create();
+    // The tutorials' overlay and talker, clear and letting every tap through until a step uses them.
+    Tutorials::TutorialScreen::Create();
     // The shop, the purchase results and the crystal exchange answer the game's seams.
     UI::ShopWindow::RegisterOpeners();
 }

@@ -48,8 +48,8 @@ const Engine::ComponentType& HandlerType(const std::string& handler) {
 }
 
 // Applies the fields in order; the required ones must be there.
-void ApplyFields(const Engine::ComponentType& type, const std::string& handler, Engine::Component& component, const OverlayHandlerHost::Fields& fields,
-                 Engine::BlueprintResolver& resolver) {
+void ApplyFields(const Engine::ComponentType& type, const std::string& handler, Engine::Component& component,
+                 const OverlayHandlerHost::Fields& fields, Engine::BlueprintResolver& resolver) {
     for (const auto& binding : type.Fields) {
         if (binding.Required && !fields.count(binding.Name)) throw std::runtime_error(handler + " needs the field '" + binding.Name + "'");
     }

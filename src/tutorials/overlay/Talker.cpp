@@ -17,16 +17,35 @@ using Engine::Vector3;
 
 bool Talker::AnchorPoints(Anchor anchor, bool flipped, Vector2& anchorPoint, Vector2& pivot) {
     switch (anchor) {
-    case Anchor::TopLeft: anchorPoint = {0.0f, 1.0f}; break;
-    case Anchor::Top: anchorPoint = {0.5f, 1.0f}; break;
-    case Anchor::TopRight: anchorPoint = {1.0f, 1.0f}; break;
-    case Anchor::Left: anchorPoint = {0.0f, 0.5f}; break;
-    case Anchor::Center: anchorPoint = {0.5f, 0.5f}; break;
-    case Anchor::Right: anchorPoint = {1.0f, 0.5f}; break;
-    case Anchor::BottomLeft: anchorPoint = {0.0f, 0.0f}; break;
-    case Anchor::Bottom: anchorPoint = {0.5f, 0.0f}; break;
-    case Anchor::BottomRight: anchorPoint = {1.0f, 0.0f}; break;
-    default: return false;
+    case Anchor::TopLeft:
+        anchorPoint = {0.0f, 1.0f};
+        break;
+    case Anchor::Top:
+        anchorPoint = {0.5f, 1.0f};
+        break;
+    case Anchor::TopRight:
+        anchorPoint = {1.0f, 1.0f};
+        break;
+    case Anchor::Left:
+        anchorPoint = {0.0f, 0.5f};
+        break;
+    case Anchor::Center:
+        anchorPoint = {0.5f, 0.5f};
+        break;
+    case Anchor::Right:
+        anchorPoint = {1.0f, 0.5f};
+        break;
+    case Anchor::BottomLeft:
+        anchorPoint = {0.0f, 0.0f};
+        break;
+    case Anchor::Bottom:
+        anchorPoint = {0.5f, 0.0f};
+        break;
+    case Anchor::BottomRight:
+        anchorPoint = {1.0f, 0.0f};
+        break;
+    default:
+        return false;
     }
     pivot = anchorPoint;
     // A mirrored bubble hangs from its other side, so it stays on the screen.

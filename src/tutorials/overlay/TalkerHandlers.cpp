@@ -10,7 +10,9 @@
 
 namespace Quarvel::Tutorials {
 
-void TutorShowTalker::Init(std::shared_ptr<Core::State::AnalyticsController> analyticsController) { _analyticsController = std::move(analyticsController); }
+void TutorShowTalker::Init(std::shared_ptr<Core::State::AnalyticsController> analyticsController) {
+    _analyticsController = std::move(analyticsController);
+}
 
 void TutorShowTalker::BeforeStepStart() {
     auto shown = RequireTalker(talker);

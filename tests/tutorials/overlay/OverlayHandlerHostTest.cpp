@@ -40,7 +40,8 @@ TEST_F(OverlayHandlerHostTest, AuthoredTextsAreCheckedByClassFieldAndValue) {
 }
 
 TEST_F(OverlayHandlerHostTest, TheHandlerMadeBeforeAStepIsTheOneThatEndsIt) {
-    const OverlayHandlerHost::Fields fields{{"target", "GameCanvas/Target"}, {"spaceMode", "LocalPixels"}, {"holeSize", "300,150"}, {"finger", "TutorialCanvas/TutorialScreen/Finger"}};
+    const OverlayHandlerHost::Fields fields{
+        {"target", "GameCanvas/Target"}, {"spaceMode", "LocalPixels"}, {"holeSize", "300,150"}, {"finger", "TutorialCanvas/TutorialScreen/Finger"}};
     Host.BeforeStepStart("TutorBlockRaycasts", "Step1", {});
     Host.BeforeStepStart("TutorAddHoleOnTransform", "Step1", fields);
     EXPECT_EQ(Host.LiveHandlers(), 2u);

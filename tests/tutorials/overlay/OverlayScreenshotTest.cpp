@@ -94,7 +94,8 @@ TEST_F(OverlayScreenshotTest, AFirstStepDimsTheScreenCutsOutItsTargetAndShowsThe
     const auto file = folder.Path() / "first_step.png";
     ASSERT_TRUE(video.SaveScreenshot(file, error)) << error;
     UI::TextMeasurer::Set(nullptr);
-    if (const char* keep = std::getenv("QUARVEL_KEEP_SCREENSHOT")) std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
+    if (const char* keep = std::getenv("QUARVEL_KEEP_SCREENSHOT"))
+        std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
 
     SDL_Surface* loaded = IMG_Load(file.c_str());
     ASSERT_NE(loaded, nullptr);

@@ -29,10 +29,14 @@ TEST(TalkerAnchors, EveryAnchorHasItsPointAndAFlippedSideAnchorTheOppositePivot)
         Vector2 Point, Pivot, Flipped;
     };
     const Row rows[] = {
-        {A::TopLeft, {0, 1}, {0, 1}, {1, 1}},          {A::Top, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}},
-        {A::TopRight, {1, 1}, {1, 1}, {0, 1}},         {A::Left, {0, 0.5f}, {0, 0.5f}, {1, 0.5f}},
-        {A::Center, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}}, {A::Right, {1, 0.5f}, {1, 0.5f}, {0, 0.5f}},
-        {A::BottomLeft, {0, 0}, {0, 0}, {1, 0}},       {A::Bottom, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}},
+        {A::TopLeft, {0, 1}, {0, 1}, {1, 1}},
+        {A::Top, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}},
+        {A::TopRight, {1, 1}, {1, 1}, {0, 1}},
+        {A::Left, {0, 0.5f}, {0, 0.5f}, {1, 0.5f}},
+        {A::Center, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}},
+        {A::Right, {1, 0.5f}, {1, 0.5f}, {0, 0.5f}},
+        {A::BottomLeft, {0, 0}, {0, 0}, {1, 0}},
+        {A::Bottom, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}},
         {A::BottomRight, {1, 0}, {1, 0}, {0, 0}},
     };
     for (const auto& row : rows) {

@@ -197,11 +197,22 @@ TEST_F(TutorialOverlayTest, AHoleOfNoSizeOrOfAnUncomputableSizeIsNotShownAndPass
         std::function<void(TutorAddHoleOnTransform&)> Arrange;
     };
     const Case cases[] = {
-        {"hole of width 0", [](TutorAddHoleOnTransform& h) { h.holeSize = {0, 100}; }},
-        {"hole of height 0", [](TutorAddHoleOnTransform& h) { h.holeSize = {100, 0}; }},
+        {"hole of width 0",
+         [](TutorAddHoleOnTransform& h) {
+             h.holeSize = {0, 100};
+         }},
+        {"hole of height 0",
+         [](TutorAddHoleOnTransform& h) {
+             h.holeSize = {100, 0};
+         }},
         {"template of size 0",
-         [this](TutorAddHoleOnTransform&) { Engine::UI::RectTransform::Of(*View(0)->GetGameObject())->SetSizeDelta({0, 0}); }},
-        {"size not finite", [inf](TutorAddHoleOnTransform& h) { h.holeSize = {inf, 100}; }},
+         [this](TutorAddHoleOnTransform&) {
+             Engine::UI::RectTransform::Of(*View(0)->GetGameObject())->SetSizeDelta({0, 0});
+         }},
+        {"size not finite",
+         [inf](TutorAddHoleOnTransform& h) {
+             h.holeSize = {inf, 100};
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -381,6 +392,22 @@ TEST_F(TutorialOverlayTest, BlockingLastsExactlyAsLongAsTheStep) {
     block->AfterStepComplete();
     EXPECT_EQ(TapAt(At(200, -300)), "button");
     EXPECT_EQ(OverlayClicks, 1);
+}
+
+} // namespace
+
+#include "engine/resources/SpriteLibrary.h"
+
+namespace {
+
+TEST_F(TutorialOverlayTest, EverySpriteTheOverlayAndTheTalkerShowIsShipped) {
+    auto& sprites = Engine::SpriteLibrary::Instance();
+    sprites.LoadAll();
+    std::vector<std::string> named;
+    for (const auto& image : Screen->GetGameObject()->GetComponentsInChildren<Engine::UI::Image>(true)) named.push_back(image->Sprite());
+    for (const auto& [portrait, sprite] : Screen->talker->portraits) named.push_back(sprite);
+    EXPECT_EQ(Screen->talker->portraits.size(), 2u) << "both characters";
+    for (const auto& sprite : named) EXPECT_TRUE(sprites.Contains(sprite)) << sprite;
 }
 
 } // namespace
