@@ -411,3 +411,28 @@ TEST_F(TutorialOverlayTest, EverySpriteTheOverlayAndTheTalkerShowIsShipped) {
 }
 
 } // namespace
+
+#include "engine/motion/Animator.h"
+
+namespace {
+
+TEST_F(TutorialOverlayTest, TheHandAndThePulseMoveWhileTheGameIsPaused) {
+    Engine::Time::SetTimeScale(0.0f);
+    auto hole = HoleOnTarget({300, 150});
+    hole->BeforeStepStart();
+    auto hand = Engine::UI::RectTransform::Of(*Screen->finger->GetGameObject()->Find("Hand"));
+    auto scaler = View(0)->scaler;
+    Driver.StepFrames(1);
+    const Vector3 handFirst = hand->LocalPosition();
+    const Vector3 pulseFirst = scaler->LocalScale();
+    Driver.StepSeconds(0.3);
+    EXPECT_NE(hand->LocalPosition(), handFirst) << "the hand taps";
+    EXPECT_GT(scaler->LocalScale().x, pulseFirst.x) << "the hole swells";
+    Driver.StepSeconds(0.75);
+    EXPECT_NEAR(scaler->LocalScale().x, 1.15f, 0.01f);
+    Driver.StepSeconds(1.0);
+    EXPECT_NEAR(scaler->LocalScale().x, 1.0f, 0.01f) << "and shrinks back";
+    EXPECT_EQ(Screen->finger->GetAnimator()->CurrentState().Name, TutorFingerView::IdleState);
+}
+
+} // namespace
