@@ -436,3 +436,55 @@ TEST_F(TutorialOverlayTest, TheHandAndThePulseMoveWhileTheGameIsPaused) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TutorialOverlayTest, RectangleHolesIncludeTheirLowEdgesAndWorldHolesAreScaledIntoTheBlocker) {
+    auto blocker = Screen->RaycastBlocker();
+    struct Case {
+        Vector2 Point;
+        bool In;
+    };
+    const Engine::Rect rect{10, 20, 30, 40};
+    const Case cases[] = {{{10, 20}, true}, {{39.9f, 59.9f}, true}, {{40, 30}, false}, {{20, 60}, false}, {{9.9f, 30}, false}};
+    for (const auto& c : cases) EXPECT_EQ(GraphicRaycastsBlocker::InRect(rect, c.Point), c.In) << c.Point.x << "," << c.Point.y;
+
+    // Half the scale: a world size of 100 x 50 is 200 x 100 of the blocker's own units.
+    Engine::UI::RectTransform::Of(*Screen->GetGameObject())->SetLocalScale({0.5f, 0.5f, 1});
+    Frames(1);
+    blocker->AddWorldHoleEllipse({540 + 50, 960 - 25, 0}, {100, 50});
+    blocker->AddWorldHoleRect({540, 960, 0}, {10, 10});
+    ASSERT_EQ(blocker->ellipseHoles.size(), 1u);
+    EXPECT_EQ(blocker->ellipseHoles[0], (Engine::Rect{100 - 100, -50 - 50, 200, 100}));
+    ASSERT_EQ(blocker->rectHoles.size(), 1u);
+    EXPECT_EQ(blocker->rectHoles[0], (Engine::Rect{-10, -10, 20, 20}));
+
+    // Through the raycast: the rectangle hole lets its tap through too.
+    Screen->SetBlocksRaycasts(true);
+    CountOverlayClicks();
+    EXPECT_EQ(TapAt(At(2, 2)), "nowhere");
+    EXPECT_EQ(TapAt(At(200, 300)), "overlay"); // the half-size overlay still covers it
+    blocker->ClearAllHoles();
+    EXPECT_EQ(TapAt(At(2, 2)), "overlay");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TutorialOverlayTest, AnOverlayCollapsedOnOneAxisShowsNoHoleAndCutsNoTapHole) {
+    Engine::UI::RectTransform::Of(*Screen->GetGameObject())->SetLocalScale({0, 1, 1});
+    Frames(1);
+    auto hole = Handler<TutorAddHoleOnTransform>();
+    hole->target = Target;
+    hole->holeSize = {2, 1};
+    Engine::ScopedLogCapture log;
+    hole->BeforeStepStart();
+    EXPECT_FALSE(View(0)->IsShown());
+    EXPECT_TRUE(Screen->RaycastBlocker()->ellipseHoles.empty());
+    const auto scale = LocalScaleOf(View(0));
+    EXPECT_TRUE(std::isfinite(scale.x) && std::isfinite(scale.y));
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning, "not shown"));
+}
+
+} // namespace

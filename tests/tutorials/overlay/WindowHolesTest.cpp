@@ -26,9 +26,7 @@ protected:
         ASSERT_NE(Window, nullptr);
         Steps = Engine::GameObject::Create("Step");
     }
-    Vector3 CentreOf(const std::string& path) const {
-        return Engine::UI::RectTransform::Of(*Window->GetGameObject()->Find(path))->WorldCenter();
-    }
+    Vector3 CentreOf(const std::string& path) const { return Engine::UI::RectTransform::Of(*Window->GetGameObject()->Find(path))->WorldCenter(); }
 
     std::shared_ptr<TutorialScreen> Screen;
     std::shared_ptr<TestWindow> Window;
@@ -55,6 +53,24 @@ TEST_F(WindowHolesTest, TheHideButtonsHoleLetsTheGuidedTapCloseTheWindow) {
     EXPECT_TRUE(!Window->controller() || Window->controller()->State() == WindowState::Hidden);
     hole->AfterStepComplete();
     block->AfterStepComplete();
+}
+
+TEST_F(WindowHolesTest, AnInactiveOrDisabledHideButtonIsStillPointedAtWithAWarning) {
+    auto hole = Steps->AddComponent<TutorAddHoleOnWindowHide>();
+    auto button = Window->controller()->HideButton;
+    button->SetInteractable(false);
+    button->GetGameObject()->SetActive(false);
+    Engine::ScopedLogCapture log;
+    EXPECT_EQ(hole->GetWorldCenterPos(), CentreOf("Panel/CloseButton"));
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning, "TutorAddHoleOnWindowHide - button is not active in hierarchy"));
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning, "TutorAddHoleOnWindowHide - button is not interactable"));
+    Window->controller()->HideButton.reset();
+    try {
+        hole->GetWorldCenterPos();
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "TutorAddHoleOnWindowHide - button is null");
+    }
 }
 
 TEST_F(WindowHolesTest, AnElementIsFoundByItsPathUnderTheWindowOfTheRightType) {
