@@ -2,7 +2,7 @@
 
 #include "core/utils/EnumTraits.h"
 #include "engine/Math.h"
-#include "tutorials/overlay/OverlayStepHandler.h"
+#include "tutorials/overlay/AOverlayStepHandler.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@ class TutorFingerView;
 // A step handler that cuts a hole around its target before the step (a visible one and, when
 // interactable, one that lets taps through) and points the hand at it; after the step it clears
 // the holes and hides the hand. Subclasses find the target's centre.
-class ATutorAddEllipseHole : public OverlayStepHandler {
+class ATutorAddEllipseHole : public AOverlayStepHandler {
 public:
     enum class SpaceMode { WorldUnits = 0, LocalPixels = 1 };
     QUARVEL_NESTED_ENUM_NAMES(SpaceMode, "Quarvel.Tutorials.ATutorAddEllipseHole.SpaceMode", WorldUnits, LocalPixels)

@@ -1,6 +1,7 @@
 #include "tutorials/overlay/OverlayBlueprints.h"
 
 #include "core/utils/EnumTraits.h"
+#include "engine/Application.h"
 #include "engine/blueprints/BlueprintFields.h"
 #include "engine/blueprints/BlueprintRegistry.h"
 #include "engine/iso/IsoObject.h"
@@ -45,22 +46,34 @@ void ParsePortraits(Talker& talker, const std::string& text) {
     }
 }
 
-// A scene object held weakly, by path; resolved once every object exists.
-template <typename T, typename C>
-ComponentFields<T>& WeakRef(ComponentFields<T>& fields, std::string name, std::weak_ptr<C> T::*member) {
+// A referenced object: by the loader's rule (inside the blueprint or tutorial file), else by
+// its path from a root of the loaded scenes, since step handlers point at the scene's objects.
+std::shared_ptr<Engine::GameObject> FindReferenced(BlueprintResolver& resolver, Engine::GameObject& from, const std::string& path) {
+    if (auto found = resolver.FindObject(from, path)) return found;
+    auto found = Engine::Application::Instance().Scenes().FindGameObject(path);
+    return found && !found->IsDestroyed() ? found : nullptr;
+}
+
+template <typename C>
+std::shared_ptr<C> ComponentAt(BlueprintResolver& resolver, Engine::GameObject& from, const std::string& path) {
+    auto object = FindReferenced(resolver, from, path);
+    if (!object) throw std::runtime_error("no object at '" + path + "'");
+    if constexpr (std::is_same_v<C, Engine::GameObject>) {
+        return object;
+    } else {
+        auto component = object->template GetComponent<C>();
+        if (!component) throw std::runtime_error("no matching component on '" + path + "'");
+        return component;
+    }
+}
+
+// A scene reference, held strongly or weakly; resolved once every object exists.
+template <typename T, typename Holder>
+ComponentFields<T>& SceneRef(ComponentFields<T>& fields, std::string name, Holder T::*member) {
+    using C = typename Holder::element_type;
     return fields.Custom(std::move(name), [member](T& handler, const std::string& text, BlueprintResolver& resolver) {
         auto self = std::static_pointer_cast<T>(handler.shared_from_this());
-        resolver.Later([self, member, text, &resolver] {
-            auto object = resolver.FindObject(*self->GetGameObject(), text);
-            if (!object) throw std::runtime_error("no object at '" + text + "'");
-            if constexpr (std::is_same_v<C, Engine::GameObject>) {
-                (*self).*member = object;
-            } else {
-                auto component = object->template GetComponent<C>();
-                if (!component) throw std::runtime_error("no matching component on '" + text + "'");
-                (*self).*member = component;
-            }
-        });
+        resolver.Later([self, member, text, &resolver] { (*self).*member = ComponentAt<C>(resolver, *self->GetGameObject(), text); });
     });
 }
 
@@ -73,15 +86,15 @@ V T::*Own(V B::*member) {
 template <typename T>
 ComponentFields<T> HoleFields(ComponentFields<T> fields) {
     using B = ATutorAddEllipseHole;
-    fields.template Ref<TutorialScreen>("tutorialScreen", Own<T>(&B::tutorialScreen), false)
+    SceneRef(fields, "tutorialScreen", Own<T>(&B::tutorialScreen))
         .Field("interactable", Own<T>(&B::interactable))
         .Field("interactableHoleScale", Own<T>(&B::interactableHoleScale))
         .Field("interactableHoleOffs", Own<T>(&B::interactableHoleOffs))
         .Parsed("spaceMode", Own<T>(&B::spaceMode), EnumParser<B::SpaceMode>())
         .Field("holeSize", Own<T>(&B::holeSize))
         .Field("holeOffset", Own<T>(&B::holeOffset))
-        .Field("fingerOffs", Own<T>(&B::fingerOffs))
-        .template Ref<TutorFingerView>("finger", Own<T>(&B::finger), false);
+        .Field("fingerOffs", Own<T>(&B::fingerOffs));
+    SceneRef(fields, "finger", Own<T>(&B::finger));
     return fields;
 }
 
@@ -113,9 +126,9 @@ void RegisterOverlayBlueprintComponents() {
 
     // The step handlers, for tutorials that author them as texts.
     auto onTransform = HoleFields(registry.Register<TutorAddHoleOnTransform>("TutorAddHoleOnTransform"));
-    WeakRef(onTransform, "target", &TutorAddHoleOnTransform::target);
+    SceneRef(onTransform, "target", &TutorAddHoleOnTransform::target);
     auto onIso = HoleFields(registry.Register<TutorAddHoleOnIsoObject>("TutorAddHoleOnIsoObject"));
-    WeakRef(onIso, "isoObject", &TutorAddHoleOnIsoObject::isoObject);
+    SceneRef(onIso, "isoObject", &TutorAddHoleOnIsoObject::isoObject);
     HoleFields(registry.Register<TutorAddHoleOnOrderPlace>("TutorAddHoleOnOrderPlace")).Field("placeId", &TutorAddHoleOnOrderPlace::placeId, true);
     HoleFields(registry.Register<TutorAddHoleOnStartLevelGoal>("TutorAddHoleOnStartLevelGoal"))
         .Parsed("objectiveType", &TutorAddHoleOnStartLevelGoal::objectiveType, EnumParser<Core::Defs::ObjectiveType>(), true);
@@ -126,20 +139,21 @@ void RegisterOverlayBlueprintComponents() {
     HoleFields(registry.Register<TutorAddHoleOnJournalUpgrade>("TutorAddHoleOnJournalUpgrade"));
     HoleFields(registry.Register<TutorAddHoleOnWindowHide>("TutorAddHoleOnWindowHide"));
 
-    registry.Register<TutorShowScreen>("TutorShowScreen")
-        .Ref("tutorialScreen", &TutorShowScreen::tutorialScreen, false)
+    auto showScreen = registry.Register<TutorShowScreen>("TutorShowScreen");
+    SceneRef(showScreen, "tutorialScreen", &TutorShowScreen::tutorialScreen)
         .Field("blackout", &TutorShowScreen::blackout)
         .Field("appearDuration", &TutorShowScreen::appearDuration)
         .Field("dissapearDuration", &TutorShowScreen::dissapearDuration);
-    registry.Register<TutorBlockRaycasts>("TutorBlockRaycasts").Ref("tutorialScreen", &TutorBlockRaycasts::tutorialScreen, false);
+    auto blockRaycasts = registry.Register<TutorBlockRaycasts>("TutorBlockRaycasts");
+    SceneRef(blockRaycasts, "tutorialScreen", &TutorBlockRaycasts::tutorialScreen);
     auto hideGroup = registry.Register<TutorHideCanvasGroup>("TutorHideCanvasGroup");
-    WeakRef(hideGroup, "canvasGroup", &TutorHideCanvasGroup::canvasGroup)
+    SceneRef(hideGroup, "canvasGroup", &TutorHideCanvasGroup::canvasGroup)
         .Field("targetAlpha", &TutorHideCanvasGroup::targetAlpha)
         .Field("dissapearDuration", &TutorHideCanvasGroup::dissapearDuration)
         .Field("appearDuration", &TutorHideCanvasGroup::appearDuration);
 
-    registry.Register<TutorShowTalker>("TutorShowTalker")
-        .Ref("talker", &TutorShowTalker::talker, false)
+    auto showTalker = registry.Register<TutorShowTalker>("TutorShowTalker");
+    SceneRef(showTalker, "talker", &TutorShowTalker::talker)
         .Parsed("portrait", &TutorShowTalker::portrait, EnumParser<Talker::Portrait>())
         .Parsed("anchor", &TutorShowTalker::anchor, EnumParser<Talker::Anchor>())
         .Parsed("dir", &TutorShowTalker::dir, EnumParser<Talker::Direction>())
@@ -150,11 +164,10 @@ void RegisterOverlayBlueprintComponents() {
         .Field("appearDelay", &TutorShowTalker::appearDelay)
         .Field("appearDuration", &TutorShowTalker::appearDuration)
         .Field("dissapearDuration", &TutorShowTalker::dissapearDuration);
-    registry.Register<TutorHideTalker>("TutorHideTalker")
-        .Ref("talker", &TutorHideTalker::talker, false)
-        .Field("dissapearDuration", &TutorHideTalker::dissapearDuration);
-    registry.Register<TutorSetTalkerParamObjective>("TutorSetTalkerParamObjective")
-        .Ref("talker", &TutorSetTalkerParamObjective::talker, false)
+    auto hideTalker = registry.Register<TutorHideTalker>("TutorHideTalker");
+    SceneRef(hideTalker, "talker", &TutorHideTalker::talker).Field("dissapearDuration", &TutorHideTalker::dissapearDuration);
+    auto setParam = registry.Register<TutorSetTalkerParamObjective>("TutorSetTalkerParamObjective");
+    SceneRef(setParam, "talker", &TutorSetTalkerParamObjective::talker)
         .Field("paramName", &TutorSetTalkerParamObjective::paramName)
         .Parsed("objective", &TutorSetTalkerParamObjective::objective, EnumParser<Core::Defs::ObjectiveType>(), true);
 }

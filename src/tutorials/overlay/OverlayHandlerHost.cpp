@@ -4,8 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/blueprints/BlueprintRegistry.h"
+#include "tutorials/overlay/AOverlayStepHandler.h"
 #include "tutorials/overlay/OverlayBlueprints.h"
-#include "tutorials/overlay/OverlayStepHandler.h"
 #include "tutorials/overlay/TutorialScreen.h"
 
 #include <stdexcept>
@@ -88,7 +88,7 @@ std::string OverlayHandlerHost::Check(const std::string& handler, const Fields& 
         std::string problem;
         try {
             ApplyFields(type, handler, *component, fields, resolver);
-            if (!std::dynamic_pointer_cast<OverlayStepHandler>(component)) problem = "'" + handler + "' is no overlay handler";
+            if (!std::dynamic_pointer_cast<AOverlayStepHandler>(component)) problem = "'" + handler + "' is no overlay handler";
         } catch (const std::exception& e) {
             problem = e.what();
         }
@@ -99,7 +99,7 @@ std::string OverlayHandlerHost::Check(const std::string& handler, const Fields& 
     }
 }
 
-std::shared_ptr<OverlayStepHandler> OverlayHandlerHost::Make(const std::string& handler, const std::string& step, const Fields& fields) {
+std::shared_ptr<AOverlayStepHandler> OverlayHandlerHost::Make(const std::string& handler, const std::string& step, const Fields& fields) {
     const auto& type = HandlerType(handler);
     auto host = _host.lock();
     if (!host || host->IsDestroyed()) {
@@ -118,7 +118,7 @@ std::shared_ptr<OverlayStepHandler> OverlayHandlerHost::Make(const std::string& 
         } catch (const std::exception& e) {
             throw std::runtime_error(handler + ": " + e.what());
         }
-        auto made = std::dynamic_pointer_cast<OverlayStepHandler>(component);
+        auto made = std::dynamic_pointer_cast<AOverlayStepHandler>(component);
         if (!made) throw std::runtime_error("'" + handler + "' is no overlay handler");
         object->SetActive(true);
         return made;
@@ -128,7 +128,7 @@ std::shared_ptr<OverlayStepHandler> OverlayHandlerHost::Make(const std::string& 
     }
 }
 
-void OverlayHandlerHost::Drop(const std::shared_ptr<OverlayStepHandler>& made) {
+void OverlayHandlerHost::Drop(const std::shared_ptr<AOverlayStepHandler>& made) {
     if (made && made->GetGameObject() && !made->GetGameObject()->IsDestroyed()) Engine::Object::Destroy(made->GetGameObject());
 }
 
@@ -144,7 +144,7 @@ void OverlayHandlerHost::BeforeStepStart(const std::string& handler, const std::
 }
 
 void OverlayHandlerHost::AfterStepComplete(const std::string& handler, const std::string& step, const Fields& fields) {
-    std::shared_ptr<OverlayStepHandler> made;
+    std::shared_ptr<AOverlayStepHandler> made;
     if (auto it = _running.find(Key{handler, step, fields}); it != _running.end() && !it->second.empty()) {
         made = it->second.front();
         it->second.erase(it->second.begin());

@@ -12,7 +12,7 @@ class GameObject;
 
 namespace Quarvel::Tutorials {
 
-class OverlayStepHandler;
+class AOverlayStepHandler;
 
 // Runs the overlay's and the talker's step handlers for tutorials that author them as texts: a
 // handler's class name, its step, and its fields as attribute texts (references are paths of
@@ -45,10 +45,10 @@ private:
         Fields Values;
         bool operator<(const Key& other) const;
     };
-    std::shared_ptr<OverlayStepHandler> Make(const std::string& handler, const std::string& step, const Fields& fields);
-    void Drop(const std::shared_ptr<OverlayStepHandler>& made);
+    std::shared_ptr<AOverlayStepHandler> Make(const std::string& handler, const std::string& step, const Fields& fields);
+    void Drop(const std::shared_ptr<AOverlayStepHandler>& made);
 
-    std::map<Key, std::vector<std::shared_ptr<OverlayStepHandler>>> _running;
+    std::map<Key, std::vector<std::shared_ptr<AOverlayStepHandler>>> _running;
     std::weak_ptr<Engine::GameObject> _host;
 };
 

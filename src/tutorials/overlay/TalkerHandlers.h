@@ -2,7 +2,7 @@
 
 #include "core/config/defs/GoalInfo.h"
 #include "engine/Math.h"
-#include "tutorials/overlay/OverlayStepHandler.h"
+#include "tutorials/overlay/AOverlayStepHandler.h"
 #include "tutorials/overlay/Talker.h"
 
 #include <memory>
@@ -16,7 +16,7 @@ namespace Quarvel::Tutorials {
 
 // Shows the talker before the step (and reports the tutorial step); hides it afterwards unless
 // told not to.
-class TutorShowTalker final : public OverlayStepHandler {
+class TutorShowTalker final : public AOverlayStepHandler {
 public:
     std::shared_ptr<Talker> talker;
     Talker::Portrait portrait = Talker::Portrait::None;
@@ -42,7 +42,7 @@ private:
 };
 
 // Hides the talker after the step.
-class TutorHideTalker final : public OverlayStepHandler {
+class TutorHideTalker final : public AOverlayStepHandler {
 public:
     std::shared_ptr<Talker> talker;
     float dissapearDuration = 0.2f;
@@ -52,7 +52,7 @@ public:
 };
 
 // Before the step, puts what is left of a level goal into a parameter of the talker's text.
-class TutorSetTalkerParamObjective final : public OverlayStepHandler {
+class TutorSetTalkerParamObjective final : public AOverlayStepHandler {
 public:
     std::shared_ptr<Talker> talker;
     std::string paramName = "VALUE";

@@ -2,7 +2,7 @@
 
 #include "engine/Math.h"
 #include "engine/motion/Tween.h"
-#include "tutorials/overlay/OverlayStepHandler.h"
+#include "tutorials/overlay/AOverlayStepHandler.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ class CanvasGroup;
 namespace Quarvel::Tutorials {
 
 // Dims the screen for the step: the blackout's colour, a fade in before, a fade out after.
-class TutorShowScreen final : public OverlayStepHandler {
+class TutorShowScreen final : public AOverlayStepHandler {
 public:
     std::shared_ptr<TutorialScreen> tutorialScreen;
     Engine::Color blackout{0.0f, 0.0f, 0.0f, 0.6f};
@@ -26,7 +26,7 @@ public:
 };
 
 // The overlay catches taps (all but those in its holes) only during the step.
-class TutorBlockRaycasts final : public OverlayStepHandler {
+class TutorBlockRaycasts final : public AOverlayStepHandler {
 public:
     std::shared_ptr<TutorialScreen> tutorialScreen;
 
@@ -36,7 +36,7 @@ public:
 };
 
 // Fades a canvas group of the interface out for the step and back afterwards.
-class TutorHideCanvasGroup final : public OverlayStepHandler {
+class TutorHideCanvasGroup final : public AOverlayStepHandler {
 public:
     std::weak_ptr<Engine::UI::CanvasGroup> canvasGroup;
     float targetAlpha = 0.0f;

@@ -89,3 +89,27 @@ TEST_F(OverlayHandlerHostTest, ClickListenersComeAndGo) {
 }
 
 } // namespace
+
+#include "engine/blueprints/Blueprint.h"
+#include "tutorials/overlay/OverlayBlueprints.h"
+#include "tutorials/overlay/TutorAddHoleHandlers.h"
+
+namespace {
+
+TEST_F(OverlayHandlerHostTest, AHandlerInAnAuthoredFileReachesTheScenesObjectsByPath) {
+    RegisterOverlayBlueprintComponents();
+    auto blueprint = Engine::Blueprint::Parse(R"(<Blueprint><Object name="Step">
+        <TutorAddHoleOnTransform target="GameCanvas/Target" spaceMode="LocalPixels" holeSize="300,150"
+                                 finger="TutorialCanvas/TutorialScreen/Finger"/></Object></Blueprint>)",
+                                              "step");
+    auto built = blueprint->Instantiate(nullptr);
+    auto hole = built->GetComponent<TutorAddHoleOnTransform>();
+    ASSERT_NE(hole, nullptr);
+    EXPECT_EQ(hole->target.lock(), Target);
+    EXPECT_EQ(hole->finger, Screen->finger);
+    hole->BeforeStepStart();
+    EXPECT_TRUE(Screen->holes[0]->IsShown());
+    hole->AfterStepComplete();
+}
+
+} // namespace

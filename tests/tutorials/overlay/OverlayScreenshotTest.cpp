@@ -83,7 +83,7 @@ TEST_F(OverlayScreenshotTest, AFirstStepDimsTheScreenCutsOutItsTargetAndShowsThe
     talker->portrait = Talker::Portrait::Vuzi;
     talker->anchor = Talker::Anchor::Top;
     talker->anchoredPosition = {0, -120};
-    for (OverlayStepHandler* handler : std::initializer_list<OverlayStepHandler*>{dim.get(), block.get(), hole.get(), talker.get()}) {
+    for (AOverlayStepHandler* handler : std::initializer_list<AOverlayStepHandler*>{dim.get(), block.get(), hole.get(), talker.get()}) {
         handler->BeforeStepStart();
     }
     Frames(60);

@@ -13,7 +13,7 @@ class Talker;
 // Base of the overlay's and the talker's step handlers: what runs before a step waits and after
 // its wait ended (also when the tutorial is stopped early, so it undoes the first). Both are
 // empty unless a handler needs them.
-class OverlayStepHandler : public Engine::Component {
+class AOverlayStepHandler : public Engine::Component {
 public:
     virtual void BeforeStepStart() {}
     virtual void AfterStepComplete() {}
