@@ -22,7 +22,7 @@ TEST_F(OverlayHandlerHostTest, AuthoredTextsAreCheckedByClassFieldAndValue) {
     };
     const Case cases[] = {
         {"TutorShowScreen", {{"blackout", "#00000099"}, {"appearDuration", "0.5"}}, ""},
-        {"TutorShowTalker", {{"term", "Tutorial/TapToContinue"}, {"portrait", "Vuzi"}, {"anchor", "TopLeft"}, {"dir", "Left"}}, ""},
+        {"TutorShowTalker", {{"term", "Tutorials/TapToContinue"}, {"portrait", "Vuzi"}, {"anchor", "TopLeft"}, {"dir", "Left"}}, ""},
         {"TutorAddHoleOnWindow", {{"windowType", "JournalWindow"}, {"hierarchyPath", "Card/Buy"}, {"spaceMode", "LocalPixels"}}, ""},
         {"TutorShowFireworks", {}, "unknown overlay handler 'TutorShowFireworks'"},
         {"TutorShowScreen", {{"colour", "#000000"}}, "TutorShowScreen has no field 'colour'"},

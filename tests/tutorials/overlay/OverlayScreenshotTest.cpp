@@ -54,7 +54,7 @@ TEST_F(OverlayScreenshotTest, AFirstStepDimsTheScreenCutsOutItsTargetAndShowsThe
     localization.LoadAll();
     localization.AddLanguageJson(R"({"language": "Shot", "code": "en", "terms": {
         "Shot/FirstOrder": "A client is calling! Tap the soda station to make the first drink.",
-        "Tutorial/TapToContinue": "Tap to continue"}})",
+        "Tutorials/TapToContinue": "Tap to continue"}})",
                                  "screenshot");
     localization.SetCurrentLanguage("Shot");
 

@@ -54,7 +54,7 @@ TEST(TalkerAnchors, EveryAnchorHasItsPointAndAFlippedSideAnchorTheOppositePivot)
 }
 
 TEST_F(TalkerTest, ALeftFacingBubbleIsMirroredWhileItsTextAndMarkReadNormally) {
-    T().Setup("Tutorial/TapToContinue", Talker::Portrait::Dezor, Talker::Anchor::TopLeft, {40, -60}, Talker::Direction::Left, true);
+    T().Setup("Tutorials/TapToContinue", Talker::Portrait::Dezor, Talker::Anchor::TopLeft, {40, -60}, Talker::Direction::Left, true);
     EXPECT_EQ(Own()->AnchorMin(), (Vector2{0, 1}));
     EXPECT_EQ(Own()->AnchorMax(), (Vector2{0, 1}));
     EXPECT_EQ(Own()->Pivot(), (Vector2{1, 1}));
@@ -73,7 +73,7 @@ TEST_F(TalkerTest, ALeftFacingBubbleIsMirroredWhileItsTextAndMarkReadNormally) {
     EXPECT_EQ(BubbleScale(), (Vector3{1, 1, 1}));
     EXPECT_EQ(T().portrait->GetColor(), Engine::Color::White());
 
-    T().Setup("Tutorial/TapToContinue", Talker::Portrait::None, Talker::Anchor::Right, {}, Talker::Direction::Right, false);
+    T().Setup("Tutorials/TapToContinue", Talker::Portrait::None, Talker::Anchor::Right, {}, Talker::Direction::Right, false);
     EXPECT_EQ(Own()->Pivot(), (Vector2{1, 0.5f}));
     EXPECT_EQ(Own()->LocalScale(), (Vector3{1, 1, 1}));
     EXPECT_FALSE(T().tapToContinue->GetGameObject()->ActiveSelf());
@@ -82,7 +82,7 @@ TEST_F(TalkerTest, ALeftFacingBubbleIsMirroredWhileItsTextAndMarkReadNormally) {
 
 TEST_F(TalkerTest, TheShowBringsTheMarkInDuringTheLastThirdAfterTheDelayAlsoWhilePaused) {
     Engine::Time::SetTimeScale(0.0f);
-    T().Setup("Tutorial/TapToContinue", Talker::Portrait::Vuzi, Talker::Anchor::Bottom, {}, Talker::Direction::Right, true);
+    T().Setup("Tutorials/TapToContinue", Talker::Portrait::Vuzi, Talker::Anchor::Bottom, {}, Talker::Direction::Right, true);
     T().Show(0.5f, 0.3f);
     EXPECT_EQ(BubbleScale(), (Vector3{0, 0, 0}));
     EXPECT_EQ(MarkScale(), (Vector3{0, 0, 0}));
@@ -97,7 +97,7 @@ TEST_F(TalkerTest, TheShowBringsTheMarkInDuringTheLastThirdAfterTheDelayAlsoWhil
 }
 
 TEST_F(TalkerTest, HidingAtOnceCutsARunningShowAndAHideOverTimeEndsInactive) {
-    T().Show("Tutorial/TapToContinue", Talker::Portrait::Vuzi, Talker::Anchor::Center, {}, Talker::Direction::Right, true);
+    T().Show("Tutorials/TapToContinue", Talker::Portrait::Vuzi, Talker::Anchor::Center, {}, Talker::Direction::Right, true);
     Driver.StepFrames(2);
     T().Hide(0);
     EXPECT_FALSE(T().GetGameObject()->ActiveSelf());
@@ -121,14 +121,14 @@ TEST_F(TalkerTest, TheShowHandlerReportsTheStepAndHidesAfterItUnlessToldNotTo) {
     OverlaySeams::CurrentAttempt() = [] { return 3; };
     auto object = Engine::GameObject::Create("Step");
     auto show = object->AddComponent<TutorShowTalker>();
-    show->term = "Tutorial/TapToContinue";
+    show->term = "Tutorials/TapToContinue";
     show->portrait = Talker::Portrait::Vuzi;
     show->appearDuration = 0;
     show->dissapearDuration = 0;
     show->BeforeStepStart();
     EXPECT_TRUE(T().GetGameObject()->ActiveSelf()) << "the scene's talker, found without authoring";
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(std::get<std::string>(sent[0]["tutor_step"]), "Tutorial/TapToContinue");
+    EXPECT_EQ(std::get<std::string>(sent[0]["tutor_step"]), "Tutorials/TapToContinue");
     EXPECT_EQ(std::get<std::string>(sent[0]["tutor_id"]), "") << "no tutorial is active";
     EXPECT_EQ(std::get<std::int64_t>(sent[0]["attempt"]), 3);
 
@@ -148,7 +148,7 @@ TEST_F(TalkerTest, TheShowHandlerReportsTheStepAndHidesAfterItUnlessToldNotTo) {
 TEST_F(TalkerTest, TheTextTakesTheParametersOfTheTalkersObject) {
     auto params = T().GetGameObject()->AddComponent<Engine::LocalizationParamsManager>();
     params->SetParameterValue("VALUE", "3", false);
-    T().Setup("Tutorial/TapToContinue", Talker::Portrait::Vuzi, Talker::Anchor::Bottom, {}, Talker::Direction::Right, true);
+    T().Setup("Tutorials/TapToContinue", Talker::Portrait::Vuzi, Talker::Anchor::Bottom, {}, Talker::Direction::Right, true);
     const auto parameters = Driver.LabelParameters("TutorialCanvas/TutorialScreen/Talker/Bubble/Speech");
     ASSERT_EQ(parameters.size(), 1u);
     EXPECT_EQ(parameters[0], (std::pair<std::string, std::string>{"VALUE", "3"}));
