@@ -54,6 +54,14 @@ protected:
     Vector3 LocalScaleOf(const std::shared_ptr<TutorHoleView>& view) const {
         return Engine::UI::RectTransform::Of(*view->GetGameObject())->LocalScale();
     }
+    // A hole refused: not shown, no tap hole, no number that is not finite, a warning.
+    void ExpectRefused(const Engine::ScopedLogCapture& log) const {
+        EXPECT_FALSE(View(0)->IsShown());
+        EXPECT_TRUE(Screen->RaycastBlocker()->ellipseHoles.empty());
+        const auto scale = LocalScaleOf(View(0));
+        EXPECT_TRUE(std::isfinite(scale.x) && std::isfinite(scale.y));
+        EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning, "not shown"));
+    }
 };
 
 TEST_F(TutorialOverlayTest, AtFirstTheOverlayIsClearLetsEveryTapThroughAndShowsNothing) {
@@ -220,12 +228,8 @@ TEST_F(TutorialOverlayTest, AHoleOfNoSizeOrOfAnUncomputableSizeIsNotShownAndPass
         c.Arrange(*hole);
         Engine::ScopedLogCapture log;
         hole->BeforeStepStart();
-        EXPECT_FALSE(View(0)->IsShown());
-        EXPECT_TRUE(Screen->RaycastBlocker()->ellipseHoles.empty());
-        const auto scale = LocalScaleOf(View(0));
-        EXPECT_TRUE(std::isfinite(scale.x) && std::isfinite(scale.y));
+        ExpectRefused(log);
         EXPECT_EQ(TapAt(At(200, -300)), "overlay");
-        EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning, "not shown"));
         hole->AfterStepComplete();
         Engine::UI::RectTransform::Of(*View(0)->GetGameObject())->SetSizeDelta({100, 100});
     }
@@ -480,11 +484,7 @@ TEST_F(TutorialOverlayTest, AnOverlayCollapsedOnOneAxisShowsNoHoleAndCutsNoTapHo
     hole->holeSize = {2, 1};
     Engine::ScopedLogCapture log;
     hole->BeforeStepStart();
-    EXPECT_FALSE(View(0)->IsShown());
-    EXPECT_TRUE(Screen->RaycastBlocker()->ellipseHoles.empty());
-    const auto scale = LocalScaleOf(View(0));
-    EXPECT_TRUE(std::isfinite(scale.x) && std::isfinite(scale.y));
-    EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning, "not shown"));
+    ExpectRefused(log);
 }
 
 } // namespace
