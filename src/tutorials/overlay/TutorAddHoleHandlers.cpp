@@ -82,7 +82,12 @@ Vector3 TutorAddHoleOnIsoObject::GetWorldCenterPos() {
 
 Vector3 TutorAddHoleOnOrderPlace::GetWorldCenterPos() {
     auto* clients = Game::ClientsController::Instance();
-    auto place = clients ? clients->GetClientOrderPlaceById(placeId) : nullptr;
+    std::shared_ptr<Game::ClientOrderPlace> place;
+    try {
+        if (clients) place = clients->GetClientOrderPlaceById(placeId);
+    } catch (const std::exception&) {
+        // An unknown id: the handler's own error below.
+    }
     if (!place || place->IsDestroyed()) throw std::runtime_error("TutorAddHoleOnOrderPlace - order place " + placeId + " not found");
     // The icon's place on the map, as the map's world draws it.
     auto* world = Engine::Iso::IsoWorld::Of(place->GetGameObject());

@@ -488,3 +488,60 @@ TEST_F(TutorialOverlayTest, AnOverlayCollapsedOnOneAxisShowsNoHoleAndCutsNoTapHo
 }
 
 } // namespace
+
+#include "game/clients/ClientOrderPlace.h"
+#include "game/clients/ClientsController.h"
+
+namespace {
+
+TEST_F(TutorialOverlayTest, AnOrderPlacesHoleSitsOnItsIconAsTheMapDrawsIt) {
+    auto map = Engine::GameObject::Create("Map");
+    auto world = map->AddComponent<Engine::Iso::IsoWorld>();
+    world->Projection.Origin = {540, 600};
+    world->Projection.TileSize = {64, 32};
+    world->Projection.HeightScale = 32;
+    auto placeObject = Engine::GameObject::Create("OrderPlace1", map.get());
+    placeObject->AddComponent<Engine::Iso::IsoObject>()->SetPosition({4, 1, 0});
+    auto place = placeObject->AddComponent<Quarvel::Game::ClientOrderPlace>();
+    place->placeId = "OrderPlace1";
+    place->courierPositions = {{4, 0}};
+    Quarvel::Game::ClientsController clients;
+    clients.RegisterOrderPlace(place);
+
+    auto hole = Handler<TutorAddHoleOnOrderPlace>();
+    hole->placeId = "OrderPlace1";
+    // (4, 1, 0) lands at (540 + 3 * 32, 600 + 5 * 16).
+    EXPECT_EQ(hole->GetWorldCenterPos(), (Vector3{636, 680, 0}));
+    hole->placeId = "OrderPlace9";
+    try {
+        hole->GetWorldCenterPos();
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "TutorAddHoleOnOrderPlace - order place OrderPlace9 not found");
+    }
+    clients.Reset();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TutorialOverlayTest, ACanvasGroupGoneDuringItsStepIsNotRestoredAndNothingDangles) {
+    auto groupObject = Engine::GameObject::Create("Hud", Game.get());
+    auto group = groupObject->AddComponent<Engine::UI::CanvasGroup>();
+    auto hide = Handler<TutorHideCanvasGroup>();
+    hide->canvasGroup = group;
+    hide->dissapearDuration = 0.5f;
+    hide->BeforeStepStart();
+    Driver.StepSeconds(0.1);
+    Engine::Object::Destroy(groupObject.get());
+    groupObject.reset();
+    group.reset();
+    Driver.StepSeconds(0.6);
+    EXPECT_NO_THROW(hide->AfterStepComplete());
+    Driver.StepSeconds(0.3);
+    EXPECT_TRUE(hide->canvasGroup.expired());
+    EXPECT_THROW(hide->BeforeStepStart(), std::runtime_error) << "the next start does not find it";
+}
+
+} // namespace
