@@ -59,9 +59,9 @@ void AddInterfaceItem(DrawList& list, const UI::DrawItem& item) {
             // Cut out: the parts around the holes, flat in the sprite's colour.
             command.Fill = ShapeFill::Polygon;
             for (auto& part : UI::CutOutPolygons(item.Bounds, item.Holes)) {
-                DrawCommand piece = command;
-                piece.FillPolygon = std::move(part);
-                list.Commands.push_back(std::move(piece));
+                DrawCommand cut = command;
+                cut.FillPolygon = std::move(part);
+                list.Commands.push_back(std::move(cut));
             }
         }
     }
