@@ -3,7 +3,7 @@
 #include "engine/Application.h"
 #include "engine/iso/IsoGround.h"
 #include "engine/iso/IsoWorld.h"
-#include "engine/ui/DrawList.h"
+#include "engine/ui/CanvasGraphics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HoleMask.h"
 #include "engine/ui/RectTransform.h"
@@ -15,11 +15,15 @@ namespace {
 ShapeFill ToShapeFill(const UI::DrawItem& item) {
     if (item.Type != UI::ImageType::Filled) return ShapeFill::None;
     switch (item.Fill) {
-    case UI::FillMethod::Horizontal: return ShapeFill::Horizontal;
-    case UI::FillMethod::Vertical: return ShapeFill::Vertical;
-    case UI::FillMethod::Radial360: return ShapeFill::Radial360;
+    case UI::FillMethod::Horizontal:
+        return ShapeFill::Horizontal;
+    case UI::FillMethod::Vertical:
+        return ShapeFill::Vertical;
+    case UI::FillMethod::Radial360:
+        return ShapeFill::Radial360;
     case UI::FillMethod::Radial90:
-    case UI::FillMethod::Radial180: return ShapeFill::Polygon;
+    case UI::FillMethod::Radial180:
+        return ShapeFill::Polygon;
     }
     return ShapeFill::None;
 }
@@ -89,7 +93,7 @@ DrawList CollectFrameDrawList() {
                 list.Commands.push_back(std::move(command));
             }
         }
-        for (const auto& item : world->DrawList()) {
+        for (const auto& item : world->DrawItems()) {
             DrawCommand command;
             command.SpriteName = item.Sprite;
             command.Corners = DrawList::CornersOf(item.ScreenRect);
@@ -97,7 +101,7 @@ DrawList CollectFrameDrawList() {
             list.Commands.push_back(std::move(command));
         }
     }
-    for (const auto& item : UI::CollectDrawList()) AddInterfaceItem(list, item);
+    for (const auto& item : UI::CollectDrawItems()) AddInterfaceItem(list, item);
     return list;
 }
 

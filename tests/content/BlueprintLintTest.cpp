@@ -1,17 +1,17 @@
 // Every authored blueprint loads, builds headless with its references bound, names only terms
 // of the English table, and survives being shown and hidden.
 #include "core/CoreBlueprints.h"
+#include "engine/EngineBlueprints.h"
 #include "engine/Log.h"
 #include "engine/blueprints/Blueprint.h"
-#include "engine/EngineBlueprints.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/localization/Localize.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "tutorials/overlay/OverlayBlueprints.h"
-#include "ui/WindowBlueprints.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
+#include "tutorials/overlay/OverlayBlueprints.h"
+#include "ui/WindowBlueprints.h"
 
 #include <nlohmann/json.hpp>
 
@@ -65,7 +65,8 @@ std::vector<std::string> Lint(const std::string& path) {
         const auto where = label->GetGameObject()->Path();
         if (!label->GetComponent<UI::Text>()) problem("'" + where + "' localizes no label");
         if (label->Term().empty()) problem("'" + where + "' has no term");
-        else if (!localization.GetTranslation(label->Term())) problem("'" + where + "' names the term '" + label->Term() + "' the English table lacks");
+        else if (!localization.GetTranslation(label->Term()))
+            problem("'" + where + "' names the term '" + label->Term() + "' the English table lacks");
     }
 
     try {
@@ -151,7 +152,8 @@ TEST_F(BlueprintLintTest, TheLintReportsUnknownTermsUnboundReferencesAndBadFiles
     LocalizationManager::Instance().LoadAll();
 
     const auto paths = AuthoredBlueprints(assets.Path());
-    EXPECT_EQ(paths, (std::vector<std::string>{"UserInterface/Good", "UserInterface/Widgets/Broken", "UserInterface/Widgets/Refs", "UserInterface/Widgets/Terms"}));
+    EXPECT_EQ(paths, (std::vector<std::string>{"UserInterface/Good", "UserInterface/Widgets/Broken", "UserInterface/Widgets/Refs",
+                                               "UserInterface/Widgets/Terms"}));
     EXPECT_TRUE(Lint("UserInterface/Good").empty()) << Joined(Lint("UserInterface/Good"));
     EXPECT_NE(Joined(Lint("UserInterface/Widgets/Broken")).find("not well-formed XML"), std::string::npos);
     EXPECT_NE(Joined(Lint("UserInterface/Widgets/Refs")).find("field 'targetGraphic': no object at 'Missing'"), std::string::npos);

@@ -36,25 +36,37 @@ RadialSetup Radial(const Rect& r, FillMethod method, int origin) {
     const Vector2 c = r.Center();
     if (method == FillMethod::Radial90) {
         switch (static_cast<Origin90>(origin & 3)) {
-        case Origin90::BottomLeft: return {{r.XMin(), r.YMin()}, 90, 90};
-        case Origin90::TopLeft: return {{r.XMin(), r.YMax()}, 0, 90};
-        case Origin90::TopRight: return {{r.XMax(), r.YMax()}, -90, 90};
-        case Origin90::BottomRight: return {{r.XMax(), r.YMin()}, 180, 90};
+        case Origin90::BottomLeft:
+            return {{r.XMin(), r.YMin()}, 90, 90};
+        case Origin90::TopLeft:
+            return {{r.XMin(), r.YMax()}, 0, 90};
+        case Origin90::TopRight:
+            return {{r.XMax(), r.YMax()}, -90, 90};
+        case Origin90::BottomRight:
+            return {{r.XMax(), r.YMin()}, 180, 90};
         }
     }
     if (method == FillMethod::Radial180) {
         switch (static_cast<Origin180>(origin & 3)) {
-        case Origin180::Bottom: return {{c.x, r.YMin()}, 180, 180};
-        case Origin180::Left: return {{r.XMin(), c.y}, 90, 180};
-        case Origin180::Top: return {{c.x, r.YMax()}, 0, 180};
-        case Origin180::Right: return {{r.XMax(), c.y}, 270, 180};
+        case Origin180::Bottom:
+            return {{c.x, r.YMin()}, 180, 180};
+        case Origin180::Left:
+            return {{r.XMin(), c.y}, 90, 180};
+        case Origin180::Top:
+            return {{c.x, r.YMax()}, 0, 180};
+        case Origin180::Right:
+            return {{r.XMax(), c.y}, 270, 180};
         }
     }
     switch (static_cast<Origin360>(origin & 3)) {
-    case Origin360::Bottom: return {c, -90, 360};
-    case Origin360::Right: return {c, 0, 360};
-    case Origin360::Top: return {c, 90, 360};
-    case Origin360::Left: return {c, 180, 360};
+    case Origin360::Bottom:
+        return {c, -90, 360};
+    case Origin360::Right:
+        return {c, 0, 360};
+    case Origin360::Top:
+        return {c, 90, 360};
+    case Origin360::Left:
+        return {c, 180, 360};
     }
     return {c, -90, 360};
 }

@@ -44,7 +44,8 @@ Writer<T> SetRect(void (T::*setter)(const std::shared_ptr<RectTransform>&)) {
             std::string path = text;
             const auto colon = path.rfind(':');
             if (colon != std::string::npos) {
-                if (path.substr(colon + 1) != "RectTransform") throw std::runtime_error("a rectangle reference names the type '" + path.substr(colon + 1) + "'");
+                if (path.substr(colon + 1) != "RectTransform")
+                    throw std::runtime_error("a rectangle reference names the type '" + path.substr(colon + 1) + "'");
                 path.resize(colon);
             }
             auto object = resolver.FindObject(*self->GetGameObject(), path);
@@ -66,8 +67,7 @@ ComponentFields<T>& SelectableFields(ComponentFields<T>& fields) {
 
 template <typename T>
 ComponentFields<T>& LayoutGroupFields(ComponentFields<T>& fields) {
-    return fields
-        .Custom("padding", [](T& group, const std::string& text, Resolver&) { group.SetPadding(ParseRectOffset(text)); })
+    return fields.Custom("padding", [](T& group, const std::string& text, Resolver&) { group.SetPadding(ParseRectOffset(text)); })
         .Custom("childAlignment", SetEnum<T>(&LayoutGroup::SetChildAlignment, TextAnchors));
 }
 
@@ -102,8 +102,8 @@ void RegisterBlueprintComponents() {
         .Custom("sortingLayer", Set<Canvas>(&Canvas::SetSortingLayer))
         .Custom("scaleFactor", Set<Canvas>(&Canvas::SetScaleFactor));
 
-    const EnumNames<CanvasScaler::ScaleMode> scaleModes(
-        "ScaleMode", {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}});
+    const EnumNames<CanvasScaler::ScaleMode> scaleModes("ScaleMode", {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+                                                                      {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}});
     registry.Register<CanvasScaler>("CanvasScaler")
         .Custom("uiScaleMode", SetEnum<CanvasScaler>(&CanvasScaler::SetUiScaleMode, scaleModes))
         .Custom("referenceResolution", Set<CanvasScaler>(&CanvasScaler::SetReferenceResolution))
@@ -187,11 +187,14 @@ void RegisterBlueprintComponents() {
     RegisterLinearLayout<VerticalLayoutGroup>(registry, "VerticalLayoutGroup");
 
     using Grid = GridLayoutGroup;
-    const EnumNames<Grid::Corner> corners(
-        "Corner", {{"UpperLeft", Grid::Corner::UpperLeft}, {"UpperRight", Grid::Corner::UpperRight}, {"LowerLeft", Grid::Corner::LowerLeft}, {"LowerRight", Grid::Corner::LowerRight}});
+    const EnumNames<Grid::Corner> corners("Corner", {{"UpperLeft", Grid::Corner::UpperLeft},
+                                                     {"UpperRight", Grid::Corner::UpperRight},
+                                                     {"LowerLeft", Grid::Corner::LowerLeft},
+                                                     {"LowerRight", Grid::Corner::LowerRight}});
     const EnumNames<Grid::GridAxis> axes("Axis", {{"Horizontal", Grid::GridAxis::Horizontal}, {"Vertical", Grid::GridAxis::Vertical}});
-    const EnumNames<Grid::Constraint> constraints(
-        "Constraint", {{"Flexible", Grid::Constraint::Flexible}, {"FixedColumnCount", Grid::Constraint::FixedColumnCount}, {"FixedRowCount", Grid::Constraint::FixedRowCount}});
+    const EnumNames<Grid::Constraint> constraints("Constraint", {{"Flexible", Grid::Constraint::Flexible},
+                                                                 {"FixedColumnCount", Grid::Constraint::FixedColumnCount},
+                                                                 {"FixedRowCount", Grid::Constraint::FixedRowCount}});
     auto grid = registry.Register<Grid>("GridLayoutGroup");
     LayoutGroupFields(grid)
         .Custom("cellSize", Set<Grid>(&Grid::SetCellSize))
@@ -202,8 +205,9 @@ void RegisterBlueprintComponents() {
         .Custom("constraintCount", Set<Grid>(&Grid::SetConstraintCount));
 
     using Fitter = ContentSizeFitter;
-    const EnumNames<Fitter::FitMode> fitModes(
-        "FitMode", {{"Unconstrained", Fitter::FitMode::Unconstrained}, {"MinSize", Fitter::FitMode::MinSize}, {"PreferredSize", Fitter::FitMode::PreferredSize}});
+    const EnumNames<Fitter::FitMode> fitModes("FitMode", {{"Unconstrained", Fitter::FitMode::Unconstrained},
+                                                          {"MinSize", Fitter::FitMode::MinSize},
+                                                          {"PreferredSize", Fitter::FitMode::PreferredSize}});
     registry.Register<Fitter>("ContentSizeFitter")
         .Custom("horizontalFit", SetEnum<Fitter>(&Fitter::SetHorizontalFit, fitModes))
         .Custom("verticalFit", SetEnum<Fitter>(&Fitter::SetVerticalFit, fitModes));

@@ -2,7 +2,7 @@
 
 #include "engine/DrawList.h"
 #include "engine/FrameDrawList.h"
-#include "engine/ui/DrawList.h"
+#include "engine/ui/CanvasGraphics.h"
 #include "engine/ui/HoleMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
@@ -117,7 +117,7 @@ TEST_F(HoleMaskDrawTest, OnlyImagesThatTakeHolesAreCutAndOnlyByEnabledMasksOfThe
     Application::Instance().RunFrames(1);
 
     auto itemOf = [](const std::string& path) {
-        for (auto& item : CollectDrawList()) {
+        for (auto& item : CollectDrawItems()) {
             if (item.Path == path) return item;
         }
         ADD_FAILURE() << "no item " << path;
