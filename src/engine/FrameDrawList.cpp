@@ -5,6 +5,7 @@
 #include "engine/iso/IsoWorld.h"
 #include "engine/ui/CanvasGraphics.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HoleMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -58,8 +59,17 @@ void AddInterfaceItem(DrawList& list, const UI::DrawItem& item) {
         command.FillOrigin = item.FillOrigin;
         command.FillClockwise = item.FillClockwise;
         if (command.Fill == ShapeFill::Polygon) command.FillPolygon = item.FillPolygon;
+        if (!item.Holes.empty()) {
+            // Cut out: the parts around the holes, flat in the sprite's colour.
+            command.Fill = ShapeFill::Polygon;
+            for (auto& part : UI::CutOutPolygons(item.Bounds, item.Holes)) {
+                DrawCommand cut = command;
+                cut.FillPolygon = std::move(part);
+                list.Commands.push_back(std::move(cut));
+            }
+        }
     }
-    list.Commands.push_back(std::move(command));
+    if (item.Holes.empty()) list.Commands.push_back(std::move(command));
     if (item.Clip) {
         DrawCommand pop;
         pop.Type = DrawCommand::Kind::PopClip;

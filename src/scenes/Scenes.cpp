@@ -28,6 +28,8 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/gdpr/GDPR.h"
 #include "tutorials/TutorialBlueprints.h"
+#include "tutorials/overlay/OverlayBlueprints.h"
+#include "tutorials/overlay/TutorialScreen.h"
 #include "ui/widgets/LobbyCounters.h"
 #include "ui/windows/ShopWindow.h"
 #include "ui/windows/levelflow/LevelFlowWindows.h"
@@ -88,6 +90,8 @@ void BuildLevelScene() {
     LevelCanvases::AddWidget(*levelCanvas, LevelCanvases::StageBlueprint);
     // Windows a test put in stay.
     if (!Game::LevelFlowSeams::HasWindows()) UI::LevelFlowWindows::Register();
+    // The tutorials' overlay and talker, clear and letting every tap through until a step uses them.
+    Tutorials::TutorialScreen::Create();
     // The shop, the purchase results and the crystal exchange answer the game's seams.
     UI::ShopWindow::RegisterOpeners();
 
@@ -113,6 +117,8 @@ void BuildLevelScene() {
 void RegisterBlueprintComponents() {
     Engine::RegisterEngineBlueprintComponents();
     RegisterCoreBlueprintComponents();
+    // The overlay's handlers first, so the tutorial engine's stand-ins give way to them.
+    Tutorials::RegisterOverlayBlueprintComponents();
     Tutorials::RegisterTutorialBlueprintComponents();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
+#include "tutorials/overlay/OverlayBlueprints.h"
 #include "ui/WindowBlueprints.h"
 
 #include <nlohmann/json.hpp>
@@ -92,6 +93,7 @@ protected:
         RegisterEngineBlueprintComponents();
         Quarvel::RegisterCoreBlueprintComponents();
         Quarvel::UI::RegisterWindowBlueprintComponents();
+        Quarvel::Tutorials::RegisterOverlayBlueprintComponents();
     }
     static std::string Joined(const std::vector<std::string>& lines) {
         std::string text;

@@ -39,6 +39,8 @@ struct DrawItem {
     bool PreserveAspect = false;
     // The filled part as a polygon (a fan from its first point) when the image is filled.
     std::vector<Vector2> FillPolygon;
+    // Ellipses cut out of the image (the boxes' world corners), for images cut by hole masks.
+    std::vector<std::array<Vector2, 4>> Holes;
 
     // Texts.
     std::string Text;

@@ -1,5 +1,8 @@
 #include "engine/ui/Image.h"
 
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HoleMask.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -118,6 +121,18 @@ void Image::FillDrawItem(DrawItem& item) const {
     item.FillOrigin = _fillOrigin;
     item.FillClockwise = _fillClockwise;
     item.PreserveAspect = _preserveAspect;
+    if (_cutByHoles) {
+        // The stencil's reach: everything drawn on the same root canvas.
+        auto canvas = GetCanvas();
+        auto root = canvas ? canvas->RootCanvas() : nullptr;
+        if (root && root->GetGameObject()) {
+            for (const auto& mask : root->GetGameObject()->GetComponentsInChildren<HoleMask>()) {
+                if (!mask->IsActiveAndEnabled()) continue;
+                const auto corners = RectTransform::Of(*mask->GetGameObject())->GetWorldCorners();
+                item.Holes.push_back({corners[0].XY(), corners[1].XY(), corners[2].XY(), corners[3].XY()});
+            }
+        }
+    }
     if (_type != ImageType::Filled) return;
     auto rect = GetRectTransform();
     if (!rect) return;

@@ -42,6 +42,10 @@ public:
         LayoutRebuilder::MarkLayoutDirty();
     }
 
+    // Whether the enabled hole masks of its root canvas cut their ellipses out of it.
+    bool CutByHoles() const { return _cutByHoles; }
+    void SetCutByHoles(bool value) { _cutByHoles = value; }
+
     // The filled part of a rectangle, as a polygon whose first point is the fan's centre for
     // radial fills; empty when nothing is filled.
     static std::vector<Vector2> FillPolygon(const Rect& rect, FillMethod method, int origin, bool clockwise, float amount);
@@ -56,6 +60,7 @@ private:
     int _fillOrigin = 0;
     bool _fillClockwise = true;
     bool _preserveAspect = false;
+    bool _cutByHoles = false;
 };
 
 } // namespace Engine::UI

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HoleMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -116,6 +117,7 @@ void RegisterBlueprintComponents() {
         .Custom("ignoreParentGroups", Set<CanvasGroup>(&CanvasGroup::SetIgnoreParentGroups));
 
     registry.Register<RectMask2D>("RectMask2D");
+    registry.Register<HoleMask>("HoleMask");
 
     const EnumNames<ImageType> imageTypes(
         "ImageType", {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Tiled", ImageType::Tiled}, {"Filled", ImageType::Filled}});
@@ -132,7 +134,8 @@ void RegisterBlueprintComponents() {
         .Custom("fillAmount", Set<Image>(&Image::SetFillAmount))
         .Custom("fillOrigin", Set<Image>(&Image::SetFillOrigin))
         .Custom("fillClockwise", Set<Image>(&Image::SetFillClockwise))
-        .Custom("preserveAspect", Set<Image>(&Image::SetPreserveAspect));
+        .Custom("preserveAspect", Set<Image>(&Image::SetPreserveAspect))
+        .Custom("cutByHoles", Set<Image>(&Image::SetCutByHoles));
 
     const EnumNames<Text::HorizontalWrapMode> wrapModes("HorizontalWrapMode",
                                                         {{"Wrap", Text::HorizontalWrapMode::Wrap}, {"Overflow", Text::HorizontalWrapMode::Overflow}});
