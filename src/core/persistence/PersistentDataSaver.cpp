@@ -38,7 +38,10 @@ std::string PersistentDataSaver::PrepareSaveData(PersistentDataBase& data) {
 }
 
 void PersistentDataSaver::Save(PersistentDataBase& data) {
-    _streamCaptureProvider->BeginOperation(_savePath, [bytes = PrepareSaveData(data)](IFileStreamCapture& capture) {
+    const std::uint64_t number = ++_sequence->Issued;
+    _streamCaptureProvider->BeginOperation(_savePath, [bytes = PrepareSaveData(data), number, sequence = _sequence](IFileStreamCapture& capture) {
+        if (number < sequence->Written) return;
+        sequence->Written = number;
         auto& stream = capture.FileStream();
         Rewind(stream, bytes);
         WriteAndFlush(stream, bytes);
@@ -47,9 +50,16 @@ void PersistentDataSaver::Save(PersistentDataBase& data) {
 
 void PersistentDataSaver::SaveAsync(PersistentDataBase& data, Completion done) {
     auto bytes = std::make_shared<const std::string>(PrepareSaveData(data));
+    const std::uint64_t number = ++_sequence->Issued;
     _streamCaptureProvider->DoAsyncOperationAsync(
         _savePath,
-        [bytes, worker = _worker](const std::shared_ptr<IFileStreamCapture>& capture, Completion finished) {
+        [bytes, number, sequence = _sequence, worker = _worker](const std::shared_ptr<IFileStreamCapture>& capture, Completion finished) {
+            // A newer snapshot is on the file already: this one is superseded, not failed.
+            if (number < sequence->Written) {
+                finished(nullptr);
+                return;
+            }
+            sequence->Written = number;
             Rewind(capture->FileStream(), *bytes);
             worker->Post([capture, bytes, finished = std::move(finished)] {
                 try {

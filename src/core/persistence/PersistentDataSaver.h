@@ -5,6 +5,7 @@
 #include "core/persistence/PersistentDataSerializer.h"
 #include "engine/Executor.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -44,6 +45,13 @@ private:
     std::shared_ptr<Engine::IExecutor> _mainThread;
     std::string _savePath;
     std::chrono::milliseconds _busyWait = DefaultBusyWait;
+    // Writes of one file may reach it out of order (waits on the stream cache resume on any
+    // worker), so each snapshot is numbered and one older than what the file holds is dropped.
+    struct Sequence {
+        std::atomic<std::uint64_t> Issued = 0;
+        std::atomic<std::uint64_t> Written = 0;
+    };
+    std::shared_ptr<Sequence> _sequence = std::make_shared<Sequence>();
 };
 
 // Makes the saver of a data file; its savers share its serializer, stream provider and executors.
