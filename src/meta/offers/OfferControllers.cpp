@@ -46,14 +46,17 @@ OfferPtr CyclicOffersController::GetOffer(OffersState& state) {
     }
     if (slot.GlobalCooldown.IsActive() && slot.GlobalCooldown.TimeLeft().Span <= 0) {
         slot.GlobalCooldown.Stop();
-        U::SetOffer(Named(U::GetOfferById(_catalogue.Data, current->nextOffer_onBuy, OfferType::CyclicOffer), current->nextOffer_onBuy, "cyclic offer"), slot,
-                    activeOffer);
+        U::SetOffer(
+            Named(U::GetOfferById(_catalogue.Data, current->nextOffer_onBuy, OfferType::CyclicOffer), current->nextOffer_onBuy, "cyclic offer"), slot,
+            activeOffer);
         return activeOffer;
     }
     if (slot.GlobalCooldown.IsActive()) return nullptr;
-    const auto switchTime = slot.Timer.StartTime + slot.Timer.DeltaTime + OffTimer::TimeDelta::FromMin(static_cast<float>(current->timeToSwitch_onExpiration));
+    const auto switchTime =
+        slot.Timer.StartTime + slot.Timer.DeltaTime + OffTimer::TimeDelta::FromMin(static_cast<float>(current->timeToSwitch_onExpiration));
     if (switchTime < slot.Timer.CurrentTimerTime()) {
-        U::SetOffer(Named(U::GetOfferById(_catalogue.Data, current->nextOffer_onExpiration), current->nextOffer_onExpiration, "offer"), slot, activeOffer);
+        U::SetOffer(Named(U::GetOfferById(_catalogue.Data, current->nextOffer_onExpiration), current->nextOffer_onExpiration, "offer"), slot,
+                    activeOffer);
         return activeOffer;
     }
     return current;

@@ -194,7 +194,8 @@ void OffersController::PurchaseOffer(const OfferPtr& offer) {
     }
     try {
         const auto type = offer->OfferType;
-        if ((type == OfferType::CyclicOffer || type == OfferType::BigBankOffer || type == OfferType::SmallBankOffer) && offer->OfferId == state.CyclicOffer.Id) {
+        if ((type == OfferType::CyclicOffer || type == OfferType::BigBankOffer || type == OfferType::SmallBankOffer) &&
+            offer->OfferId == state.CyclicOffer.Id) {
             ClearSlot(state.CyclicOffer);
             Controller(OfferType::CyclicOffer)->DropActiveOffer();
         } else if (type == OfferType::LoseOffer && offer->OfferId == state.LoseOffer.Id) {
@@ -203,7 +204,8 @@ void OffersController::PurchaseOffer(const OfferPtr& offer) {
         }
         EventManager::Fire(Events::Purchase_Complete(offer->OfferId));
     } catch (const std::exception& e) {
-        EventManager::Fire(Events::PurchasingError("exception", fmt::format("{0}. {1}", EnumTraits<Codes>::ToString(Codes::PayoutCreditingException), e.what())));
+        EventManager::Fire(
+            Events::PurchasingError("exception", fmt::format("{0}. {1}", EnumTraits<Codes>::ToString(Codes::PayoutCreditingException), e.what())));
     }
 }
 
@@ -227,9 +229,13 @@ bool OffersController::TryGetActivity(OfferType type, OfferState OffersState::*s
     });
 }
 
-bool OffersController::TryGetCyclicOfferActivity(Engine::Routine& activity) { return TryGetActivity(OfferType::CyclicOffer, &OffersState::CyclicOffer, activity); }
+bool OffersController::TryGetCyclicOfferActivity(Engine::Routine& activity) {
+    return TryGetActivity(OfferType::CyclicOffer, &OffersState::CyclicOffer, activity);
+}
 
-bool OffersController::TryGetWinOfferActivity(Engine::Routine& activity) { return TryGetActivity(OfferType::WinOffer, &OffersState::WinOffer, activity); }
+bool OffersController::TryGetWinOfferActivity(Engine::Routine& activity) {
+    return TryGetActivity(OfferType::WinOffer, &OffersState::WinOffer, activity);
+}
 
 void OffersController::OnLobbyDidStart(const Events::Lobby_DidStart&) { EventManager::Subscribe(this, &OffersController::OnUnscaledTimeTick); }
 

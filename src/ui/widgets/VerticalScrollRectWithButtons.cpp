@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/motion/Tweens.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
@@ -27,15 +27,18 @@ void VerticalScrollRectWithButtons::OnEnable() {
     ShowButton(upBtn, false);
     ShowButton(downBtn, false);
     std::weak_ptr<VerticalScrollRectWithButtons> weak = SharedFromThis<VerticalScrollRectWithButtons>();
-    if (scroll) scroll->OnValueChanged.AddListener([weak](Engine::Vector2) {
-        if (auto self = weak.lock()) self->Evaluate();
-    });
-    if (upBtn) upBtn->OnClick.AddListener([weak] {
-        if (auto self = weak.lock()) self->Move(Step);
-    });
-    if (downBtn) downBtn->OnClick.AddListener([weak] {
-        if (auto self = weak.lock()) self->Move(-Step);
-    });
+    if (scroll)
+        scroll->OnValueChanged.AddListener([weak](Engine::Vector2) {
+            if (auto self = weak.lock()) self->Evaluate();
+        });
+    if (upBtn)
+        upBtn->OnClick.AddListener([weak] {
+            if (auto self = weak.lock()) self->Move(Step);
+        });
+    if (downBtn)
+        downBtn->OnClick.AddListener([weak] {
+            if (auto self = weak.lock()) self->Move(-Step);
+        });
     Evaluate();
 }
 

@@ -28,14 +28,14 @@ struct ChainStep {
 TEST_F(OffersControllerTest, TheCyclicChainFollowsLifetimeSwitchPauseAndPurchaseCooldown) {
     Start();
     const std::vector<ChainStep> steps = {
-        {0, ChainStep::Check, "c1", "c1"},   // the starter, presented once
-        {0, ChainStep::Check, "c1", ""},     // already seen
-        {61, ChainStep::Check, "c1", ""},    // its lifetime is over, the pause still runs
-        {28, ChainStep::Check, "c1", ""},    // 89 minutes: 60 + 30 not reached
-        {2, ChainStep::Check, "c2", "c2"},   // the next by expiry, new and unseen
-        {5, ChainStep::Buy, "", ""},         // a purchase: 30 minutes of cooldown
-        {29, ChainStep::Check, "", ""},      // nothing while it runs
-        {2, ChainStep::Check, "c1", "c1"},   // c2's next by purchase
+        {0, ChainStep::Check, "c1", "c1"}, // the starter, presented once
+        {0, ChainStep::Check, "c1", ""},   // already seen
+        {61, ChainStep::Check, "c1", ""},  // its lifetime is over, the pause still runs
+        {28, ChainStep::Check, "c1", ""},  // 89 minutes: 60 + 30 not reached
+        {2, ChainStep::Check, "c2", "c2"}, // the next by expiry, new and unseen
+        {5, ChainStep::Buy, "", ""},       // a purchase: 30 minutes of cooldown
+        {29, ChainStep::Check, "", ""},    // nothing while it runs
+        {2, ChainStep::Check, "c1", "c1"}, // c2's next by purchase
     };
     int index = 0;
     for (const auto& step : steps) {
@@ -213,12 +213,13 @@ TEST_F(OffersControllerTest, TheTimerPublicationStartsWithTheLoadedStateAndCarri
     std::vector<std::string> events;
     namespace E = Quarvel::Events;
     using Ostrel::Events::EventManager;
-    EventManager::Subscribe<E::Offer_CyclicTimerChange>(nullptr, EventManager::Action<E::Offer_CyclicTimerChange>::FromCallable([&](const E::Offer_CyclicTimerChange& e) {
-        events.push_back(std::string("cyclic ") + (e.Offer ? e.Offer->OfferId : "-") + (e.Timer && e.Timer->IsTicking() ? " ticking" : ""));
-    }));
-    EventManager::Subscribe<E::Offer_LoseTimerChange>(nullptr, EventManager::Action<E::Offer_LoseTimerChange>::FromCallable([&](const E::Offer_LoseTimerChange& e) {
-        events.push_back(std::string("lose ") + (e.Offer ? e.Offer->OfferId : "-"));
-    }));
+    EventManager::Subscribe<E::Offer_CyclicTimerChange>(
+        nullptr, EventManager::Action<E::Offer_CyclicTimerChange>::FromCallable([&](const E::Offer_CyclicTimerChange& e) {
+            events.push_back(std::string("cyclic ") + (e.Offer ? e.Offer->OfferId : "-") + (e.Timer && e.Timer->IsTicking() ? " ticking" : ""));
+        }));
+    EventManager::Subscribe<E::Offer_LoseTimerChange>(
+        nullptr, EventManager::Action<E::Offer_LoseTimerChange>::FromCallable(
+                     [&](const E::Offer_LoseTimerChange& e) { events.push_back(std::string("lose ") + (e.Offer ? e.Offer->OfferId : "-")); }));
     Quarvel::Core::State::OffersControllerTickable tickable;
     tickable.Tick();
     EXPECT_TRUE(events.empty());

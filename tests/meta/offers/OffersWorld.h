@@ -59,12 +59,14 @@ protected:
         Provider = std::make_shared<JsonOffersProvider>(Catalogue);
         namespace E = Quarvel::Events;
         using Ostrel::Events::EventManager;
-        EventManager::Subscribe<E::PurchasingError>(nullptr, EventManager::Action<E::PurchasingError>::FromCallable([this](const E::PurchasingError& e) {
-            Log.push_back("PurchasingError " + e.Status + " " + e.Message);
-        }));
-        EventManager::Subscribe<E::Purchase_Complete>(nullptr, EventManager::Action<E::Purchase_Complete>::FromCallable([this](const E::Purchase_Complete& e) {
-            Log.push_back("Purchase_Complete " + e.OfferId);
-        }));
+        EventManager::Subscribe<E::PurchasingError>(nullptr,
+                                                    EventManager::Action<E::PurchasingError>::FromCallable([this](const E::PurchasingError& e) {
+                                                        Log.push_back("PurchasingError " + e.Status + " " + e.Message);
+                                                    }));
+        EventManager::Subscribe<E::Purchase_Complete>(nullptr,
+                                                      EventManager::Action<E::Purchase_Complete>::FromCallable([this](const E::Purchase_Complete& e) {
+                                                          Log.push_back("Purchase_Complete " + e.OfferId);
+                                                      }));
     }
 
     void AddRows(GameState::Registrations& rows) override {

@@ -2,15 +2,15 @@
 
 #include "engine/Time.h"
 #include "engine/blueprints/Blueprint.h"
+#include "engine/motion/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "events/WindowEvents.h"
-#include "ui/WindowBlueprints.h"
-#include "engine/motion/Animator.h"
 #include "scenes/Scenes.h"
+#include "ui/WindowBlueprints.h"
 #include "ui/widgets/GlintAnimation.h"
-#include "ui/windows/offers/OfferTimerAnimationHelper.h"
 #include "ui/widgets/VerticalScrollRectWithButtons.h"
+#include "ui/windows/offers/OfferTimerAnimationHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,9 @@ protected:
     void SetUp() override {
         WindowWorld::SetUp();
         using Ostrel::Events::EventManager;
-        EventManager::Subscribe<Quarvel::Events::Animation_Glint>(
-            nullptr, EventManager::Action<Quarvel::Events::Animation_Glint>::FromCallable([this](const Quarvel::Events::Animation_Glint& e) { Sent.push_back(e.Name); }));
+        EventManager::Subscribe<Quarvel::Events::Animation_Glint>(nullptr,
+                                                                  EventManager::Action<Quarvel::Events::Animation_Glint>::FromCallable(
+                                                                      [this](const Quarvel::Events::Animation_Glint& e) { Sent.push_back(e.Name); }));
     }
 
     // A glint on its own object, set up before it wakes.
@@ -124,8 +125,9 @@ protected:
         Quarvel::UI::RegisterWindowBlueprintComponents();
         std::string rows;
         for (int i = 0; i < items; ++i) {
-            rows += fmt::format(R"(<Object name="Row{0}"{1}><RectTransform sizeDelta="200,100"/><LayoutElement preferredWidth="200" preferredHeight="100"/></Object>)", i,
-                                i < active ? "" : R"( active="false")");
+            rows += fmt::format(
+                R"(<Object name="Row{0}"{1}><RectTransform sizeDelta="200,100"/><LayoutElement preferredWidth="200" preferredHeight="100"/></Object>)",
+                i, i < active ? "" : R"( active="false")");
         }
         const auto xml = fmt::format(R"(<Blueprint><Object name="List">
             <RectTransform anchorMin="0.5,0.5" anchorMax="0.5,0.5" sizeDelta="240,300"/>

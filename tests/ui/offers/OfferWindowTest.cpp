@@ -2,8 +2,8 @@
 
 #include "core/GameStateTestSupport.h"
 #include "core/TimeController.h"
-#include "core/config/defs/DefsController.h"
 #include "core/config/IapConfig.h"
+#include "core/config/defs/DefsController.h"
 #include "engine/net/Reachability.h"
 #include "engine/store/SimulatedStore.h"
 #include "engine/ui/Graphic.h"
@@ -43,7 +43,8 @@ using S::OfferType;
 
 class JsonProvider final : public S::OffersController::DataProvider {
 public:
-    explicit JsonProvider(const char* text) : _data(Quarvel::Configs::IapConfig::FromJson(nlohmann::json::parse(text), "Configs/IapConfig")->GetConfigData()) {}
+    explicit JsonProvider(const char* text)
+        : _data(Quarvel::Configs::IapConfig::FromJson(nlohmann::json::parse(text), "Configs/IapConfig")->GetConfigData()) {}
     std::shared_ptr<Quarvel::Configs::OffersConfigData> GetConfigData() override { return _data; }
 
 private:
@@ -76,7 +77,8 @@ protected:
         Pause.reset();
         State.reset();
         App().DataPath = Folder.Path();
-        Store = std::make_shared<Engine::Store::SimulatedStore>(Engine::Store::SimulatedStore::CatalogueFromJson(nlohmann::json::parse(Products)), "");
+        Store =
+            std::make_shared<Engine::Store::SimulatedStore>(Engine::Store::SimulatedStore::CatalogueFromJson(nlohmann::json::parse(Products)), "");
         Engine::Store::StoreService::Set(Store);
         Storage = std::make_shared<MemorySaveStorage>(Log);
         State = std::make_unique<Quarvel::Core::GameState>();
@@ -90,11 +92,13 @@ protected:
             G::Constructed<Quarvel::State::NetworkController>("network"),
             G::Constructed<S::BalanceController>("balance"),
             G::Constructed<S::ProgressController>("progress"),
-            {"offers", [this](G& owner) {
+            {"offers",
+             [this](G& owner) {
                  Offers = std::make_shared<S::OffersController>(owner, nullptr, std::make_shared<JsonProvider>(Catalogue));
                  return Offers;
              }},
-            {"purchases", [this](G& owner) {
+            {"purchases",
+             [this](G& owner) {
                  auto adapter = std::make_shared<S::PurchasesAdapter_StoreIAP>(Offers);
                  return std::make_shared<S::PurchasesController>(owner, std::make_shared<S::PurchasesStateProvider>(), Offers, adapter, nullptr);
              }},

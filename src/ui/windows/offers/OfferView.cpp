@@ -113,7 +113,8 @@ void OfferView::AddPayout(const std::string& amount, const std::string& term, co
 
 void OfferView::SetPayouts() {
     const int crystals = offer->Reward.GetHardCurrency();
-    if (crystals > 0) AddPayout(fmt::format("{0}", crystals), "Tooltips/Crystals", offersVisual ? offersVisual->crystalsConsumablesIcons.Big : std::string());
+    if (crystals > 0)
+        AddPayout(fmt::format("{0}", crystals), "Tooltips/Crystals", offersVisual ? offersVisual->crystalsConsumablesIcons.Big : std::string());
     for (const auto& [kind, count] : offer->Reward.Items()) {
         if (kind == RewardType::HARD_CURRENCY) continue;
         std::string sprite;

@@ -55,7 +55,7 @@ public:
     std::shared_ptr<Engine::UI::Text> title;      // optional
     std::shared_ptr<Engine::UI::Text> debugTitle; // optional, never written
     std::shared_ptr<OfferLayoutFitter> layoutFitter;
-    std::shared_ptr<PrettyTimerWithLetters> timer;     // optional
+    std::shared_ptr<PrettyTimerWithLetters> timer;       // optional
     std::shared_ptr<Engine::GameObject> timerBackground; // optional
     std::map<Core::State::StickerType, std::shared_ptr<Engine::GameObject>> StickersDict;
     std::shared_ptr<Engine::GameObject> saleObject; // optional

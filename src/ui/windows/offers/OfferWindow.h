@@ -36,8 +36,8 @@ class OfferWindow final : public AWindow, public ICommandCreatorHolder, public I
 public:
     static constexpr const char* DefaultView = "default";
 
-    std::shared_ptr<Engine::GameObject> viewParent;          // optional: the window's own object
-    std::shared_ptr<BalanceCrystalWidget> crystalWidget;     // optional
+    std::shared_ptr<Engine::GameObject> viewParent;      // optional: the window's own object
+    std::shared_ptr<BalanceCrystalWidget> crystalWidget; // optional
 
     void Inject(Engine::DI::Container& container) override;
     void Init(Core::State::OffersController* offersController);

@@ -4,10 +4,10 @@
 #include "engine/GameObject.h"
 #include "engine/blueprints/BlueprintRegistry.h"
 #include "engine/blueprints/FieldText.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "meta/offers/OffersController.h"
@@ -79,7 +79,9 @@ void RegisterOfferBlueprintComponents(Engine::BlueprintRegistry& registry) {
     registry.Register<OfferWindow>("OfferWindow")
         .ObjectRef("viewParent", &OfferWindow::viewParent, false)
         .Ref("crystalWidget", &OfferWindow::crystalWidget, false);
-    registry.Register<OfferRejectWindow>("OfferRejectWindow").Ref("yesButton", &OfferRejectWindow::yesButton).Ref("noButton", &OfferRejectWindow::noButton);
+    registry.Register<OfferRejectWindow>("OfferRejectWindow")
+        .Ref("yesButton", &OfferRejectWindow::yesButton)
+        .Ref("noButton", &OfferRejectWindow::noButton);
     registry.Register<OfferView>("OfferView")
         .Ref("purchaseButton", &OfferView::purchaseButton)
         .Ref("cancelButton", &OfferView::cancelButton)
@@ -98,7 +100,9 @@ void RegisterOfferBlueprintComponents(Engine::BlueprintRegistry& registry) {
     registry.Register<OfferTimerAnimationHelper>("OfferTimerAnimationHelper")
         .Field("listeningName", &OfferTimerAnimationHelper::listeningName)
         .Field("sendingName", &OfferTimerAnimationHelper::sendingName);
-    registry.Register<OffersWidgetViewScript>("OffersWidgetViewScript").Ref("timer", &OffersWidgetViewScript::timer).Ref("button", &OffersWidgetViewScript::button);
+    registry.Register<OffersWidgetViewScript>("OffersWidgetViewScript")
+        .Ref("timer", &OffersWidgetViewScript::timer)
+        .Ref("button", &OffersWidgetViewScript::button);
     registry.Register<LobbyRightWidgetScript>("LobbyRightWidgetScript").ObjectRef("widgetsParent", &LobbyRightWidgetScript::widgetsParent, false);
     registry.Register<GlintAnimation>("GlintAnimation")
         .Field("cdMin", &GlintAnimation::cdMin)
