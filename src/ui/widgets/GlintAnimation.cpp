@@ -43,6 +43,8 @@ void GlintAnimation::Apply() {
 
 void GlintAnimation::MoveShine() {
     if (!shine || shine->IsDestroyed()) return;
+    // Seen only while it sweeps.
+    if (shine->GetGameObject()->ActiveSelf() != animated) shine->GetGameObject()->SetActive(animated);
     // Across the parent's width: the start location at the left edge, the end at the right.
     const float span = endLocation - startLocation;
     const float t = span != 0.0f ? (currentLocation - startLocation) / span : 0.0f;

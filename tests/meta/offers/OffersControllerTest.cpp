@@ -69,7 +69,9 @@ TEST_F(OffersControllerTest, TheSameControllerOverASaveWithoutOffersStartsWithEm
     ReuseController = true;
     Start();
     ASSERT_EQ(PresentCyclic(), "c1");
-    Start(SaveAt(0));
+    // The game state reloads itself, as the project's single does, over a save without offers.
+    Storage->Text = SaveAt(0);
+    State->Reload(false);
     EXPECT_EQ(CyclicId(), "");
     EXPECT_EQ(PresentCyclic(), "c1") << "a new game presents the starter again";
 }
