@@ -3,6 +3,8 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/ads/RewardedAds.h"
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/services/CrashReporter.h"
 #include "engine/store/SimulatedStore.h"
 #include "engine/store/SimulatedStoreDialog.h"
@@ -10,6 +12,7 @@
 #include "scenes/DesktopAgreementWindow.h"
 #include "scenes/Scenes.h"
 #include "services/gdpr/GDPR.h"
+#include "ui/windows/ads/FakeVideoDialog.h"
 
 #ifdef QUARVEL_HAVE_SDL
 #include "app/DesktopFrontend.h"
@@ -238,6 +241,10 @@ int Run(const Options& options, const char* argv0) {
         auto store = Engine::Store::SimulatedStore::CreateDefault();
         store->SetDecider(Engine::Store::SimulatedStoreDialog::Decider());
         Engine::Store::StoreService::Set(store);
+        // And each rewarded video in the simulated network's fake video.
+        auto ads = std::make_shared<Engine::Ads::SimulatedAdNetwork>();
+        ads->SetDecider(Quarvel::UI::FakeVideoDialog::Decider());
+        Engine::Ads::AdNetworkService::Set(ads);
     }
     std::shared_ptr<Quarvel::Game::Autoplayer> autoplayer;
     if (autoplay) {

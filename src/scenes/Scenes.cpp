@@ -22,6 +22,7 @@
 #include "scenes/LevelCanvases.h"
 #include "scenes/LevelGameplay.h"
 #include "scenes/LevelMapView.h"
+#include "scenes/LobbyFeatureSteps.h"
 #include "scenes/StartMenuScreen.h"
 #include "services/SocialSdkInitializer.h"
 #include "services/VorskInitializer.h"
@@ -90,6 +91,7 @@ void BuildLevelScene() {
     LevelCanvases::AddWidget(*levelCanvas, LevelCanvases::StageBlueprint);
     // Windows a test put in stay.
     if (!Game::LevelFlowSeams::HasWindows()) UI::LevelFlowWindows::Register();
+    LobbyFeatureSteps::Register();
     // The tutorials' overlay and talker, clear and letting every tap through until a step uses them.
     Tutorials::TutorialScreen::Create();
     // The shop, the purchase results and the crystal exchange answer the game's seams.

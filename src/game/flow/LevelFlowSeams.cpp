@@ -84,6 +84,8 @@ bool LevelFlowSeams::HasWindows() {
     const auto& windows = Current().Windows;
     return windows && !dynamic_cast<NoWindows*>(windows.get());
 }
+bool LevelFlowSeams::HasAds() { return Current().Ads && !dynamic_cast<NoAds*>(Current().Ads.get()); }
+bool LevelFlowSeams::HasOffers() { return Current().Offers && !dynamic_cast<NoOffers*>(Current().Offers.get()); }
 void LevelFlowSeams::SetWindows(std::shared_ptr<ILevelFlowWindows> windows) { Current().Windows = std::move(windows); }
 
 } // namespace Quarvel::Game

@@ -74,6 +74,9 @@ struct LevelFlowSeams {
     static void SetWindows(std::shared_ptr<ILevelFlowWindows> windows);
     // Whether windows of an owner (not the stand-in) are registered.
     static bool HasWindows();
+    // Whether an owner registered the ads' or the offers' steps.
+    static bool HasAds();
+    static bool HasOffers();
 };
 
 } // namespace Quarvel::Game
