@@ -52,12 +52,12 @@ public:
     std::function<bool(Core::State::BoosterName)> SpendBooster;
 
     // Answered clients whose order is still open, in answer order.
-    const std::vector<MapClientView*>& ActiveOrders() const { return _activeOrders; }
+    const std::vector<std::weak_ptr<MapClientView>>& ActiveOrders() const { return _activeOrders; }
     const std::vector<std::shared_ptr<Engine::GameObject>>& CreatedMasks() const { return _createdMasks; }
-    bool IsDelivering() const { return applingCoro != Engine::InvalidRoutine; }
+    bool IsDelivering() const { return delivering; }
 
     // A tap on a mask; the view must be one of the lifted ones.
-    void OnOrderClick(MapClientView* view);
+    void OnOrderClick(const std::shared_ptr<MapClientView>& view);
     // A tap on the fader beside the masks.
     void Cancel();
 
@@ -69,17 +69,20 @@ private:
     void RemoveActive(MapClientView* view);
     void DestroyMasks();
     void RestoreReplaced();
-    Engine::Routine Apply(std::weak_ptr<Engine::GameObject> target);
+    void Release();
+    Engine::Routine Apply(std::weak_ptr<MapClientView> target);
 
     Engine::ICoroutineRunner& runner;
     std::weak_ptr<DroneAnimation> droneAnim;
     std::weak_ptr<BoosterFader> boosterFader;
     Engine::RoutineHandle applingCoro = Engine::InvalidRoutine;
-    std::vector<MapClientView*> _activeOrders;
-    std::vector<std::weak_ptr<Engine::GameObject>> _replacedOrders;
+    std::vector<std::weak_ptr<MapClientView>> _activeOrders;
+    std::vector<std::weak_ptr<MapClientView>> _replacedOrders;
     std::vector<std::shared_ptr<Engine::GameObject>> _createdMasks;
     bool isApplying = false;
     bool paused = false;
+    bool delivering = false;
+    bool cancelHooked = false;
     BusSubscriptions subscriptions;
 };
 
