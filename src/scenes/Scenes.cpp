@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/EngineBlueprints.h"
 #include "engine/di/SceneContext.h"
+#include "game/views/LevelViewsBuilder.h"
 #include "scenes/HeadlessAgreementWindow.h"
 #include "scenes/LevelMapView.h"
 #include "scenes/StartMenuScreen.h"
@@ -55,6 +56,7 @@ void BuildLevelScene() {
         std::vector<Engine::DI::InstallerFactory>{Engine::DI::MakeInstaller<Core::LevelSceneInstaller>()});
     // LEVEL STARTER SEAM: the lobby/level scene's starter (an AStarter) goes here.
     Engine::GameObject::Create("Map")->AddComponent<LevelMapView>();
+    Game::LevelViewsBuilder::Build(*Engine::Application::Instance().Scenes().FindGameObject("Map"));
     // The lobby's lives and balance counters, until the lobby has a screen of its own.
     UI::LobbyCounters::Create();
     // The shop, the purchase results and the crystal exchange answer the game's seams.

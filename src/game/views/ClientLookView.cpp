@@ -70,6 +70,15 @@ std::string ClientLookView::BubbleSprite(Stage stage) {
     return {};
 }
 
+std::string ClientLookView::StageIcon(Stage stage) {
+    switch (stage) {
+    case Stage::Calling: return ViewSprites::Phone;
+    case Stage::Dishes: return ViewSprites::FoodIcon(FoodType::RECYCLE);
+    case Stage::Review: return ViewSprites::GoalEmoji;
+    default: return {};
+    }
+}
+
 bool ClientLookView::IsTimed(Stage stage) {
     return stage == Stage::Calling || stage == Stage::Ordering || stage == Stage::Dishes || stage == Stage::Review;
 }
@@ -89,21 +98,23 @@ std::shared_ptr<ClientLookView> ClientLookView::Attach(MapClientView& view, Engi
     if (auto* place = Engine::Iso::IsoObject::Of(object)) body->GetComponent<Engine::Iso::IsoObject>()->SetPosition(place->Position() + Engine::Vector3{0.1F, 0.1F, 0.0F});
     look->character = body->AddComponent<Engine::Iso::IsoSprite>();
     look->character->Sprite = ViewSprites::ClientCharacter(view.OrderInfo().ClientId);
-    look->character->Size = {40.0F, 56.0F};
+    look->character->Size = {110.0F, 150.0F};
     look->character->SortingOrder = 1;
     look->face = body->AddComponent<Engine::Iso::IsoSprite>();
-    look->face->Size = {26.0F, 26.0F};
-    look->face->Offset = {0.0F, 30.0F};
+    look->face->Size = {80.0F, 80.0F};
+    look->face->Offset = {0.0F, 120.0F};
     look->face->SortingOrder = 2;
 
     look->overlay = Engine::GameObject::Create("ClientOverlay " + view.OrderInfo().ClientId, &overlayParent);
     Engine::UI::RectTransform::Of(*look->overlay)->SetSizeDelta({120.0F, 60.0F});
     auto anchor = look->overlay->AddComponent<MapAnchor>();
     anchor->target = body->GetComponent<Engine::Iso::IsoObject>();
-    anchor->Offset = {0.0F, 100.0F};
+    anchor->Offset = {0.0F, 260.0F};
 
     auto bubbleObject = Child("Bubble", *look->overlay, {0.0F, 0.0F}, {120.0F, 52.0F});
     look->bubble = ImageOn(*bubbleObject, ViewSprites::BubbleCall);
+    auto iconObject = Child("StageIcon", *bubbleObject, {-12.0F, 0.0F}, {36.0F, 36.0F});
+    look->stageIcon = ImageOn(*iconObject, ViewSprites::Phone);
     auto plateObject = Child("Plate", *bubbleObject, {-12.0F, 0.0F}, {96.0F, 40.0F});
     look->plate = plateObject->AddComponent<ClientIconOrderPlate>();
     look->plate->icons = ViewSprites::FoodIcons();
@@ -179,6 +190,11 @@ void ClientLookView::SetStage(Stage next) {
     if (overlay) overlay->SetActive(!bubbleSprite.empty());
     if (bubble && !bubbleSprite.empty()) bubble->SetSprite(bubbleSprite);
     if (plate) plate->GetGameObject()->SetActive(stage == Stage::Ordering);
+    if (stageIcon) {
+        const auto icon = StageIcon(stage);
+        stageIcon->GetGameObject()->SetActive(!icon.empty());
+        if (!icon.empty()) stageIcon->SetSprite(icon);
+    }
     if (timer) {
         timer->GetGameObject()->SetActive(IsTimed(stage));
         if (timer->floatMaterialProperty) timer->floatMaterialProperty->SetValue(0.0F);

@@ -50,6 +50,8 @@ public:
     static const char* MoodSprite(Mood mood);
     // The bubble's picture for a stage; empty when the stage shows none.
     static std::string BubbleSprite(Stage stage);
+    // The picture inside the bubble of a stage without a plate; empty for none.
+    static std::string StageIcon(Stage stage);
     // Stages with a patience clock.
     static bool IsTimed(Stage stage);
     // The share of a band left after some seconds of it; a band of no length is over.
@@ -84,6 +86,7 @@ private:
     std::shared_ptr<Engine::Iso::IsoSprite> face;
     std::shared_ptr<Engine::GameObject> overlay;
     std::shared_ptr<Engine::UI::Image> bubble;
+    std::shared_ptr<Engine::UI::Image> stageIcon;
     std::shared_ptr<ClientIconOrderPlate> plate;
     std::shared_ptr<ClientIconTimer> timer;
     std::vector<FoodType> shownFoods;

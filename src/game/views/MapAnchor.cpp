@@ -5,6 +5,8 @@
 #include "engine/iso/IsoWorld.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace Quarvel::Game {
 
 void MapAnchor::Follow() {
@@ -13,7 +15,11 @@ void MapAnchor::Follow() {
     const auto screen = iso->ScreenCenter();
     if (!screen) return;
     const float scale = iso->World() ? iso->World()->Projection.PixelScale : 1.0F;
-    Engine::UI::RectTransform::Of(*GetGameObject())->SetPosition({screen->x + Offset.x * scale, screen->y + Offset.y * scale, 0.0F});
+    auto rect = Engine::UI::RectTransform::Of(*GetGameObject());
+    rect->SetPosition({screen->x + Offset.x * scale, screen->y + Offset.y * scale, 0.0F});
+    // Readable on a small map, not huge on a large one.
+    const float size = std::clamp(scale * SizePerScale, MinSize, MaxSize);
+    rect->SetLocalScale({size, size, 1.0F});
 }
 
 } // namespace Quarvel::Game

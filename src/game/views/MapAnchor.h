@@ -17,6 +17,10 @@ class MapAnchor : public Engine::Component {
 public:
     std::weak_ptr<Engine::Iso::IsoObject> target;
     Engine::Vector2 Offset{};
+    // The overlay's size follows the map's scale within these bounds.
+    float SizePerScale = 2.0F;
+    float MinSize = 0.5F;
+    float MaxSize = 1.2F;
 
     void Follow();
 
