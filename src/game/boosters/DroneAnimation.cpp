@@ -16,6 +16,18 @@ namespace {
 
 float DistanceXY(Engine::Vector3 a, Engine::Vector3 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
+// Waits while the drone is there and the condition holds; a drone gone ends the wait.
+Engine::WaitWhile WhileDrone(std::weak_ptr<DroneAnimation> weak, bool (*holds)(const DroneAnimation&)) {
+    return Engine::WaitWhile{[weak, holds] {
+        auto self = weak.lock();
+        return self && !self->IsDestroyed() && holds(*self);
+    }};
+}
+
+bool Flying(const DroneAnimation& drone) { return drone.IsFlying(); }
+bool Loaded(const DroneAnimation& drone) { return drone.HasBox(); }
+bool Unloaded(const DroneAnimation& drone) { return !drone.HasBox(); }
+
 } // namespace
 
 void DroneAnimation::Start() {
@@ -143,16 +155,10 @@ Engine::Routine DroneAnimation::AnimateDelivery(Engine::Vector3 target) {
     if (!hasBox) StartPrepareAnim();
     SetTrigger("start_fly");
     Fly(target);
-    Engine::WaitWhile flying{[weak] {
-        auto self = weak.lock();
-        return self && !self->IsDestroyed() && self->IsFlying();
-    }};
+    auto flying = WhileDrone(weak, Flying);
     co_await flying;
     if (auto self = weak.lock()) self->SetTrigger("unload_package");
-    Engine::WaitWhile unloading{[weak] {
-        auto self = weak.lock();
-        return self && !self->IsDestroyed() && self->hasBox;
-    }};
+    auto unloading = WhileDrone(weak, Loaded);
     co_await unloading;
 }
 
@@ -160,16 +166,10 @@ Engine::Routine DroneAnimation::AnimateReturn() {
     std::weak_ptr<DroneAnimation> weak = SharedFromThis<DroneAnimation>();
     KillFlight();
     Fly(startPoint);
-    Engine::WaitWhile flying{[weak] {
-        auto self = weak.lock();
-        return self && !self->IsDestroyed() && self->IsFlying();
-    }};
+    auto flying = WhileDrone(weak, Flying);
     co_await flying;
     if (auto self = weak.lock()) self->SetTrigger("stop_fly");
-    Engine::WaitWhile landing{[weak] {
-        auto self = weak.lock();
-        return self && !self->IsDestroyed() && !self->hasBox;
-    }};
+    auto landing = WhileDrone(weak, Unloaded);
     co_await landing;
     auto self = weak.lock();
     if (!self || self->IsDestroyed()) co_return;

@@ -3,31 +3,19 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/iso/IsoObject.h"
 #include "engine/motion/Skeleton.h"
 
 namespace Quarvel::Game {
 
-namespace {
-
-constexpr float MovedSquared = 9.9999994e-11F;
-
-} // namespace
-
 void MotoAnimation::Start() {
     if (!skeleton) skeleton = GetGameObject()->GetComponentInChildren<Engine::Motion::SkeletonAnimation>(true);
     if (skeleton) skeleton->State().Complete.Add({this, &MotoAnimation::OnComplete});
-    prevPosXY = CurrentPosition();
+    movement.Reset(GetGameObject());
     StartWaiting();
 }
 
 void MotoAnimation::OnDestroy() {
     if (skeleton) skeleton->State().Complete.Remove({this, &MotoAnimation::OnComplete});
-}
-
-Engine::Vector2 MotoAnimation::CurrentPosition() const {
-    if (auto* iso = Engine::Iso::IsoObject::Of(GetGameObject())) return iso->Position().XY();
-    return {};
 }
 
 bool MotoAnimation::Has(const std::string& name) const {
@@ -65,12 +53,9 @@ void MotoAnimation::StartRiding() {
 }
 
 void MotoAnimation::LateUpdate() {
-    const auto position = CurrentPosition();
-    const auto delta = position - prevPosXY;
-    const bool moved = delta.x * delta.x + delta.y * delta.y >= MovedSquared;
+    const bool moved = movement.Moved(GetGameObject());
     if (moved && state != AnimState::Riding) StartRiding();
     else if (!moved && state == AnimState::Riding) StartWaiting();
-    prevPosXY = position;
 }
 
 void MotoAnimation::PlayFailAnim() {
@@ -96,7 +81,7 @@ void MotoAnimation::PlayPackingAnim(FoodType food, float duration) {
 void MotoAnimation::PlayHappyAnim(float delay) {
     StartWaiting();
     state = AnimState::Happy;
-    prevPosXY = CurrentPosition();
+    movement.Reset(GetGameObject());
     if (Has(happyAnim)) skeleton->State().AddAnimation(0, happyAnim, true, delay);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "game/views/MapMovement.h"
 #include "game/FoodType.h"
 
 #include <cstdint>
@@ -51,9 +52,8 @@ private:
     void OnComplete(Engine::Motion::TrackEntry& entry);
     bool Has(const std::string& name) const;
     const std::string* Pick(const std::vector<std::string>& list) const;
-    Engine::Vector2 CurrentPosition() const;
 
-    Engine::Vector2 prevPosXY;
+    MapMovement movement;
     AnimState state = AnimState::Waiting;
 };
 

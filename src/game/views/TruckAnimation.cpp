@@ -1,32 +1,20 @@
 #include "game/views/TruckAnimation.h"
 
 #include "engine/GameObject.h"
-#include "engine/iso/IsoObject.h"
 #include "engine/motion/Skeleton.h"
 #include "game/nav/IsoViewByDirection.h"
 
 namespace Quarvel::Game {
 
-namespace {
-
-constexpr float MovedSquared = 9.9999994e-11F;
-
-} // namespace
-
 void TruckAnimation::Start() {
     if (!skeleton) skeleton = GetGameObject()->GetComponentInChildren<Engine::Motion::SkeletonAnimation>(true);
     if (skeleton) skeleton->State().Complete.Add({this, &TruckAnimation::OnComplete});
-    prevPosXY = CurrentPosition();
+    movement.Reset(GetGameObject());
     StartWaiting();
 }
 
 void TruckAnimation::OnDestroy() {
     if (skeleton) skeleton->State().Complete.Remove({this, &TruckAnimation::OnComplete});
-}
-
-Engine::Vector2 TruckAnimation::CurrentPosition() const {
-    if (auto* iso = Engine::Iso::IsoObject::Of(GetGameObject())) return iso->Position().XY();
-    return {};
 }
 
 void TruckAnimation::SetOnTrack(const std::string& name, bool loop, float timeScale) {
@@ -45,12 +33,9 @@ void TruckAnimation::StartRiding() {
 }
 
 void TruckAnimation::Update() {
-    const auto position = CurrentPosition();
-    const auto delta = position - prevPosXY;
-    const bool moved = delta.x * delta.x + delta.y * delta.y >= MovedSquared;
+    const bool moved = movement.Moved(GetGameObject());
     if (moved && !isRiding) StartRiding();
     else if (!moved && isRiding) StartWaiting();
-    prevPosXY = position;
 }
 
 void TruckAnimation::PlayBringAnim(float /*duration*/) {

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "game/views/MapMovement.h"
 #include "game/couriers/CargoCourier.h"
 
 #include <memory>
@@ -46,9 +47,8 @@ private:
     void StartRiding();
     void SetOnTrack(const std::string& name, bool loop, float timeScale);
     void OnComplete(Engine::Motion::TrackEntry& entry);
-    Engine::Vector2 CurrentPosition() const;
 
-    Engine::Vector2 prevPosXY;
+    MapMovement movement;
     bool isRiding = false;
     bool hasBoxes = false;
 };
