@@ -6,6 +6,7 @@
 #include "engine/iso/IsoSprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "events/LevelEvents.h"
 #include "game/TimeConfig.h"
 #include "game/clients/MapClientView.h"
@@ -14,6 +15,7 @@
 #include "game/views/ClientIconTimer.h"
 #include "game/views/FloatMaterialProperty.h"
 #include "game/views/MapAnchor.h"
+#include "game/views/MoneyReward.h"
 #include "game/views/ViewSprites.h"
 
 #include <algorithm>
@@ -143,6 +145,19 @@ std::shared_ptr<ClientLookView> ClientLookView::Attach(MapClientView& view, Engi
                                        {TimerType::MEDIUM, colors({0.98F, 0.75F, 0.18F, 1.0F})},
                                        {TimerType::SLOW, colors({0.90F, 0.22F, 0.21F, 1.0F})}};
 
+    look->moneyObject = Engine::GameObject::Create("ClientMoney " + view.OrderInfo().ClientId, &overlayParent);
+    Engine::UI::RectTransform::Of(*look->moneyObject)->SetSizeDelta({140.0F, 50.0F});
+    auto moneyAnchor = look->moneyObject->AddComponent<MapAnchor>();
+    moneyAnchor->target = anchor->target;
+    moneyAnchor->Offset = {0.0F, 420.0F};
+    look->money = look->moneyObject->AddComponent<MoneyReward>();
+    auto moneyText = Child("Text", *look->moneyObject, {0.0F, 0.0F}, {140.0F, 50.0F})->AddComponent<Engine::UI::Text>();
+    moneyText->SetFontSize(34);
+    moneyText->SetColor({0.98F, 0.80F, 0.20F, 0.0F});
+    moneyText->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    moneyText->SetRaycastTarget(false);
+    look->money->valueText = moneyText;
+    if (view.Client()) view.Client()->OrderSucessComplete.Add({look.get(), &ClientLookView::OnPaid});
     look->subscriptions.Add(look.get(), &ClientLookView::OnAnswerOnCall);
     look->subscriptions.Add(look.get(), &ClientLookView::OnAllFoodsDelivered);
     look->subscriptions.Add(look.get(), &ClientLookView::OnOrderDishes);
@@ -156,7 +171,14 @@ std::shared_ptr<ClientLookView> ClientLookView::Attach(MapClientView& view, Engi
 
 void ClientLookView::OnDestroy() {
     subscriptions.Clear();
+    if (auto mine = view.lock(); mine && mine->Client()) mine->Client()->OrderSucessComplete.Remove({this, &ClientLookView::OnPaid});
     if (overlay && !overlay->IsDestroyed()) Engine::Object::Destroy(overlay.get());
+    // The coins of the last step still show after the client has gone.
+    if (moneyObject && !moneyObject->IsDestroyed()) Engine::Object::Destroy(moneyObject.get());
+}
+
+void ClientLookView::OnPaid(std::int32_t amount) {
+    if (money) money->Play(amount);
 }
 
 bool ClientLookView::IsMine(const Events::ClientEvent& event) const {

@@ -6,6 +6,7 @@
 #include "game/BusSubscription.h"
 #include "game/clients/MapClient.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@ namespace Quarvel::Game {
 
 class ClientIconOrderPlate;
 class ClientIconTimer;
+class MoneyReward;
 class MapClientView;
 
 // What a player sees of one client: the character on its place with a face for its patience
@@ -77,6 +79,7 @@ private:
     void OnDishesCollected(const Events::OrderDishesCollected& event);
     void OnOrderReview(const Events::OrderReview& event);
     void OnOrderEnded(const Events::OrderEnded& event);
+    void OnPaid(std::int32_t amount);
 
     BusSubscriptions subscriptions;
     Stage stage = Stage::Calling;
@@ -87,6 +90,8 @@ private:
     std::shared_ptr<Engine::GameObject> overlay;
     std::shared_ptr<Engine::UI::Image> bubble;
     std::shared_ptr<Engine::UI::Image> stageIcon;
+    std::shared_ptr<Engine::GameObject> moneyObject;
+    std::shared_ptr<MoneyReward> money;
     std::shared_ptr<ClientIconOrderPlate> plate;
     std::shared_ptr<ClientIconTimer> timer;
     std::vector<FoodType> shownFoods;

@@ -18,6 +18,7 @@
 #include "game/couriers/FoodCourier.h"
 #include "game/stations/AStation.h"
 #include "game/stations/FoodStation.h"
+#include "game/stations/GarbageStation.h"
 #include "game/views/AmountProgressView.h"
 #include "game/views/ClientLookView.h"
 #include "game/views/CourierBagSlotView.h"
@@ -28,8 +29,10 @@
 #include "game/views/LevelGoalWidgets.h"
 #include "game/views/LevelGoalsHolder.h"
 #include "game/views/MapAnchor.h"
+#include "game/views/MoneyReward.h"
 #include "game/views/MoveSequenceMarkers.h"
 #include "game/views/StationFoodViews.h"
+#include "game/views/StationHintView.h"
 #include "game/views/StationTimerIcon.h"
 #include "game/views/TelephonistView.h"
 #include "game/views/TruckAnimation.h"
@@ -274,6 +277,19 @@ void LevelViewsBuilder::DressStation(AStation& station) {
             Picture(*each, ViewSprites::StationReady);
             readyView->multipleFoods.push_back(each);
         }
+    }
+    if (!station.hint) {
+        auto ringObject = Node("Hint", *root, {0.0F, 0.0F}, {110.0F, 110.0F});
+        auto hint = ringObject->AddComponent<StationHintView>();
+        hint->ring = Picture(*ringObject, ViewSprites::HintRing);
+        station.hint = hint;
+    }
+    if (auto garbage = std::dynamic_pointer_cast<GarbageStation>(shared); garbage && !garbage->moneyFx) {
+        auto money = Node("Money", *root, {0.0F, 50.0F}, {140.0F, 50.0F});
+        auto reward = money->AddComponent<MoneyReward>();
+        reward->valueText = Label(*money, {0.0F, 0.0F}, {140.0F, 50.0F}, 34, {0.98F, 0.80F, 0.20F, 1.0F});
+        reward->valueText->SetAlpha(0.0F);
+        garbage->moneyFx = reward;
     }
     auto clockObject = Node("Clock", *root, {40.0F, 20.0F}, {40.0F, 40.0F});
     auto visual = Node("Face", *clockObject, {0.0F, 0.0F}, {40.0F, 40.0F});

@@ -20,6 +20,7 @@ inline constexpr const char* TimerBack = "Clients/TimerBack";
 inline constexpr const char* TimerFill = "Clients/TimerFill";
 inline constexpr const char* StationTimer = "Stations/TimerFill";
 inline constexpr const char* StationReady = "Stations/ReadyBadge";
+inline constexpr const char* HintRing = "Stations/HintRing";
 inline constexpr const char* Courier = "Couriers/Courier";
 inline constexpr const char* Truck = "Couriers/Truck";
 inline constexpr const char* ThinkBubble = "Couriers/ThinkBubble";

@@ -20,7 +20,7 @@ TEST_F(ViewSpritesTest, EveryViewSpriteShipsInTheManifests) {
     sprites.LoadAll();
     std::vector<std::string> names = {Sprites::MoodHappy,    Sprites::MoodWaiting,  Sprites::MoodAngry,  Sprites::BubbleCall,   Sprites::BubblePlate,
                                       Sprites::BubbleDishes, Sprites::BubbleReview, Sprites::TimerBack,  Sprites::TimerFill,    Sprites::StationTimer,
-                                      Sprites::StationReady, Sprites::Courier,      Sprites::Truck,      Sprites::ThinkBubble,  Sprites::TaskMarker,
+                                      Sprites::StationReady, Sprites::HintRing, Sprites::Courier,      Sprites::Truck,      Sprites::ThinkBubble,  Sprites::TaskMarker,
                                       Sprites::BagSlot,      Sprites::Drone,        Sprites::Fader,      Sprites::DroneMask,    Sprites::HudPanel,
                                       Sprites::GoalScore,    Sprites::GoalLikes,    Sprites::GoalEmoji,  Sprites::GoalClients,  Sprites::BarBack,
                                       Sprites::BarFill,      Sprites::BarGlow,      Sprites::Phone};
