@@ -25,6 +25,7 @@
 #include "game/views/CourierThinkBubble.h"
 #include "game/views/FloatMaterialProperty.h"
 #include "game/views/FoodCourierVisuals.h"
+#include "game/views/HintsManager.h"
 #include "game/views/LevelCallsCount.h"
 #include "game/views/LevelGoalWidgets.h"
 #include "game/views/LevelGoalsHolder.h"
@@ -164,6 +165,17 @@ void LevelViewsBuilder::BuildOverlay() {
     overlay = PixelCanvas(OverlayCanvasName, 1);
     auto markers = GameObject::Create("TaskMarkers", overlay.get())->AddComponent<MoveSequenceMarkers>();
     markers->world = World();
+    // The first two levels of every location point the way.
+    auto fingerObject = Node("HintFinger", *overlay, {0.0F, 0.0F}, {56.0F, 70.0F});
+    Picture(*fingerObject, ViewSprites::Finger);
+    auto finger = fingerObject->AddComponent<HintFingerView>();
+    fingerObject->AddComponent<MapAnchor>()->Offset = {0.0F, 330.0F};
+    auto hintsObject = GameObject::Create("Hints", overlay.get());
+    hintsObject->SetActive(false);
+    auto hints = hintsObject->AddComponent<HintsManager>();
+    hints->finger = finger;
+    hints->activeOnLevels = {0, 1};
+    hintsObject->SetActive(true);
 }
 
 void LevelViewsBuilder::BuildHud() {

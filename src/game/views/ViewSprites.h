@@ -38,6 +38,7 @@ inline constexpr const char* BarBack = "Hud/BarBack";
 inline constexpr const char* BarFill = "Hud/BarFill";
 inline constexpr const char* BarGlow = "Hud/BarGlow";
 inline constexpr const char* Phone = "Hud/Phone";
+inline constexpr const char* Finger = "Hud/Finger";
 
 inline std::string FoodIcon(FoodType food) {
     switch (food) {

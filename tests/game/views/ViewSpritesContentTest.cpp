@@ -23,7 +23,7 @@ TEST_F(ViewSpritesTest, EveryViewSpriteShipsInTheManifests) {
                                       Sprites::StationReady, Sprites::HintRing, Sprites::Courier,      Sprites::Truck,      Sprites::ThinkBubble,  Sprites::TaskMarker,
                                       Sprites::BagSlot,      Sprites::Drone,        Sprites::Fader,      Sprites::DroneMask,    Sprites::HudPanel,
                                       Sprites::GoalScore,    Sprites::GoalLikes,    Sprites::GoalEmoji,  Sprites::GoalClients,  Sprites::BarBack,
-                                      Sprites::BarFill,      Sprites::BarGlow,      Sprites::Phone};
+                                      Sprites::BarFill,      Sprites::BarGlow,      Sprites::Phone, Sprites::Finger};
     for (const auto food : {FoodType::NONE, FoodType::SODA, FoodType::HOTDOG, FoodType::FRIES, FoodType::RECYCLE}) names.push_back(Sprites::FoodIcon(food));
     for (const auto& name : names) EXPECT_TRUE(sprites.Contains(name)) << name;
     // A soda and a hot dog must not look alike.
