@@ -20,6 +20,7 @@
 #include "game/stations/FoodStation.h"
 #include "game/stations/GarbageStation.h"
 #include "game/views/AmountProgressView.h"
+#include "game/views/AnimationHelpers.h"
 #include "game/views/ClientLookView.h"
 #include "game/views/CourierBagSlotView.h"
 #include "game/views/CourierThinkBubble.h"
@@ -135,6 +136,7 @@ std::shared_ptr<T> GoalWidget(GameObject& parent, const char* sprite, float x) {
 } // namespace
 
 std::shared_ptr<LevelViewsBuilder> LevelViewsBuilder::Build(GameObject& map) {
+    RegisterViewBehaviours();
     auto builder = map.AddComponent<LevelViewsBuilder>();
     builder->BuildOverlay();
     builder->BuildHud();
