@@ -74,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(Clips, AnimationHelpersFallbackTest,
                          ::testing::Values(std::pair<const char*, const char*>{"0", "pack"}, std::pair<const char*, const char*>{"1", "unknown"}));
 
 TEST_F(AnimationHelpersTest, ALooperSwitchesEveryParticleSystemBelowIt) {
-    auto root = Engine::GameObject::Create("Hint");
-    auto own = root->AddComponent<ParticleSystem>();
-    auto child = Engine::GameObject::Create("Sparks", root.get())->AddComponent<ParticleSystem>();
-    auto looper = root->AddComponent<Quarvel::Game::ParticleSystemLooper>();
+    auto hint = Engine::GameObject::Create("Hint");
+    auto own = hint->AddComponent<ParticleSystem>();
+    auto child = Engine::GameObject::Create("Sparks", hint.get())->AddComponent<ParticleSystem>();
+    auto looper = hint->AddComponent<Quarvel::Game::ParticleSystemLooper>();
     looper->SetLoop(false);
     EXPECT_FALSE(own->Main.Loop);
     EXPECT_FALSE(child->Main.Loop);
