@@ -2,6 +2,7 @@
 
 #include "core/utils/EnumTraits.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -24,7 +25,12 @@ void ClientIconOrderPlate::SetOrder(const std::vector<FoodType>& foods) {
             Engine::UI::RectTransform::Of(*slot->GetGameObject())->SetAnchoredPosition(positions[n - 1][i]);
         }
         const auto icon = icons.find(foods[i]);
-        if (icon == icons.end()) throw std::runtime_error(fmt::format("cant find sprite settings by Type {0}", Core::Utils::EnumTraits<FoodType>::ToString(foods[i])));
+        if (icon == icons.end()) {
+            // Missing art: the placeholder, not a stopped level.
+            Engine::Log::Error("cant find sprite settings by Type {0}", Core::Utils::EnumTraits<FoodType>::ToString(foods[i]));
+            slot->SetSprite(MissingIcon);
+            continue;
+        }
         slot->SetSprite(icon->second);
     }
 }

@@ -24,7 +24,11 @@ public:
     // Set n - 1: the slots' local positions on a plate of n foods.
     std::vector<std::vector<Engine::Vector2>> positions;
 
-    // Throws "only {0} items supported. requested amount {1}" and "cant find sprite settings by Type {0}".
+    // No manifest has it: the library draws its placeholder.
+    static constexpr const char* MissingIcon = "Foods/Missing";
+
+    // Throws "only {0} items supported. requested amount {1}"; a food without icon logs
+    // "cant find sprite settings by Type {0}" and shows the placeholder.
     void SetOrder(const std::vector<FoodType>& foods);
 };
 

@@ -22,6 +22,10 @@ void FoodCourierVisuals::ShowThinkBubble(FoodType food, float duration) {
     if (thinkBubble) thinkBubble->ShowFood(food, duration);
 }
 
-Engine::Routine FoodCourierVisuals::AnimateUpgrade(UpgradeAttribute /*attribute*/, float /*oldValue*/, float /*newValue*/) { co_return; }
+Engine::Routine FoodCourierVisuals::AnimateUpgrade(UpgradeAttribute attribute, float oldValue, float newValue) {
+    if (!upgradeAnimation) co_return;
+    auto shown = upgradeAnimation->AnimateUpgrade(attribute, oldValue, newValue);
+    co_await std::move(shown);
+}
 
 } // namespace Quarvel::Game

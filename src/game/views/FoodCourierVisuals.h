@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "game/couriers/FoodCourier.h"
+#include "game/stations/StationVisuals.h"
 
 #include <memory>
 
@@ -13,6 +14,7 @@ class CourierThinkBubble;
 class FoodCourierVisuals : public Engine::Component, public IFoodCourierVisuals {
 public:
     std::shared_ptr<CourierThinkBubble> thinkBubble;
+    std::shared_ptr<IValuesUpgradeAnimation> upgradeAnimation;
 
     void PlayFail() override;
     void PlayPacking(FoodType food, float duration) override;

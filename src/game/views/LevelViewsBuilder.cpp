@@ -34,6 +34,7 @@
 #include "game/views/MoneyReward.h"
 #include "game/views/MoveSequenceMarkers.h"
 #include "game/views/StationFoodViews.h"
+#include "game/views/StationAnimations.h"
 #include "game/views/StationHintView.h"
 #include "game/views/StationTimerIcon.h"
 #include "game/views/TelephonistView.h"
@@ -71,6 +72,17 @@ std::shared_ptr<UI::Text> Label(GameObject& parent, Vector2 position, Vector2 si
     text->SetAlignment(UI::TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);
     return text;
+}
+
+// Old value, change and new value in a row, hidden until an upgrade plays them.
+std::shared_ptr<ValesUpgradeAnimation> UpgradeTexts(GameObject& parent, Vector2 position) {
+    auto row = Node("Upgrade", parent, position, {240.0F, 50.0F});
+    auto animation = row->AddComponent<ValesUpgradeAnimation>();
+    const Engine::Color ink{0.10F, 0.35F, 0.10F, 1.0F};
+    animation->oldText = Label(*row, {-80.0F, 0.0F}, {80.0F, 50.0F}, 30, ink);
+    animation->cangeText = Label(*row, {0.0F, 0.0F}, {80.0F, 50.0F}, 30, ink);
+    animation->resultText = Label(*row, {80.0F, 0.0F}, {80.0F, 50.0F}, 30, ink);
+    return animation;
 }
 
 // A canvas in screen pixels: what follows the map must use the map's own units.
@@ -305,6 +317,7 @@ void LevelViewsBuilder::DressStation(AStation& station) {
         reward->valueText->SetAlpha(0.0F);
         garbage->moneyFx = reward;
     }
+    if (!station.upgradeAnimation) station.upgradeAnimation = UpgradeTexts(*root, {0.0F, 90.0F});
     auto clockObject = Node("Clock", *root, {40.0F, 20.0F}, {40.0F, 40.0F});
     auto visual = Node("Face", *clockObject, {0.0F, 0.0F}, {40.0F, 40.0F});
     Picture(*visual, ViewSprites::TimerBack);
@@ -344,6 +357,10 @@ void LevelViewsBuilder::DressFoodCourier(FoodCourier& courier) {
     bubbleObject->SetActive(true);
     bubble->Hide();
     visuals->thinkBubble = bubble;
+    auto upgradeObject = Node("CourierUpgrade", *overlay, {0.0F, 0.0F}, {240.0F, 50.0F});
+    upgradeObject->AddComponent<MapAnchor>()->target = anchor->target;
+    upgradeObject->GetComponent<MapAnchor>()->Offset = {0.0F, 260.0F};
+    visuals->upgradeAnimation = UpgradeTexts(*upgradeObject, {0.0F, 0.0F});
     courier.visuals = visuals;
 
     if (!bagRow) return;

@@ -1,4 +1,5 @@
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/views/ClientIconOrderPlate.h"
@@ -58,19 +59,17 @@ INSTANTIATE_TEST_SUITE_P(Plates, PlateLayoutTest,
                                            PlateCase{{FoodType::SODA, FoodType::FRIES}, {"soda", "fries"}, {-10, 10}},
                                            PlateCase{{FoodType::HOTDOG}, {"hotdog"}, {0}}, PlateCase{{}, {}, {}}));
 
-TEST_F(ClientPlateTest, TooManyFoodsOrAFoodWithoutIconAreConfigurationErrors) {
+TEST_F(ClientPlateTest, TooManyFoodsIsAnErrorAndAFoodWithoutIconShowsThePlaceholder) {
     try {
         plate->SetOrder({FoodType::SODA, FoodType::SODA, FoodType::SODA, FoodType::SODA});
         FAIL();
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "only 3 items supported. requested amount 4");
     }
-    try {
-        plate->SetOrder({FoodType::RECYCLE});
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "cant find sprite settings by Type RECYCLE");
-    }
+    Engine::ScopedLogCapture log;
+    EXPECT_NO_THROW(plate->SetOrder({FoodType::RECYCLE, FoodType::SODA}));
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "cant find sprite settings by Type RECYCLE"));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{ClientIconOrderPlate::MissingIcon, "soda"}));
 }
 
 class ClientTimerTest : public TestWorld {
