@@ -1,6 +1,7 @@
 #include "game/boosters/DroneController.h"
 
 #include "core/PauseController.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/iso/IsoObject.h"
@@ -54,6 +55,12 @@ DroneController::DroneController(Engine::ICoroutineRunner& coroutineRunner) : Sp
 DroneController::~DroneController() { Release(); }
 
 void DroneController::Init() {
+    // The drone and the fader may have started before the controller was made.
+    if (Engine::Application::Exists()) {
+        auto& scenes = Engine::Application::Instance().Scenes();
+        if (droneAnim.expired()) droneAnim = scenes.FindObjectOfType<DroneAnimation>(true);
+        if (boosterFader.expired()) boosterFader = scenes.FindObjectOfType<BoosterFader>(true);
+    }
     subscriptions.Clear();
     subscriptions.Add(this, &DroneController::OnAnswerOnCall);
     subscriptions.Add(this, &DroneController::OnOrderAllFoodsDelivered);
@@ -92,12 +99,12 @@ void DroneController::Release() {
 }
 
 void DroneController::RegisterDroneAnimation(std::shared_ptr<DroneAnimation> anim) {
-    if (!droneAnim.expired()) throw std::runtime_error("DroneAnimation already registred");
+    if (auto current = droneAnim.lock(); current && current != anim && !current->IsDestroyed()) throw std::runtime_error("DroneAnimation already registred");
     droneAnim = std::move(anim);
 }
 
 void DroneController::RegisterBoosterFader(std::shared_ptr<BoosterFader> fader) {
-    if (!boosterFader.expired()) throw std::runtime_error("BoosterFader already registred");
+    if (auto current = boosterFader.lock(); current && current != fader && !current->IsDestroyed()) throw std::runtime_error("BoosterFader already registred");
     boosterFader = std::move(fader);
 }
 

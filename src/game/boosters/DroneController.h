@@ -43,9 +43,9 @@ public:
     bool IsApplying() const { return isApplying; }
     void SetIsApplying(bool applying) { isApplying = applying; }
 
-    // Throws "DroneAnimation already registred" for a second one.
+    // Throws "DroneAnimation already registred" for a second one (the same one again is kept).
     void RegisterDroneAnimation(std::shared_ptr<DroneAnimation> anim);
-    // Throws "BoosterFader already registred" for a second one.
+    // Throws "BoosterFader already registred" for a second one (the same one again is kept).
     void RegisterBoosterFader(std::shared_ptr<BoosterFader> fader);
 
     // Spends the booster; by default the boosters controller. Tests put their own.

@@ -6,6 +6,7 @@
 #include "engine/iso/IsoSprite.h"
 #include "engine/iso/IsoWorld.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -155,6 +156,7 @@ std::shared_ptr<LevelViewsBuilder> LevelViewsBuilder::Build(GameObject& map) {
     builder->BuildDrone();
     builder->subscriptions.Add(builder.get(), &LevelViewsBuilder::OnStartCall);
     builder->subscriptions.Add(builder.get(), &LevelViewsBuilder::OnLevelWillStart);
+    builder->subscriptions.Add(builder.get(), &LevelViewsBuilder::OnLobbyWillStart);
     return builder;
 }
 
@@ -196,6 +198,9 @@ void LevelViewsBuilder::BuildHud() {
     auto canvas = InterfaceCanvas();
     hud = GameObject::Create(HudName, canvas.get());
     Stretch(*hud);
+    // Out of sight in the lobby, shown at the start of a level.
+    hudGroup = hud->AddComponent<UI::CanvasGroup>();
+    ShowHud(false);
     // Under every window of the canvas.
     hud->SetSiblingIndex(0);
 
@@ -262,7 +267,19 @@ void LevelViewsBuilder::OnStartCall(const Events::StartCall& event) {
     if (event.Client && !event.Client->IsDestroyed()) DressClient(*event.Client);
 }
 
-void LevelViewsBuilder::OnLevelWillStart(const Events::Level_WillStart& /*event*/) { DressScene(); }
+void LevelViewsBuilder::OnLevelWillStart(const Events::Level_WillStart& /*event*/) {
+    ShowHud(true);
+    DressScene();
+}
+
+void LevelViewsBuilder::OnLobbyWillStart(const Events::Lobby_WillStart& /*event*/) { ShowHud(false); }
+
+void LevelViewsBuilder::ShowHud(bool shown) {
+    if (!hudGroup) return;
+    hudGroup->SetAlpha(shown ? 1.0F : 0.0F);
+    hudGroup->SetInteractable(shown);
+    hudGroup->SetBlocksRaycasts(shown);
+}
 
 void LevelViewsBuilder::DressClient(MapClientView& view) {
     if (!overlay || !Once(view.SharedFromThis<MapClientView>())) return;

@@ -12,9 +12,13 @@ class GameObject;
 namespace Engine::Iso {
 class IsoWorld;
 }
+namespace Engine::UI {
+class CanvasGroup;
+}
 namespace Quarvel::Events {
 struct StartCall;
 struct Level_WillStart;
+struct Lobby_WillStart;
 } // namespace Quarvel::Events
 
 namespace Quarvel::Game {
@@ -58,10 +62,13 @@ private:
     void DressTruck(CargoCourier& truck);
     void OnStartCall(const Events::StartCall& event);
     void OnLevelWillStart(const Events::Level_WillStart& event);
+    void OnLobbyWillStart(const Events::Lobby_WillStart& event);
+    void ShowHud(bool shown);
     std::shared_ptr<Engine::Iso::IsoWorld> World() const;
     bool Once(const std::shared_ptr<Engine::Object>& object);
 
     std::shared_ptr<Engine::GameObject> hud;
+    std::shared_ptr<Engine::UI::CanvasGroup> hudGroup;
     std::shared_ptr<Engine::GameObject> overlay;
     std::shared_ptr<Engine::GameObject> bagRow;
     std::vector<std::weak_ptr<Engine::Object>> dressed;

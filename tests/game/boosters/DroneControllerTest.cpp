@@ -262,8 +262,27 @@ INSTANTIATE_TEST_SUITE_P(Moments, DroneResetTest, ::testing::Values(false, true)
                          [](const auto& row) { return row.param ? std::string("MidFlight") : std::string("WhilePicking"); });
 
 TEST_F(DroneControllerTest, ASecondDroneOrFaderIsRefused) {
-    EXPECT_THROW(drone->RegisterDroneAnimation(anim), std::runtime_error);
-    EXPECT_THROW(drone->RegisterBoosterFader(fader), std::runtime_error);
+    EXPECT_NO_THROW(drone->RegisterDroneAnimation(anim)); // the same again
+    auto other = Engine::GameObject::Create("Drone 2");
+    other->SetActive(false);
+    auto secondDrone = other->AddComponent<DroneAnimation>();
+    auto secondFader = other->AddComponent<Game::BoosterFader>();
+    EXPECT_THROW(drone->RegisterDroneAnimation(secondDrone), std::runtime_error);
+    EXPECT_THROW(drone->RegisterBoosterFader(secondFader), std::runtime_error);
+}
+
+TEST_F(DroneControllerTest, AControllerMadeAfterTheDroneStartedFindsItAndItsFader) {
+    drone->Reset();
+    drone = std::make_unique<DroneController>(App().Routines());
+    drone->SpendBooster = [](BoosterName) { return true; };
+    drone->Init();
+    ThreeAcceptedClients();
+    PreSpend();
+    EXPECT_TRUE(fader->IsShown());
+    EXPECT_EQ(drone->CreatedMasks().size(), 3U);
+    TapMask(drone->CreatedMasks()[0]);
+    RunUntilIdle();
+    EXPECT_TRUE(views[0]->Client()->Order().empty());
 }
 
 TEST_F(DroneControllerTest, WithoutOpenOrdersOnlyACancelIsPossible) {
