@@ -14,6 +14,8 @@ void BoosterFader::Awake() {
         image = GetGameObject()->AddComponent<Engine::UI::Image>();
         image->SetSprite("Boosters/Fader");
     }
+    // Never a frame of dark screen before the first use.
+    Hide();
 }
 
 void BoosterFader::Start() {

@@ -395,6 +395,11 @@ void LevelViewsBuilder::DressFoodCourier(FoodCourier& courier) {
         slots.push_back(slot);
     }
     courier.bag->slots = std::move(slots);
+    // A bag sized before it was dressed shows only the slots it has.
+    const auto& items = courier.bag->Items();
+    if (!items.empty()) {
+        for (std::size_t i = 0; i < courier.bag->slots.size(); ++i) courier.bag->slots[i]->SetActive(i < items.size());
+    }
 }
 
 void LevelViewsBuilder::DressTruck(CargoCourier& truck) {

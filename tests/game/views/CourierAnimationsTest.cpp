@@ -1,4 +1,5 @@
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/iso/IsoObject.h"
 #include "engine/motion/Skeleton.h"
 #include "game/views/CourierThinkBubble.h"
@@ -171,6 +172,21 @@ TEST_F(CourierAnimationsTest, TheThinkBubbleShowsOneFoodAndRestartsWhenShownAgai
     App().RunSeconds(0.5);
     EXPECT_FALSE(bubbleObject->ActiveSelf());
     EXPECT_FALSE(bubble->ShownFood.has_value());
+}
+
+} // namespace
+} // namespace QuarvelTest
+
+namespace QuarvelTest {
+namespace {
+
+TEST_F(CourierAnimationsTest, ARideWithoutAnimationWarnsAndGoesOn) {
+    moto->ridingIdleAnim = {"no_such_ride"};
+    Engine::ScopedLogCapture log;
+    Move();
+    Frames(1);
+    EXPECT_EQ(moto->State(), State::Riding);
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning, "ridingIdleAnim not found Courier"));
 }
 
 } // namespace
