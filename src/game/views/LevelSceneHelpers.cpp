@@ -49,6 +49,10 @@ void DeactivateLockedObject::Start() {
     if (locks && locks->IsLocked(lockId)) GetGameObject()->SetActive(false);
 }
 
+bool SaleAnimatonSpawner::ShowsOver(MapClient::OrderState state) {
+    return state != MapClient::OrderState::EXPIRED && state != MapClient::OrderState::FULLY_FINISHED;
+}
+
 void SaleAnimatonSpawner::OnEnable() { subscriptions.Add(this, &SaleAnimatonSpawner::OnBoosterSpent); }
 
 void SaleAnimatonSpawner::OnDisable() { subscriptions.Clear(); }
@@ -57,8 +61,7 @@ void SaleAnimatonSpawner::OnBoosterSpent(const Events::Booster_Spent& event) {
     if (event.BoosterName != Core::State::BoosterName::Sale || !effectTemplate) return;
     auto view = owner.lock();
     if (!view || !view->Client()) return;
-    const auto state = view->Client()->State();
-    if (state == MapClient::OrderState::EXPIRED || state == MapClient::OrderState::FULLY_FINISHED) return;
+    if (!ShowsOver(view->Client()->State())) return;
     auto copy = Engine::UI::Instantiate(*effectTemplate, pivot ? pivot.get() : GetGameObject());
     copy->SetActive(true);
     if (auto animator = copy->GetComponent<Engine::Motion::Animator>()) animator->SetTrigger(triggerName);

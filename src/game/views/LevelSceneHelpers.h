@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "game/BusSubscription.h"
+#include "game/clients/MapClient.h"
 #include "meta/LockId.h"
 
 #include <memory>
@@ -76,6 +77,9 @@ public:
     // Copied for each burst; none: nothing shows.
     std::shared_ptr<Engine::GameObject> effectTemplate;
     std::string triggerName = "play";
+
+    // A client that has failed or gone gets no burst.
+    static bool ShowsOver(MapClient::OrderState state);
 
 protected:
     void OnEnable() override;
