@@ -1,4 +1,4 @@
-#include "game/LevelFakes.h"
+#include "game/views/ClientsWorld.h"
 
 #include "core/GameState.h"
 #include "core/PauseController.h"
@@ -34,17 +34,12 @@ namespace Events = Quarvel::Events;
 using EventManager = Ostrel::Events::EventManager;
 
 // Three order places with a client each, the drone at the map's corner and the fader on a canvas.
-class DroneControllerTest : public LevelTestWorld {
+class DroneControllerTest : public ClientsWorld {
 protected:
     void SetUp() override {
-        LevelTestWorld::SetUp();
+        ClientsWorld::SetUp();
         state = std::make_unique<Quarvel::Core::GameState>();
         pause = std::make_unique<Quarvel::Core::PauseController>(*state);
-        timers = std::make_unique<Game::CustomerOrderController>();
-        timers->Init();
-        clients = std::make_unique<Game::ClientsController>();
-        orders = std::make_unique<Game::OrdersController>();
-        score = std::make_unique<Game::LevelScoreController>(Game::LevelScoreController::Multipliers{{Defs::ObjectiveType::SCORE, 1}});
         drone = std::make_unique<DroneController>(App().Routines());
         drone->Init();
         drone->SpendBooster = [this](BoosterName booster) {
@@ -65,41 +60,16 @@ protected:
         Frames(1); // both register and hide
     }
     void TearDown() override {
-        views.clear();
         drone->Reset();
-        timers->Reset();
-        clients->Reset();
-        orders->Reset();
-        score->Reset();
         pause.reset();
         state.reset();
-        LevelTestWorld::TearDown();
+        ClientsWorld::TearDown();
     }
 
-    // A client at a new place, its call answered at once; it can take foods after the acceptance wait.
-    std::shared_ptr<MapClientView> Visit(const std::string& id, std::vector<FoodType> foods, float x) {
-        auto placeObject = Engine::GameObject::Create("Place " + id);
-        placeObject->AddComponent<Engine::Iso::IsoObject>()->SetPosition({x, 5.0F, 0.0F});
-        placeObject->SetActive(false);
-        auto place = placeObject->AddComponent<Game::ClientOrderPlace>();
-        place->placeId = id;
-        place->courierPositions = {{x, 4.0F}};
-        clients->RegisterOrderPlace(place);
-        Defs::OrderInfo order;
-        order.ClientId = "c" + id;
-        order.PreferredPlaceId = id;
-        order.AutoAnswering = true;
-        order.OrderItems = std::move(foods);
-        order.WritingReviewTime = Defs::TimeDelta::FromSec(3.0F);
-        auto view = Engine::GameObject::Create("Client " + id, placeObject.get())->AddComponent<MapClientView>();
-        view->Init(order, place);
-        views.push_back(view);
-        return view;
-    }
     void ThreeAcceptedClients() {
-        Visit("A", {FoodType::SODA}, 2.0F);
-        Visit("B", {FoodType::SODA, FoodType::HOTDOG}, 6.0F);
-        Visit("C", {FoodType::FRIES}, 10.0F);
+        Visit("A", "cA", {FoodType::SODA}, true, nullptr, 2.0F);
+        Visit("B", "cB", {FoodType::SODA, FoodType::HOTDOG}, true, nullptr, 6.0F);
+        Visit("C", "cC", {FoodType::FRIES}, true, nullptr, 10.0F);
         App().RunSeconds(1.2);
         for (const auto& view : views) ASSERT_TRUE(view->Client()->CanReceiveFoods());
     }
@@ -112,14 +82,9 @@ protected:
 
     std::unique_ptr<Quarvel::Core::GameState> state;
     std::unique_ptr<Quarvel::Core::PauseController> pause;
-    std::unique_ptr<Game::CustomerOrderController> timers;
-    std::unique_ptr<Game::ClientsController> clients;
-    std::unique_ptr<Game::OrdersController> orders;
-    std::unique_ptr<Game::LevelScoreController> score;
     std::unique_ptr<DroneController> drone;
     std::shared_ptr<DroneAnimation> anim;
     std::shared_ptr<Game::BoosterFader> fader;
-    std::vector<std::shared_ptr<MapClientView>> views;
     std::vector<BoosterName> spent;
     std::vector<BoosterName> postSpent;
     bool allowSpend = true;

@@ -1,4 +1,4 @@
-#include "game/LevelFakes.h"
+#include "game/views/ClientsWorld.h"
 
 #include "engine/GameObject.h"
 #include "engine/iso/IsoObject.h"
@@ -28,42 +28,15 @@ using Game::ClientLookView;
 using Stage = ClientLookView::Stage;
 
 // One client's visit from the call to the review, as the player sees it.
-class ClientLookViewTest : public LevelTestWorld {
+class ClientLookViewTest : public ClientsWorld {
 protected:
     void SetUp() override {
-        LevelTestWorld::SetUp();
-        timers = std::make_unique<Game::CustomerOrderController>();
-        timers->Init();
-        clients = std::make_unique<Game::ClientsController>();
-        orders = std::make_unique<Game::OrdersController>();
-        score = std::make_unique<Game::LevelScoreController>(Game::LevelScoreController::Multipliers{{Defs::ObjectiveType::SCORE, 1}});
+        ClientsWorld::SetUp();
         overlay = Engine::GameObject::Create("Overlay");
         overlay->AddComponent<Engine::UI::Canvas>();
-        auto placeObject = Engine::GameObject::Create("Place A");
-        placeObject->AddComponent<Engine::Iso::IsoObject>();
-        placeObject->SetActive(false);
-        auto place = placeObject->AddComponent<Game::ClientOrderPlace>();
-        place->placeId = "A";
-        place->courierPositions = {{0.0F, 0.0F}};
-        placeObject->SetActive(true);
-        Defs::OrderInfo order;
-        order.ClientId = "client_02";
-        order.PreferredPlaceId = "A";
-        order.OrderItems = {FoodType::SODA, FoodType::FRIES};
-        order.DirtyDishesTime = Defs::TimeDelta::FromSec(2.0F);
-        order.WritingReviewTime = Defs::TimeDelta::FromSec(3.0F);
-        view = Engine::GameObject::Create("Client", placeObject.get())->AddComponent<Game::MapClientView>();
-        view->Init(order, place);
+        view = Visit("A", "client_02", {FoodType::SODA, FoodType::FRIES}, false, nullptr, 0.0F, 2.0F);
         look = ClientLookView::Attach(*view, *overlay);
         Frames(1);
-    }
-    void TearDown() override {
-        if (view) Engine::Object::DestroyImmediate(view->GetGameObject());
-        timers->Reset();
-        clients->Reset();
-        orders->Reset();
-        score->Reset();
-        LevelTestWorld::TearDown();
     }
     std::vector<std::string> PlateIcons() const {
         std::vector<std::string> icons;
@@ -72,10 +45,6 @@ protected:
         return icons;
     }
 
-    std::unique_ptr<Game::CustomerOrderController> timers;
-    std::unique_ptr<Game::ClientsController> clients;
-    std::unique_ptr<Game::OrdersController> orders;
-    std::unique_ptr<Game::LevelScoreController> score;
     std::shared_ptr<Engine::GameObject> overlay;
     std::shared_ptr<Game::MapClientView> view;
     std::shared_ptr<ClientLookView> look;

@@ -1,6 +1,6 @@
 #ifdef QUARVEL_HAVE_SDL
 
-#include "game/LevelFakes.h"
+#include "game/views/ClientsWorld.h"
 
 #include "core/config/defs/DefsHolder.h"
 #include "core/config/defs/LevelsDefs.h"
@@ -40,27 +40,18 @@ namespace Events = Quarvel::Events;
 // A level in progress drawn by the desktop's renderer without a display: the block with a soda
 // and a hot-dog stand, three clients (calling, waiting for food, angry), the courier on the
 // road with a soda in its bag, and the goals at the top.
-class LevelScreenshotTest : public LevelTestWorld {
+class LevelScreenshotTest : public ClientsWorld {
 protected:
     static constexpr int Width = 540;
     static constexpr int Height = 960;
 
     void SetUp() override {
-        LevelTestWorld::SetUp();
-        timers = std::make_unique<Game::CustomerOrderController>();
-        timers->Init();
-        clients = std::make_unique<Game::ClientsController>();
-        orders = std::make_unique<Game::OrdersController>();
-        score = std::make_unique<Game::LevelScoreController>(Game::LevelScoreController::Multipliers{{Defs::ObjectiveType::SCORE, 1}});
+        ClientsWorld::SetUp();
         stations = std::make_unique<Game::StationsController>(Quarvel::Core::DefsHolder::CreateFromAssets()->StationsDefs);
     }
     void TearDown() override {
-        timers->Reset();
-        clients->Reset();
-        orders->Reset();
-        score->Reset();
         stations->Reset();
-        LevelTestWorld::TearDown();
+        ClientsWorld::TearDown();
     }
 
     std::shared_ptr<Engine::GameObject> MapObject(const std::string& name) const {
@@ -73,28 +64,10 @@ protected:
         station->foodType = food;
     }
     std::shared_ptr<Game::MapClientView> Client(const std::string& placeName, const std::string& clientId, std::vector<FoodType> foods, bool answered) {
-        auto holder = Engine::GameObject::Create("Place", MapObject(placeName).get());
-        holder->SetActive(false);
-        auto place = holder->AddComponent<Game::ClientOrderPlace>();
-        place->placeId = placeName;
-        place->courierPositions = {{0.0F, 0.0F}};
-        holder->SetActive(true); // the place registers itself
-        Defs::OrderInfo order;
-        order.ClientId = clientId;
-        order.PreferredPlaceId = placeName;
-        order.AutoAnswering = answered;
-        order.OrderItems = std::move(foods);
-        order.WritingReviewTime = Defs::TimeDelta::FromSec(3.0F);
-        auto view = Engine::GameObject::Create("Client " + clientId, holder.get())->AddComponent<Game::MapClientView>();
-        view->Init(order, place);
-        return view;
+        return Visit(placeName, clientId, std::move(foods), answered, MapObject(placeName).get());
     }
 
     std::shared_ptr<Engine::GameObject> map;
-    std::unique_ptr<Game::CustomerOrderController> timers;
-    std::unique_ptr<Game::ClientsController> clients;
-    std::unique_ptr<Game::OrdersController> orders;
-    std::unique_ptr<Game::LevelScoreController> score;
     std::unique_ptr<Game::StationsController> stations;
 };
 
