@@ -149,28 +149,31 @@ void DroneAnimation::Fly(Engine::Vector3 target) {
     fly->SetEase(flyEase)->SetUnscaledTime()->SetLink(GetGameObject());
 }
 
-Engine::Routine DroneAnimation::AnimateDelivery(Engine::Vector3 target) {
+// Flies to the target, sets the trigger on arrival and waits while the animation has not
+// reported its end.
+Engine::Routine DroneAnimation::FlyThen(Engine::Vector3 target, const char* trigger, bool (*waiting)(const DroneAnimation&)) {
     std::weak_ptr<DroneAnimation> weak = SharedFromThis<DroneAnimation>();
-    KillFlight();
-    if (!hasBox) StartPrepareAnim();
-    SetTrigger("start_fly");
     Fly(target);
     auto flying = WhileDrone(weak, Flying);
     co_await flying;
-    if (auto self = weak.lock()) self->SetTrigger("unload_package");
-    auto unloading = WhileDrone(weak, Loaded);
-    co_await unloading;
+    if (auto self = weak.lock()) self->SetTrigger(trigger);
+    auto reporting = WhileDrone(weak, waiting);
+    co_await reporting;
+}
+
+Engine::Routine DroneAnimation::AnimateDelivery(Engine::Vector3 target) {
+    KillFlight();
+    if (!hasBox) StartPrepareAnim();
+    SetTrigger("start_fly");
+    auto flight = FlyThen(target, "unload_package", Loaded);
+    co_await std::move(flight);
 }
 
 Engine::Routine DroneAnimation::AnimateReturn() {
     std::weak_ptr<DroneAnimation> weak = SharedFromThis<DroneAnimation>();
     KillFlight();
-    Fly(startPoint);
-    auto flying = WhileDrone(weak, Flying);
-    co_await flying;
-    if (auto self = weak.lock()) self->SetTrigger("stop_fly");
-    auto landing = WhileDrone(weak, Unloaded);
-    co_await landing;
+    auto flight = FlyThen(startPoint, "stop_fly", Unloaded);
+    co_await std::move(flight);
     auto self = weak.lock();
     if (!self || self->IsDestroyed()) co_return;
     if (self->animator) {

@@ -67,6 +67,7 @@ private:
     void SetPosition(Engine::Vector3 position);
     void Fly(Engine::Vector3 target);
     void KillFlight();
+    Engine::Routine FlyThen(Engine::Vector3 target, const char* trigger, bool (*waiting)(const DroneAnimation&));
 
     std::shared_ptr<Engine::Motion::Tween> fly;
     bool hasBox = false;
