@@ -3,6 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 #include "game/views/ViewSprites.h"
 
 namespace Quarvel::Game {
@@ -10,6 +13,8 @@ namespace Quarvel::Game {
 namespace {
 
 constexpr float FailSeconds = 0.4F;
+constexpr float PopSeconds = 0.2F;
+constexpr float PopGrowth = 0.3F;
 
 } // namespace
 
@@ -20,6 +25,8 @@ void CourierBagSlotView::Show(FoodType food) {
     if (!icon) return;
     icon->SetSprite(ViewSprites::FoodIcon(food));
     icon->SetEnabled(food != FoodType::NONE);
+    // A food put in pops.
+    if (food != FoodType::NONE) popLeft = PopSeconds;
 }
 
 void CourierBagSlotView::Hide(FoodType /*food*/) {
@@ -34,9 +41,16 @@ void CourierBagSlotView::ShowFailFx() {
 
 // The bag's effects run on real time.
 void CourierBagSlotView::Update() {
-    if (failLeft <= 0.0F) return;
-    failLeft -= Engine::Time::UnscaledDeltaTime();
-    if (failLeft <= 0.0F && frame) frame->SetColor(Engine::Color::White());
+    const float dt = Engine::Time::UnscaledDeltaTime();
+    if (failLeft > 0.0F) {
+        failLeft -= dt;
+        if (failLeft <= 0.0F && frame) frame->SetColor(Engine::Color::White());
+    }
+    if (popLeft > 0.0F && icon) {
+        popLeft = std::max(0.0F, popLeft - dt);
+        const float scale = 1.0F + PopGrowth * popLeft / PopSeconds;
+        Engine::UI::RectTransform::Of(*icon->GetGameObject())->SetLocalScale({scale, scale, 1.0F});
+    }
 }
 
 void CourierBagSlotView::OnPointerClick(Engine::UI::PointerEventData& /*data*/) {

@@ -35,6 +35,7 @@ protected:
 private:
     FoodType shown = FoodType::NONE;
     float failLeft = 0.0F;
+    float popLeft = 0.0F;
 };
 
 } // namespace Quarvel::Game
