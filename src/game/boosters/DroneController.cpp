@@ -1,6 +1,7 @@
 #include "game/boosters/DroneController.h"
 
 #include "core/PauseController.h"
+#include "core/utils/EnumTraits.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -17,7 +18,6 @@
 #include "game/clients/MapClientView.h"
 #include "game/nav/SortingLayerChanger.h"
 #include "meta/BoostersController.h"
-#include "core/utils/EnumTraits.h"
 
 #include <algorithm>
 
@@ -99,12 +99,14 @@ void DroneController::Release() {
 }
 
 void DroneController::RegisterDroneAnimation(std::shared_ptr<DroneAnimation> anim) {
-    if (auto current = droneAnim.lock(); current && current != anim && !current->IsDestroyed()) throw std::runtime_error("DroneAnimation already registred");
+    if (auto current = droneAnim.lock(); current && current != anim && !current->IsDestroyed())
+        throw std::runtime_error("DroneAnimation already registred");
     droneAnim = std::move(anim);
 }
 
 void DroneController::RegisterBoosterFader(std::shared_ptr<BoosterFader> fader) {
-    if (auto current = boosterFader.lock(); current && current != fader && !current->IsDestroyed()) throw std::runtime_error("BoosterFader already registred");
+    if (auto current = boosterFader.lock(); current && current != fader && !current->IsDestroyed())
+        throw std::runtime_error("BoosterFader already registred");
     boosterFader = std::move(fader);
 }
 

@@ -51,7 +51,8 @@ void AmountProgressView::AnimateValue(float amount) {
     seq = Engine::Motion::Tweens::CreateSequence();
     if (bar_over) {
         auto over = bar_over;
-        seq->Append(Engine::Motion::Tweens::To<float>([over] { return over->GetColor().a; }, [over](float a) { over->SetAlpha(a); }, 1.0F, overFadeInSec));
+        seq->Append(
+            Engine::Motion::Tweens::To<float>([over] { return over->GetColor().a; }, [over](float a) { over->SetAlpha(a); }, 1.0F, overFadeInSec));
     }
     if (amount != lastValue) {
         const float from = lastValue;
@@ -60,23 +61,24 @@ void AmountProgressView::AnimateValue(float amount) {
             if (sparksNow) sparksNow->Play();
         });
         auto share = std::make_shared<float>(from);
-        seq->Append(Engine::Motion::Tweens::To<float>([share] { return *share; },
-                                                      [share, weak](float value) {
-                                                          *share = value;
-                                                          auto self = weak.lock();
-                                                          if (!self) return;
-                                                          self->SetFill(value);
-                                                          if (self->sparks) {
-                                                              Engine::UI::RectTransform::Of(*self->sparks->GetGameObject())
-                                                                  ->SetAnchoredPosition({(value - 0.5F) * self->BarWidth(), 0.0F});
-                                                          }
-                                                      },
-                                                      amount, fillAmountSec));
+        seq->Append(Engine::Motion::Tweens::To<float>(
+            [share] { return *share; },
+            [share, weak](float value) {
+                *share = value;
+                auto self = weak.lock();
+                if (!self) return;
+                self->SetFill(value);
+                if (self->sparks) {
+                    Engine::UI::RectTransform::Of(*self->sparks->GetGameObject())->SetAnchoredPosition({(value - 0.5F) * self->BarWidth(), 0.0F});
+                }
+            },
+            amount, fillAmountSec));
     }
     seq->AppendInterval(overHoldingSec);
     if (bar_over) {
         auto over = bar_over;
-        seq->Append(Engine::Motion::Tweens::To<float>([over] { return over->GetColor().a; }, [over](float a) { over->SetAlpha(a); }, 0.0F, overFadeOutSec));
+        seq->Append(
+            Engine::Motion::Tweens::To<float>([over] { return over->GetColor().a; }, [over](float a) { over->SetAlpha(a); }, 0.0F, overFadeOutSec));
     }
     seq->SetUnscaledTime()->SetLink(GetGameObject());
     lastValue = amount;

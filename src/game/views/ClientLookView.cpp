@@ -43,41 +43,56 @@ std::shared_ptr<Engine::UI::Image> ImageOn(Engine::GameObject& object, const std
 
 ClientLookView::Mood ClientLookView::MoodOf(TimerType band) {
     switch (band) {
-    case TimerType::FAST: return Mood::Happy;
-    case TimerType::MEDIUM: return Mood::Waiting;
-    case TimerType::SLOW: return Mood::Angry;
+    case TimerType::FAST:
+        return Mood::Happy;
+    case TimerType::MEDIUM:
+        return Mood::Waiting;
+    case TimerType::SLOW:
+        return Mood::Angry;
     }
     return Mood::Waiting;
 }
 
 const char* ClientLookView::MoodSprite(Mood mood) {
     switch (mood) {
-    case Mood::Happy: return ViewSprites::MoodHappy;
-    case Mood::Waiting: return ViewSprites::MoodWaiting;
-    case Mood::Angry: return ViewSprites::MoodAngry;
+    case Mood::Happy:
+        return ViewSprites::MoodHappy;
+    case Mood::Waiting:
+        return ViewSprites::MoodWaiting;
+    case Mood::Angry:
+        return ViewSprites::MoodAngry;
     }
     return ViewSprites::MoodWaiting;
 }
 
 std::string ClientLookView::BubbleSprite(Stage stage) {
     switch (stage) {
-    case Stage::Calling: return ViewSprites::BubbleCall;
-    case Stage::Ordering: return ViewSprites::BubblePlate;
-    case Stage::Dishes: return ViewSprites::BubbleDishes;
-    case Stage::Review: return ViewSprites::BubbleReview;
+    case Stage::Calling:
+        return ViewSprites::BubbleCall;
+    case Stage::Ordering:
+        return ViewSprites::BubblePlate;
+    case Stage::Dishes:
+        return ViewSprites::BubbleDishes;
+    case Stage::Review:
+        return ViewSprites::BubbleReview;
     case Stage::Eating:
     case Stage::Writing:
-    case Stage::Gone: return {};
+    case Stage::Gone:
+        return {};
     }
     return {};
 }
 
 std::string ClientLookView::StageIcon(Stage stage) {
     switch (stage) {
-    case Stage::Calling: return ViewSprites::Phone;
-    case Stage::Dishes: return ViewSprites::FoodIcon(FoodType::RECYCLE);
-    case Stage::Review: return ViewSprites::GoalEmoji;
-    default: return {};
+    case Stage::Calling:
+        return ViewSprites::Phone;
+    case Stage::Dishes:
+        return ViewSprites::FoodIcon(FoodType::RECYCLE);
+    case Stage::Review:
+        return ViewSprites::GoalEmoji;
+    default:
+        return {};
     }
 }
 
@@ -97,7 +112,8 @@ std::shared_ptr<ClientLookView> ClientLookView::Attach(MapClientView& view, Engi
 
     auto body = Engine::GameObject::Create("Look", object);
     body->AddComponent<Engine::Iso::IsoObject>()->SetSize({0.8F, 0.8F, 1.2F});
-    if (auto* place = Engine::Iso::IsoObject::Of(object)) body->GetComponent<Engine::Iso::IsoObject>()->SetPosition(place->Position() + Engine::Vector3{0.1F, 0.1F, 0.0F});
+    if (auto* place = Engine::Iso::IsoObject::Of(object))
+        body->GetComponent<Engine::Iso::IsoObject>()->SetPosition(place->Position() + Engine::Vector3{0.1F, 0.1F, 0.0F});
     look->character = body->AddComponent<Engine::Iso::IsoSprite>();
     look->character->Sprite = ViewSprites::ClientCharacter(view.OrderInfo().ClientId);
     look->character->Size = {110.0F, 150.0F};

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "game/BusSubscription.h"
 #include "game/FoodType.h"
 #include "game/TimerType.h"
-#include "game/BusSubscription.h"
 #include "game/clients/MapClient.h"
 
 #include <cstdint>

@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-#include <algorithm>
 #include "game/views/ViewSprites.h"
+#include <algorithm>
 
 namespace Quarvel::Game {
 

@@ -1,5 +1,6 @@
 #include "game/views/HintsManager.h"
 
+#include "core/config/defs/StationsDefs.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/iso/IsoObject.h"
@@ -8,12 +9,11 @@
 #include "game/TimeConfig.h"
 #include "game/clients/MapClient.h"
 #include "game/clients/MapClientView.h"
-#include "core/config/defs/StationsDefs.h"
 #include "game/couriers/CourierController.h"
 #include "game/couriers/ICourier.h"
 #include "game/couriers/ICourierBag.h"
-#include "game/stations/IStation.h"
 #include "game/level/LevelServices.h"
+#include "game/stations/IStation.h"
 #include "game/stations/StationsController.h"
 #include "game/views/MapAnchor.h"
 

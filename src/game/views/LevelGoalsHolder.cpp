@@ -1,7 +1,7 @@
 #include "game/views/LevelGoalsHolder.h"
 
-#include "core/utils/AnimHelper.h"
 #include "core/config/defs/LevelsDefs.h"
+#include "core/utils/AnimHelper.h"
 #include "core/utils/EnumTraits.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -44,8 +44,8 @@ void LevelGoalsHolder::OnLevelWillStart(const Events::Level_WillStart& event) {
 void LevelGoalsHolder::StartFlyIcon(Core::Defs::ObjectiveType objectiveType, Engine::Vector2 startScreenPosition, int /*value*/) {
     const auto found = goalsDict.find(objectiveType);
     if (found == goalsDict.end() || !found->second) {
-        throw std::runtime_error(
-            fmt::format("cant find level goal windget by objective type {0}", Core::Utils::EnumTraits<Core::Defs::ObjectiveType>::ToString(objectiveType)));
+        throw std::runtime_error(fmt::format("cant find level goal windget by objective type {0}",
+                                             Core::Utils::EnumTraits<Core::Defs::ObjectiveType>::ToString(objectiveType)));
     }
     const auto& widget = found->second;
     if (!widget->IsActive() || !widget->GetGameObject()->ActiveInHierarchy()) return;

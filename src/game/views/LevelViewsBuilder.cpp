@@ -34,8 +34,8 @@
 #include "game/views/MapAnchor.h"
 #include "game/views/MoneyReward.h"
 #include "game/views/MoveSequenceMarkers.h"
-#include "game/views/StationFoodViews.h"
 #include "game/views/StationAnimations.h"
+#include "game/views/StationFoodViews.h"
 #include "game/views/StationHintView.h"
 #include "game/views/StationTimerIcon.h"
 #include "game/views/TelephonistView.h"
@@ -96,7 +96,8 @@ std::shared_ptr<GameObject> PixelCanvas(const char* name, int sortingOrder) {
 
 // The level's interface canvas; the window manager builds windows on the same one.
 std::shared_ptr<GameObject> InterfaceCanvas() {
-    if (auto found = Engine::Application::Instance().Scenes().FindGameObject(LevelViewsBuilder::UICanvasName); found && !found->IsDestroyed()) return found;
+    if (auto found = Engine::Application::Instance().Scenes().FindGameObject(LevelViewsBuilder::UICanvasName); found && !found->IsDestroyed())
+        return found;
     auto canvas = GameObject::Create(LevelViewsBuilder::UICanvasName);
     UI::RectTransform::Of(*canvas);
     canvas->AddComponent<UI::Canvas>()->SetSortingOrder(10);

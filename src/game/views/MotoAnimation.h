@@ -2,8 +2,8 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "game/views/MapMovement.h"
 #include "game/FoodType.h"
+#include "game/views/MapMovement.h"
 
 #include <cstdint>
 #include <map>

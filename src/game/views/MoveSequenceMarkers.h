@@ -28,9 +28,7 @@ class TaskMarkerView;
 class MoveSequenceMarkers : public Engine::Component {
 public:
     struct PositionLess {
-        bool operator()(const Engine::Vector3& a, const Engine::Vector3& b) const {
-            return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
-        }
+        bool operator()(const Engine::Vector3& a, const Engine::Vector3& b) const { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); }
     };
     using Sequences = std::map<Engine::Vector3, std::vector<int>, PositionLess>;
 

@@ -15,10 +15,10 @@
 
 #include <fmt/format.h>
 
-
 namespace Quarvel::Game {
 
-std::vector<std::pair<std::shared_ptr<Engine::Iso::IsoSprite>, float>> StationAppearAnimation::Sprites(const std::shared_ptr<Engine::GameObject>& root) const {
+std::vector<std::pair<std::shared_ptr<Engine::Iso::IsoSprite>, float>>
+StationAppearAnimation::Sprites(const std::shared_ptr<Engine::GameObject>& root) const {
     std::vector<std::pair<std::shared_ptr<Engine::Iso::IsoSprite>, float>> sprites;
     if (!root) return sprites;
     for (const auto& sprite : root->GetComponentsInChildren<Engine::Iso::IsoSprite>(true)) sprites.emplace_back(sprite, sprite->Tint.a);
@@ -40,11 +40,13 @@ Engine::Routine StationAppearAnimation::AnimateAppear() {
     // Each sprite fades to the alpha it was authored with.
     for (const auto& [sprite, alpha] : own) {
         sprite->Tint.a = 0.0F;
-        Engine::Motion::Tweens::To<float>([sprite = sprite] { return sprite->Tint.a; }, [sprite = sprite](float a) { sprite->Tint.a = a; }, alpha, 0.5F)
+        Engine::Motion::Tweens::To<float>([sprite = sprite] { return sprite->Tint.a; }, [sprite = sprite](float a) { sprite->Tint.a = a; }, alpha,
+                                          0.5F)
             ->SetLink(sprite.get());
     }
     for (const auto& [sprite, alpha] : placeholder) {
-        Engine::Motion::Tweens::To<float>([sprite = sprite] { return sprite->Tint.a; }, [sprite = sprite](float a) { sprite->Tint.a = a; }, 0.0F, 0.5F)
+        Engine::Motion::Tweens::To<float>([sprite = sprite] { return sprite->Tint.a; }, [sprite = sprite](float a) { sprite->Tint.a = a; }, 0.0F,
+                                          0.5F)
             ->SetLink(sprite.get());
     }
     Engine::WaitForSeconds fading{0.5F};
@@ -108,9 +110,12 @@ namespace {
 
 const char* TypeName(CargoStationAnimation::AnimationType type) {
     switch (type) {
-    case CargoStationAnimation::AnimationType::IDLE_PHONE: return "IDLE_PHONE";
-    case CargoStationAnimation::AnimationType::IDLE_INNACTIVE: return "IDLE_INNACTIVE";
-    case CargoStationAnimation::AnimationType::IDLE_INNACTIVE2: return "IDLE_INNACTIVE2";
+    case CargoStationAnimation::AnimationType::IDLE_PHONE:
+        return "IDLE_PHONE";
+    case CargoStationAnimation::AnimationType::IDLE_INNACTIVE:
+        return "IDLE_INNACTIVE";
+    case CargoStationAnimation::AnimationType::IDLE_INNACTIVE2:
+        return "IDLE_INNACTIVE2";
     }
     return "?";
 }

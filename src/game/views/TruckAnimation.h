@@ -2,8 +2,8 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "game/views/MapMovement.h"
 #include "game/couriers/CargoCourier.h"
+#include "game/views/MapMovement.h"
 
 #include <memory>
 #include <string>

@@ -42,11 +42,16 @@ inline constexpr const char* Finger = "Hud/Finger";
 
 inline std::string FoodIcon(FoodType food) {
     switch (food) {
-    case FoodType::SODA: return "Foods/Soda";
-    case FoodType::HOTDOG: return "Foods/HotDog";
-    case FoodType::FRIES: return "Foods/Fries";
-    case FoodType::RECYCLE: return "Foods/Dishes";
-    case FoodType::NONE: break;
+    case FoodType::SODA:
+        return "Foods/Soda";
+    case FoodType::HOTDOG:
+        return "Foods/HotDog";
+    case FoodType::FRIES:
+        return "Foods/Fries";
+    case FoodType::RECYCLE:
+        return "Foods/Dishes";
+    case FoodType::NONE:
+        break;
     }
     return "Foods/None";
 }

@@ -284,8 +284,7 @@ TEST_P(DroneFlightTest, PathAndDuration) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DroneFlightTest,
                          ::testing::Values(FlightCase{{0, 0, 2}, {3, 4, 9}, {0, 1}, 1.0F, 1 + 5 + 1},
-                                           FlightCase{{0, 0, 0}, {3, 4, 0}, {0, 1}, 2.0F, 3.5F},
-                                           FlightCase{{1, 1, 0}, {1, 1, 0}, {0, 0}, 1.0F, 0.0F},
+                                           FlightCase{{0, 0, 0}, {3, 4, 0}, {0, 1}, 2.0F, 3.5F}, FlightCase{{1, 1, 0}, {1, 1, 0}, {0, 0}, 1.0F, 0.0F},
                                            FlightCase{{0, 0, 0}, {3, 4, 0}, {0, 0}, 0.0F, 0.0F},
                                            FlightCase{{0, 0, 0}, {3, 4, 0}, {0, 0}, -1.0F, 0.0F}));
 

@@ -1,10 +1,10 @@
+#include "game/views/AnimationHelpers.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/AnimatorController.h"
 #include "engine/motion/ParticleSystem.h"
 #include "engine/motion/Skeleton.h"
-#include "game/views/AnimationHelpers.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,8 @@ protected:
         pack.Behaviours = {{"SkeletonStateAnimation", {{"animationClip", clip}, {"timeScale", timeScale}, {"skeletonPath", "Body"}}},
                            {"ChildEnabler", {{"path", "Box"}}}};
         controller->States = {pack, AnimatorState{"idle", nullptr, 1.0F, {}}};
-        controller->Transitions = {{"pack", "idle", {{ConditionMode::If, Quarvel::Game::SkeletonStateAnimation::DefaultEndTrigger, 0}}, false, 1.0F, false}};
+        controller->Transitions = {
+            {"pack", "idle", {{ConditionMode::If, Quarvel::Game::SkeletonStateAnimation::DefaultEndTrigger, 0}}, false, 1.0F, false}};
         root = Engine::GameObject::Create("Truck");
         root->SetActive(false);
         auto body = Engine::GameObject::Create("Body", root.get());

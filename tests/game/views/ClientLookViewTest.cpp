@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/TimeEvents.h"
 #include "game/clients/ClientOrderPlace.h"
 #include "game/clients/ClientsController.h"
 #include "game/clients/CustomerOrderController.h"
@@ -15,7 +16,6 @@
 #include "game/orders/OrdersController.h"
 #include "game/views/ClientIconOrderPlate.h"
 #include "game/views/ClientLookView.h"
-#include "events/TimeEvents.h"
 
 #include <chrono>
 

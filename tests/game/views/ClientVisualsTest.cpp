@@ -25,7 +25,8 @@ protected:
         auto object = Engine::GameObject::Create("Plate");
         plate = object->AddComponent<ClientIconOrderPlate>();
         plate->icons = {{FoodType::SODA, "soda"}, {FoodType::HOTDOG, "hotdog"}, {FoodType::FRIES, "fries"}};
-        for (int i = 0; i < 3; ++i) plate->orderSprites.push_back(Engine::GameObject::Create("Slot", object.get())->AddComponent<Engine::UI::Image>());
+        for (int i = 0; i < 3; ++i)
+            plate->orderSprites.push_back(Engine::GameObject::Create("Slot", object.get())->AddComponent<Engine::UI::Image>());
         plate->positions = {{{0, 0}}, {{-10, 0}, {10, 0}}, {{-20, 0}, {0, 0}, {20, 0}}};
     }
     std::vector<std::string> Shown() const {
@@ -34,7 +35,9 @@ protected:
             if (slot->GetGameObject()->ActiveSelf()) shown.push_back(slot->Sprite());
         return shown;
     }
-    Vector2 At(int i) const { return Engine::UI::RectTransform::Of(*plate->orderSprites[static_cast<std::size_t>(i)]->GetGameObject())->AnchoredPosition(); }
+    Vector2 At(int i) const {
+        return Engine::UI::RectTransform::Of(*plate->orderSprites[static_cast<std::size_t>(i)]->GetGameObject())->AnchoredPosition();
+    }
 
     std::shared_ptr<ClientIconOrderPlate> plate;
 };

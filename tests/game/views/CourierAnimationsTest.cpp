@@ -21,9 +21,15 @@ using State = MotoAnimation::AnimState;
 std::shared_ptr<const Engine::Motion::SkeletonData> CourierSkeleton() {
     auto data = std::make_shared<Engine::Motion::SkeletonData>();
     data->Name = "Courier";
-    for (const auto& [name, seconds] : std::vector<std::pair<std::string, float>>{{"idle", 1.0F}, {"ride", 0.5F}, {"cannot", 0.8F},
-                                                                                 {"happy", 1.0F}, {"pack_soda", 2.0F}, {"truck", 1.0F},
-                                                                                 {"truck_boxes", 1.0F}, {"left", 1.0F}, {"right", 1.0F}})
+    for (const auto& [name, seconds] : std::vector<std::pair<std::string, float>>{{"idle", 1.0F},
+                                                                                  {"ride", 0.5F},
+                                                                                  {"cannot", 0.8F},
+                                                                                  {"happy", 1.0F},
+                                                                                  {"pack_soda", 2.0F},
+                                                                                  {"truck", 1.0F},
+                                                                                  {"truck_boxes", 1.0F},
+                                                                                  {"left", 1.0F},
+                                                                                  {"right", 1.0F}})
         data->Animations.push_back({name, seconds, {}});
     return data;
 }
@@ -73,52 +79,51 @@ TEST_P(MotoStates, StateAndAnimation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, MotoStates,
-    ::testing::Values(
-        MotoCase{"StandingWaits", [](CourierAnimationsTest&) { CourierAnimationsTest::Frames(1); }, State::Waiting, "idle"},
-        MotoCase{"MovingRides",
-                 [](CourierAnimationsTest& w) {
-                     w.Move();
-                     CourierAnimationsTest::Frames(1);
-                 },
-                 State::Riding, "ride"},
-        MotoCase{"StoppingWaits",
-                 [](CourierAnimationsTest& w) {
-                     w.Move();
-                     CourierAnimationsTest::Frames(2);
-                 },
-                 State::Waiting, "idle"},
-        MotoCase{"PackingPlaysThePackingAnimation", [](CourierAnimationsTest& w) { w.moto->PlayPackingAnim(FoodType::SODA, 1.0F); },
-                 State::Packing, "pack_soda"},
-        MotoCase{"PackingForNoTimeWaitsAtOnce", [](CourierAnimationsTest& w) { w.moto->PlayPackingAnim(FoodType::SODA, 0.0F); },
-                 State::Waiting, "idle"},
-        MotoCase{"PackingAFoodWithoutAnimationWaits",
-                 [](CourierAnimationsTest& w) { w.moto->PlayPackingAnim(FoodType::FRIES, 1.0F); }, State::Waiting, "idle"},
-        MotoCase{"StoppedWhilePackingKeepsPacking",
-                 [](CourierAnimationsTest& w) {
-                     w.moto->PlayPackingAnim(FoodType::SODA, 1.0F);
-                     CourierAnimationsTest::Frames(2);
-                 },
-                 State::Packing, "pack_soda"},
-        MotoCase{"MovingWhilePackingRides",
-                 [](CourierAnimationsTest& w) {
-                     w.moto->PlayPackingAnim(FoodType::SODA, 1.0F);
-                     w.Move();
-                     CourierAnimationsTest::Frames(1);
-                 },
-                 State::Riding, "ride"},
-        MotoCase{"AFailureThinks", [](CourierAnimationsTest& w) { w.moto->PlayFailAnim(); }, State::Thinking, "cannot"},
-        MotoCase{"AFailureAnimationEndsInWaiting",
-                 [](CourierAnimationsTest& w) {
-                     w.moto->PlayFailAnim();
-                     CourierAnimationsTest::Frames(60);
-                 },
-                 State::Waiting, "idle"},
-        MotoCase{"HappyComesAfterTheIdle",
-                 [](CourierAnimationsTest& w) {
-                     w.moto->PlayHappyAnim(0.5F);
-                     CourierAnimationsTest::Frames(40);
-                 },
-                 State::Happy, "happy"}),
+    ::testing::Values(MotoCase{"StandingWaits", [](CourierAnimationsTest&) { CourierAnimationsTest::Frames(1); }, State::Waiting, "idle"},
+                      MotoCase{"MovingRides",
+                               [](CourierAnimationsTest& w) {
+                                   w.Move();
+                                   CourierAnimationsTest::Frames(1);
+                               },
+                               State::Riding, "ride"},
+                      MotoCase{"StoppingWaits",
+                               [](CourierAnimationsTest& w) {
+                                   w.Move();
+                                   CourierAnimationsTest::Frames(2);
+                               },
+                               State::Waiting, "idle"},
+                      MotoCase{"PackingPlaysThePackingAnimation", [](CourierAnimationsTest& w) { w.moto->PlayPackingAnim(FoodType::SODA, 1.0F); },
+                               State::Packing, "pack_soda"},
+                      MotoCase{"PackingForNoTimeWaitsAtOnce", [](CourierAnimationsTest& w) { w.moto->PlayPackingAnim(FoodType::SODA, 0.0F); },
+                               State::Waiting, "idle"},
+                      MotoCase{"PackingAFoodWithoutAnimationWaits", [](CourierAnimationsTest& w) { w.moto->PlayPackingAnim(FoodType::FRIES, 1.0F); },
+                               State::Waiting, "idle"},
+                      MotoCase{"StoppedWhilePackingKeepsPacking",
+                               [](CourierAnimationsTest& w) {
+                                   w.moto->PlayPackingAnim(FoodType::SODA, 1.0F);
+                                   CourierAnimationsTest::Frames(2);
+                               },
+                               State::Packing, "pack_soda"},
+                      MotoCase{"MovingWhilePackingRides",
+                               [](CourierAnimationsTest& w) {
+                                   w.moto->PlayPackingAnim(FoodType::SODA, 1.0F);
+                                   w.Move();
+                                   CourierAnimationsTest::Frames(1);
+                               },
+                               State::Riding, "ride"},
+                      MotoCase{"AFailureThinks", [](CourierAnimationsTest& w) { w.moto->PlayFailAnim(); }, State::Thinking, "cannot"},
+                      MotoCase{"AFailureAnimationEndsInWaiting",
+                               [](CourierAnimationsTest& w) {
+                                   w.moto->PlayFailAnim();
+                                   CourierAnimationsTest::Frames(60);
+                               },
+                               State::Waiting, "idle"},
+                      MotoCase{"HappyComesAfterTheIdle",
+                               [](CourierAnimationsTest& w) {
+                                   w.moto->PlayHappyAnim(0.5F);
+                                   CourierAnimationsTest::Frames(40);
+                               },
+                               State::Happy, "happy"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CourierAnimationsTest, PackingPlaysExactlyOverThePackingTime) {

@@ -63,7 +63,8 @@ protected:
         auto station = MapObject(name)->AddComponent<Game::FoodStation>();
         station->foodType = food;
     }
-    std::shared_ptr<Game::MapClientView> Client(const std::string& placeName, const std::string& clientId, std::vector<FoodType> foods, bool answered) {
+    std::shared_ptr<Game::MapClientView> Client(const std::string& placeName, const std::string& clientId, std::vector<FoodType> foods,
+                                                bool answered) {
         return Visit(placeName, clientId, std::move(foods), answered, MapObject(placeName).get());
     }
 
@@ -156,7 +157,7 @@ TEST_F(LevelScreenshotTest, ALevelInProgressShowsStationsClientsTheCourierAndThe
     const struct {
         const char* sprite;
         std::array<int, 3> colour;
-    } looks[] = {{"Foods/Soda", {0x2f, 0x9b, 0xe0}},     {"Foods/HotDog", {0xc4, 0x51, 0x2b}},   {"Couriers/Courier", {0xd6, 0x28, 0x28}},
+    } looks[] = {{"Foods/Soda", {0x2f, 0x9b, 0xe0}},        {"Foods/HotDog", {0xc4, 0x51, 0x2b}},        {"Couriers/Courier", {0xd6, 0x28, 0x28}},
                  {"Clients/MoodAngry", {0xe5, 0x39, 0x35}}, {"Clients/MoodWaiting", {0xf2, 0xc5, 0x31}}, {"Hud/GoalScore", {0xf7, 0xc9, 0x48}}};
     for (const auto& look : looks) {
         const auto [x, y] = centreOf(look.sprite);

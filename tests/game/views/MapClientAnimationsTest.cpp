@@ -1,9 +1,9 @@
+#include "game/views/MapClientAnimations.h"
 #include "engine/GameObject.h"
 #include "engine/iso/IsoClickable.h"
 #include "engine/iso/IsoObject.h"
 #include "engine/iso/IsoSprite.h"
 #include "engine/motion/Skeleton.h"
-#include "game/views/MapClientAnimations.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,8 @@ protected:
         collider = object->AddComponent<Engine::Iso::IsoClickable>();
         skeleton = object->AddComponent<Engine::Motion::SkeletonAnimation>(data);
         character = object->AddComponent<MapClientSkeletonAnimation>();
-        character->animationsDict = {{Type::start, {"arrive"}}, {Type::idle_happy, {"smile", "grin"}}, {Type::happy, {}}, {Type::angry, {"jump", "missing"}}};
+        character->animationsDict = {
+            {Type::start, {"arrive"}}, {Type::idle_happy, {"smile", "grin"}}, {Type::happy, {}}, {Type::angry, {"jump", "missing"}}};
         object->SetActive(true);
         Frames(1);
     }

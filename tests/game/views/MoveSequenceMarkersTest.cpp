@@ -1,7 +1,7 @@
+#include "game/views/MoveSequenceMarkers.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/views/MoveSequenceMarkers.h"
 #include "game/views/TaskMarkerView.h"
 #include "support/TestWorld.h"
 
@@ -56,9 +56,9 @@ TEST_P(MarkerNumberingTest, TripsAreNumberedInQueueOrderPerTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Queues, MarkerNumberingTest,
-                         ::testing::Values(NumberingCase{"Empty", {}, {}},
-                                           NumberingCase{"One", {Station}, {{"station", "1"}}},
-                                           NumberingCase{"TwoToOneStationOneToAClient", {Station, Client, Station}, {{"station", "1 + 3"}, {"client", "2"}}},
+                         ::testing::Values(NumberingCase{"Empty", {}, {}}, NumberingCase{"One", {Station}, {{"station", "1"}}},
+                                           NumberingCase{
+                                               "TwoToOneStationOneToAClient", {Station, Client, Station}, {{"station", "1 + 3"}, {"client", "2"}}},
                                            NumberingCase{"Three", {Client, Client, Client}, {{"client", "1 + 2 + 3"}}}),
                          [](const auto& row) { return std::string(row.param.name); });
 

@@ -1,3 +1,4 @@
+#include "game/views/StationAnimations.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/iso/IsoObject.h"
@@ -5,9 +6,8 @@
 #include "engine/localization/LocalizationManager.h"
 #include "engine/motion/Skeleton.h"
 #include "engine/ui/Text.h"
-#include "events/LevelEvents.h"
 #include "events/EventManager.h"
-#include "game/views/StationAnimations.h"
+#include "events/LevelEvents.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,8 @@ class UpgradeChangeTest : public ::testing::TestWithParam<ChangeCase> {};
 TEST_P(UpgradeChangeTest, ARiseHasItsPlus) { EXPECT_EQ(ValesUpgradeAnimation::ChangeText(GetParam().from, GetParam().to), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(Changes, UpgradeChangeTest,
-                         ::testing::Values(ChangeCase{2, 4, "+2"}, ChangeCase{3, 1.5F, "-1.5"}, ChangeCase{5, 5, "0"}, ChangeCase{0.5F, 0.75F, "+0.25"}));
+                         ::testing::Values(ChangeCase{2, 4, "+2"}, ChangeCase{3, 1.5F, "-1.5"}, ChangeCase{5, 5, "0"},
+                                           ChangeCase{0.5F, 0.75F, "+0.25"}));
 
 class StationAnimationsTest : public TestWorld {};
 
@@ -82,7 +83,8 @@ TEST_F(StationAnimationsTest, TheCargoCharacterAnswersThePhoneAndAMissingAnimati
     object->SetActive(false);
     auto skeleton = object->AddComponent<Engine::Motion::SkeletonAnimation>(data);
     auto character = object->AddComponent<CargoStationAnimation>();
-    character->animations = {{CargoStationAnimation::AnimationType::IDLE_PHONE, "phone"}, {CargoStationAnimation::AnimationType::IDLE_INNACTIVE, "idle"}};
+    character->animations = {{CargoStationAnimation::AnimationType::IDLE_PHONE, "phone"},
+                             {CargoStationAnimation::AnimationType::IDLE_INNACTIVE, "idle"}};
     object->SetActive(true);
     EventManager::Fire(Quarvel::Events::AnswerOnCall(nullptr));
     EXPECT_EQ(skeleton->State().GetCurrent(0)->AnimationName(), "phone");

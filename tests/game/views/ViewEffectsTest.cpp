@@ -34,7 +34,8 @@ TEST_P(MoneyCaptionTest, TheUndoubledAmountWithTheMarkOfDoubling) {
     EXPECT_EQ(Game::MoneyReward::Caption(GetParam().amount, GetParam().doubled), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Captions, MoneyCaptionTest, ::testing::Values(CaptionCase{40, true, "+40 x2"}, CaptionCase{40, false, "+40"}, CaptionCase{0, false, "+0"}));
+INSTANTIATE_TEST_SUITE_P(Captions, MoneyCaptionTest,
+                         ::testing::Values(CaptionCase{40, true, "+40 x2"}, CaptionCase{40, false, "+40"}, CaptionCase{0, false, "+0"}));
 
 TEST_F(ViewEffectsTest, TheRewardTextFadesInAndOutUnderDoubleIncome) {
     Boosters->Active.insert(BoosterName::DoubleIncome);
