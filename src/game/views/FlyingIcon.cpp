@@ -1,6 +1,7 @@
 #include "game/views/FlyingIcon.h"
 
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,6 +37,17 @@ void FlyingIcon::SetAlpha(float alpha) {
 
 float FlyingIcon::Alpha() const { return _canvasGroup ? _canvasGroup->Alpha() : 1.0F; }
 
+void FlyingIcon::RandomiseTimings(float pauseBeforeAppear, float appearDuration, float pauseAfterAppear, float flyDuration, float pauseAfterFly,
+                                  float disappearDuration) {
+    const auto vary = [](float& value, float dispersion) { value *= Engine::Random::Range(1.0F - dispersion, 1.0F + dispersion); };
+    vary(_pauseBeforeAppear, pauseBeforeAppear);
+    vary(_appearDuration, appearDuration);
+    vary(_pauseAfterAppear, pauseAfterAppear);
+    vary(_flyDuration, flyDuration);
+    vary(_pauseAfterFly, pauseAfterFly);
+    vary(_disappearDuration, disappearDuration);
+}
+
 bool FlyingIcon::IsFlying() const { return _seq && _seq->IsActive(); }
 
 void FlyingIcon::Configure(const std::string& sprite, const std::string& countText) {
@@ -63,6 +75,7 @@ void FlyingIcon::StartFly(std::vector<Engine::Vector3> path, std::function<void(
         if (auto self = weak.lock()) self->SetAlpha(a);
     };
     _seq = Engine::Motion::Tweens::CreateSequence();
+    _seq->AppendInterval(_pauseBeforeAppear);
     if (_appearDuration > 0.0F) {
         _seq->Append(Engine::Motion::Tweens::To<float>(alphaGet, alphaSet, _appearEndAlpha, _appearDuration * _appearFadeDurationFactor));
         _seq->AppendInterval(_appearDuration * (1.0F - _appearFadeDurationFactor));

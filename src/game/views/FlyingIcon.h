@@ -26,6 +26,7 @@ class FlyingIcon : public Engine::Component {
 public:
     std::shared_ptr<Engine::UI::Image> _icon;
     std::shared_ptr<Engine::UI::Text> _count;
+    float _pauseBeforeAppear = 0.0F;
     float _appearDuration = 0.5F;
     float _appearStartAlpha = 0.0F;
     float _appearEndAlpha = 1.0F;
@@ -44,6 +45,9 @@ public:
 
     void Configure(const std::string& sprite, const std::string& countText);
     void StartFly(std::vector<Engine::Vector3> path, std::function<void()> onFlyComplete);
+    // Each of the six timings times a factor drawn between 1 - d and 1 + d of its own dispersion.
+    void RandomiseTimings(float pauseBeforeAppear, float appearDuration, float pauseAfterAppear, float flyDuration, float pauseAfterFly,
+                          float disappearDuration);
     bool IsFlying() const;
 
 protected:

@@ -139,3 +139,30 @@ INSTANTIATE_TEST_SUITE_P(Gauges, SupplyGaugeTest,
 
 } // namespace
 } // namespace QuarvelTest
+
+namespace QuarvelTest {
+namespace {
+
+TEST_F(LevelHudTest, TimingsVaryWithinTheirDispersionAndAnIconFliesAndGoes) {
+    auto parent = Engine::GameObject::Create("Icons");
+    parent->AddComponent<Engine::UI::Canvas>();
+    auto icon = Game::FlyingIcon::Create(*parent);
+    icon->_pauseBeforeAppear = 1.0F;
+    icon->RandomiseTimings(0.5F, 0.0F, 0.0F, 0.2F, 0.0F, 0.0F);
+    EXPECT_GE(icon->_pauseBeforeAppear, 0.5F);
+    EXPECT_LE(icon->_pauseBeforeAppear, 1.5F);
+    EXPECT_FLOAT_EQ(icon->_appearDuration, 0.5F);
+    EXPECT_GE(icon->_flyDuration, 0.8F);
+    EXPECT_LE(icon->_flyDuration, 1.2F);
+    bool arrived = false;
+    icon->StartFly({{0, 0, 0}, {10, 10, 0}, {30, 5, 0}, {50, 50, 0}}, [&arrived] { arrived = true; });
+    App().RunSeconds(1.0);
+    EXPECT_TRUE(icon->IsFlying());
+    App().RunSeconds(4.0);
+    EXPECT_TRUE(arrived);
+    Frames(2);
+    EXPECT_TRUE(icon->IsDestroyed());
+}
+
+} // namespace
+} // namespace QuarvelTest
