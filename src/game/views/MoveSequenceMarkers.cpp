@@ -15,7 +15,12 @@ namespace Quarvel::Game {
 
 void MoveSequenceMarkers::Awake() { subscriptions.Add(this, &MoveSequenceMarkers::OnCourierTasksChange); }
 
-void MoveSequenceMarkers::OnDestroy() { subscriptions.Clear(); }
+void MoveSequenceMarkers::OnDestroy() {
+    subscriptions.Clear();
+    // A marker still hiding must not call back into a destroyed owner.
+    for (const auto& weak : made)
+        if (auto marker = weak.lock()) marker->HideComplete.Remove({this, &MoveSequenceMarkers::OnMarkerHidden});
+}
 
 void MoveSequenceMarkers::OnCourierTasksChange(const Events::CourierTasksChange& /*event*/) {
     targets.clear();
@@ -80,6 +85,7 @@ std::shared_ptr<TaskMarkerView> MoveSequenceMarkers::TakeMarker() {
     auto marker = copy->GetComponent<TaskMarkerView>();
     if (!marker) return nullptr;
     ++created;
+    made.push_back(marker);
     marker->HideComplete.Add({this, &MoveSequenceMarkers::OnMarkerHidden});
     return marker;
 }

@@ -61,6 +61,7 @@ private:
     Sequences sequences;
     std::vector<Engine::Vector3> targets;
     std::vector<std::shared_ptr<TaskMarkerView>> pool;
+    std::vector<std::weak_ptr<TaskMarkerView>> made;
     BusSubscriptions subscriptions;
     std::size_t created = 0;
 };
