@@ -8,7 +8,10 @@
 #include "engine/iso/IsoObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UITestDriver.h"
 #include "events/LevelEvents.h"
 #include "events/MetaEvents.h"
 #include "game/boosters/BoosterFader.h"
@@ -287,6 +290,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, DroneFlightTest,
                                            FlightCase{{0, 0, 0}, {3, 4, 0}, {0, 1}, 2.0F, 3.5F}, FlightCase{{1, 1, 0}, {1, 1, 0}, {0, 0}, 1.0F, 0.0F},
                                            FlightCase{{0, 0, 0}, {3, 4, 0}, {0, 0}, 0.0F, 0.0F},
                                            FlightCase{{0, 0, 0}, {3, 4, 0}, {0, 0}, -1.0F, 0.0F}));
+
+} // namespace
+} // namespace QuarvelTest
+
+namespace QuarvelTest {
+namespace {
+
+// The player's taps through the interface's raycast: a mask picks its client, the dark screen
+// beside the masks cancels.
+TEST_F(DroneControllerTest, TapsOnAMaskAndBesideItReachTheDrone) {
+    Engine::UI::Screen::SetSize(540, 960);
+    auto rect = Engine::UI::RectTransform::Of(*fader->GetGameObject());
+    rect->SetAnchors({0.0F, 0.0F}, {1.0F, 1.0F});
+    rect->SetOffsetMin({0.0F, 0.0F});
+    rect->SetOffsetMax({0.0F, 0.0F});
+    ThreeAcceptedClients();
+    Engine::UI::UITestDriver driver;
+    PreSpend();
+    EXPECT_TRUE(driver.TapAt({10.0F, 10.0F})) << driver.LastError();
+    EXPECT_FALSE(drone->IsApplying());
+    EXPECT_TRUE(spent.empty());
+    PreSpend();
+    driver.StepFrames(2); // the cancelled masks are gone
+    driver.Tap("UICanvas/Fader/DroneMask"); // the mask is gone by the tap's end
+    EXPECT_EQ(spent.size(), 1U);
+    EXPECT_TRUE(drone->IsDelivering());
+}
 
 } // namespace
 } // namespace QuarvelTest
