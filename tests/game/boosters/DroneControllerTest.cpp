@@ -312,7 +312,7 @@ TEST_F(DroneControllerTest, TapsOnAMaskAndBesideItReachTheDrone) {
     EXPECT_FALSE(drone->IsApplying());
     EXPECT_TRUE(spent.empty());
     PreSpend();
-    driver.StepFrames(2); // the cancelled masks are gone
+    driver.StepFrames(2);                   // the cancelled masks are gone
     driver.Tap("UICanvas/Fader/DroneMask"); // the mask is gone by the tap's end
     EXPECT_EQ(spent.size(), 1U);
     EXPECT_TRUE(drone->IsDelivering());
