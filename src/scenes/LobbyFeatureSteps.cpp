@@ -2,6 +2,7 @@
 
 #include "core/utils/Format.h"
 #include "engine/Log.h"
+#include "game/boosters/DroneController.h"
 #include "game/flow/LevelFlowSeams.h"
 #include "meta/ads/AdsController.h"
 #include "meta/offers/OffersController.h"
@@ -72,6 +73,10 @@ void LobbyFeatureSteps::Register() {
     if (!Game::LevelFlowSeams::HasAds()) Game::LevelFlowSeams::SetAds(std::make_shared<AdsLobbyStep>());
     if (!Game::LevelFlowSeams::HasOffers()) Game::LevelFlowSeams::SetOffers(std::make_shared<OffersLobbySteps>());
     if (!UI::LevelFlowHooks::DoublingAd()) UI::LevelFlowHooks::SetDoublingAd(std::make_shared<DoublingAd>());
+    UI::LevelFlowHooks::SetDroneApplying([] {
+        auto* drone = Game::DroneController::Instance();
+        return drone && drone->IsApplying();
+    });
 }
 
 } // namespace Quarvel::Scenes

@@ -18,6 +18,7 @@
 #include "game/flow/LevelFlowSeams.h"
 #include "game/flow/LevelStarter.h"
 #include "game/orders/OrdersManager.h"
+#include "game/views/LevelViewsBuilder.h"
 #include "scenes/HeadlessAgreementWindow.h"
 #include "scenes/LevelCanvases.h"
 #include "scenes/LevelGameplay.h"
@@ -83,6 +84,8 @@ void BuildLevelScene() {
     } else {
         Engine::Log::Warning("Scenes. No definitions are loaded: the map is shown without its level");
     }
+    // What a person sees of the level: the HUD, the stations', clients' and couriers' looks.
+    Game::LevelViewsBuilder::Build(*mapObject);
     // The lobby's interface: the lives and balance counters with the journal.
     auto lobbyCanvas = UI::LobbyCounters::Create();
     auto levelCanvas = LevelCanvases::CreateLevelCanvas();

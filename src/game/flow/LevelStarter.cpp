@@ -7,6 +7,7 @@
 #include "events/EventManager.h"
 #include "events/LevelEvents.h"
 #include "events/TimeEvents.h"
+#include "game/boosters/DroneController.h"
 #include "game/clients/ClientsController.h"
 #include "game/clients/CustomerOrderController.h"
 #include "game/couriers/CourierController.h"
@@ -33,7 +34,6 @@
 #include "ui/BackButtonController.h"
 #include "ui/WindowManager.h"
 #include "ui/widgets/ChapterChestWidget.h"
-// #include "game/boosters/DroneController.h"
 
 #include <algorithm>
 #include <cctype>
@@ -102,8 +102,12 @@ void LevelStarter::CreateControllers() {
     controllers.push_back(std::make_unique<UI::BackButtonController>(std::move(back)));
     controllers.push_back(std::make_unique<LevelScoreController>());
     controllers.push_back(std::make_unique<Meta::RecommendationController>());
-    // DRONE: the ninth level-scope controller, hosted by the injected routine host.
-    // controllers.push_back(std::make_unique<DroneController>(*routineHost));
+    // The drone's flight runs on the injected routine host.
+    if (routineHost) {
+        controllers.push_back(std::make_unique<DroneController>(*routineHost));
+    } else {
+        Engine::Log::Error("LevelStarter: no routine host is injected; the level has no drone");
+    }
     for (auto& controller : controllers) controller->Init();
     for (auto& controller : controllers) controller->PostInit();
 }
