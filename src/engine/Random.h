@@ -16,6 +16,12 @@ public:
     static float Value();
     static void Seed(std::uint32_t seed);
     static std::mt19937& Generator();
+
+    // The same draws from a generator of their own, for what only changes how things look, so
+    // a picture never shifts the game's draws (a seeded run plays the same with or without it).
+    static int LooksRange(int a, int b);
+    static float LooksRange(float a, float b);
+    static std::mt19937& LooksGenerator();
 };
 
 } // namespace Engine

@@ -39,7 +39,7 @@ float FlyingIcon::Alpha() const { return _canvasGroup ? _canvasGroup->Alpha() : 
 
 void FlyingIcon::RandomiseTimings(float pauseBeforeAppear, float appearDuration, float pauseAfterAppear, float flyDuration, float pauseAfterFly,
                                   float disappearDuration) {
-    const auto vary = [](float& value, float dispersion) { value *= Engine::Random::Range(1.0F - dispersion, 1.0F + dispersion); };
+    const auto vary = [](float& value, float dispersion) { value *= Engine::Random::LooksRange(1.0F - dispersion, 1.0F + dispersion); };
     vary(_pauseBeforeAppear, pauseBeforeAppear);
     vary(_appearDuration, appearDuration);
     vary(_pauseAfterAppear, pauseAfterAppear);

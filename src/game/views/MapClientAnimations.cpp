@@ -43,7 +43,7 @@ float MapClientSkeletonAnimation::Pick(AnimationType type) {
         state.SetEmptyAnimation(0, 0.0F);
         return 0.0F;
     }
-    const auto& name = list->second[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(list->second.size())))];
+    const auto& name = list->second[static_cast<std::size_t>(Engine::Random::LooksRange(0, static_cast<int>(list->second.size())))];
     const auto* data = skeletonAnimation->SkeletonDataAsset() ? skeletonAnimation->SkeletonDataAsset()->FindAnimation(name) : nullptr;
     if (!data) {
         state.SetEmptyAnimation(0, 0.0F);

@@ -24,7 +24,7 @@ bool MotoAnimation::Has(const std::string& name) const {
 
 const std::string* MotoAnimation::Pick(const std::vector<std::string>& list) const {
     if (list.empty()) return nullptr;
-    const auto& picked = list[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
+    const auto& picked = list[static_cast<std::size_t>(Engine::Random::LooksRange(0, static_cast<int>(list.size())))];
     return Has(picked) ? &picked : nullptr;
 }
 

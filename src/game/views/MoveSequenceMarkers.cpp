@@ -72,13 +72,17 @@ std::shared_ptr<TaskMarkerView> MoveSequenceMarkers::TakeMarker() {
     } else {
         copy = Engine::GameObject::Create("TaskMarker", GetGameObject());
         Engine::UI::RectTransform::Of(*copy)->SetSizeDelta({56.0F, 36.0F});
-        copy->AddComponent<Engine::UI::Image>()->SetSprite("Couriers/TaskMarker");
+        // A marker sits over the station or client it numbers: taps go through to that object.
+        auto image = copy->AddComponent<Engine::UI::Image>();
+        image->SetSprite("Couriers/TaskMarker");
+        image->SetRaycastTarget(false);
         auto labelObject = Engine::GameObject::Create("Label", copy.get());
         Engine::UI::RectTransform::Of(*labelObject)->SetSizeDelta({56.0F, 36.0F});
         auto text = labelObject->AddComponent<Engine::UI::Text>();
         text->SetFontSize(20);
         text->SetColor(Engine::Color::White());
         text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+        text->SetRaycastTarget(false);
         copy->AddComponent<TaskMarkerView>()->label = text;
     }
     copy->SetActive(true);

@@ -66,7 +66,7 @@ void GlintAnimation::Update() {
                 currentLocation = location + speed * delta;
             } else {
                 animated = false;
-                cooldown = Engine::Random::Range(cdMin, cdMax);
+                cooldown = Engine::Random::LooksRange(cdMin, cdMax);
                 if (manualActivation) EventManager::Fire(Events::Animation_Glint(sendingEvent));
             }
         }

@@ -125,10 +125,10 @@ void ResourceFlyingController::Launch(Engine::Vector3 source, const std::shared_
         } else {
             SetBool(animator, "TransLeft", i % 2 == 0);
         }
-        SetBool(animator, "Add", Engine::Random::Value() < 0.5F);
+        SetBool(animator, "Add", Engine::Random::LooksRange(0.0F, 1.0F) < 0.5F);
         if (rect) rect->SetLocalScale({0, 0, 0});
-        const float scale = Engine::Random::Range(scaleMin, scaleMax);
-        const int spin = Engine::Random::Range(60, 360); // 60 … 359
+        const float scale = Engine::Random::LooksRange(scaleMin, scaleMax);
+        const int spin = Engine::Random::LooksRange(60, 360); // 60 … 359
 
         auto sequence = Tweens::CreateSequence();
         sequence->AppendInterval(static_cast<float>(i) * IconDelaySeconds);

@@ -32,7 +32,7 @@ TEST_F(LevelStarterTest, WhileTheMainMenuIsLockedTheSceneGoesStraightIntoTheFirs
     EXPECT_TRUE(Starter()->IsPlaying);
     EXPECT_EQ(Log, (Trace{"Level_WillStart", "window ObjectivesWindow", "Level_DidStart"}));
     EXPECT_EQ(Lives().Lives(), Lives().MaxLives());
-    EXPECT_EQ(Starter()->Controllers().size(), 8u) << "the drone joins them as the ninth";
+    EXPECT_EQ(Starter()->Controllers().size(), 9u) << "the drone is the ninth";
     EXPECT_GT(Starter()->CurLevelTimer().Span, 0) << "the countdown runs";
     EXPECT_EQ(Starter()->CurLevelTimer(), Starter()->CurLevelInfo.LoseTimer);
 }
