@@ -31,6 +31,7 @@
 #include "meta/upgrades/UpgradesController.h"
 #include "services/NetworkController.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/notifications/NotificationController.h"
 
 #include <fmt/format.h>
 
@@ -68,7 +69,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         FromContainer<State::ProgressController>("progress"),
         FromContainer<Meta::UpgradesController>("upgrades"),
         {"ads_controller", nullptr},           // AdsController (container)
-        {"notifications", nullptr},            // NotificationController (container)
+        FromContainer<State::NotificationController>("notifications"),
         {"offers", nullptr},                   // OffersController (container)
         FromContainer<State::PurchasesController>("purchases"),
     };

@@ -18,6 +18,8 @@
 #include "services/analytics/AnalyticsServices.h"
 #include "services/crash/CloudInitializer.h"
 #include "services/crash/CrashReportLoggerFactory.h"
+#include "services/notifications/INotificationsPlatform.h"
+#include "services/notifications/NotificationController.h"
 
 namespace Quarvel::Core {
 
@@ -44,8 +46,8 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     // AdsController
     // DailyBonusController (never requested: GameState builds its own)
     BindMonetization(container);
-    // INotificationsPlatform from a factory function
-    // NotificationController
+    container.Bind<Quarvel::State::Notifications::INotificationsPlatform>().FromMethod([] { return Quarvel::State::Notifications::CreateNotificationsPlatform(); }).AsSingle();
+    container.Bind<State::NotificationController>().AsSingle();
     FileStreamProviderInstaller().InstallBindings(container);
     PersistentDataInstaller().InstallBindings(container);
 }

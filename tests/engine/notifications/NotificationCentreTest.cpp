@@ -31,7 +31,14 @@ protected:
     void TearDown() override { std::filesystem::remove_all(_folder); }
 
     static LocalNotification Make(int id, NotificationCentre::TimePoint at, std::string title) {
-        return {id, "Lives", std::move(title), "body \"quoted\"\nline", at, {{"Id", "lives_" + std::to_string(id)}}};
+        LocalNotification n;
+        n.Identifier = id;
+        n.ChannelId = "Lives";
+        n.Title = std::move(title);
+        n.Body = "body \"quoted\"\nline";
+        n.FireTime = at;
+        n.Payload = {{"Id", "lives_" + std::to_string(id)}};
+        return n;
     }
     // A centre that records instead of showing.
     std::unique_ptr<NotificationCentre> Open(std::vector<std::string>& shown) {
