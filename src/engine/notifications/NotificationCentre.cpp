@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 extern char** environ;
@@ -23,8 +24,11 @@ using Json = nlohmann::ordered_json;
 
 std::int64_t ToSeconds(NotificationCentre::TimePoint time) { return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count(); }
 
-// notify-send with the texts as plain arguments (no shell); false when it cannot run.
+// notify-send with the texts as plain arguments (no shell); false when it cannot run. Without a
+// desktop session (headless, tests) there is no service to show it.
 bool ShowOnDesktop(const LocalNotification& notification) {
+    const bool session = std::getenv("DBUS_SESSION_BUS_ADDRESS") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!session) return false;
     std::string program = "notify-send";
     std::string separator = "--";
     std::string title = notification.Title;
