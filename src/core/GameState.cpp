@@ -31,6 +31,7 @@
 #include "meta/upgrades/UpgradesController.h"
 #include "services/NetworkController.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/analytics/PurchasingTechAnalyticsController.h"
 #include "services/notifications/NotificationController.h"
 
 #include <fmt/format.h>
@@ -80,6 +81,9 @@ void GameState::TryCreate() {
     if (_instance) return;
     ProjectInstaller::Configure();
     Engine::DI::ProjectContext::Instance().Resolve<GameState>()->Reload(false);
+    // The purchase audit is no state controller: the container's single starts once the first
+    // load stands, and sends what the previous run left.
+    ResolveFromProject<Purchasing::Analytics::PurchasingTechAnalyticsController>();
 }
 
 GameState::GameState()
@@ -162,8 +166,6 @@ GameState& GameState::Reload(bool deleteOld) {
     }
 
     Ostrel::Events::EventManager::Fire<Events::State_Loaded>();
-    // PURCHASE TECH-ANALYTICS SEAM: the container's PurchasingTechAnalyticsController is
-    // requested here once it exists (it is no state controller and is not registered).
     return *this;
 }
 

@@ -16,6 +16,7 @@
 #include "meta/upgrades/UpgradesController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AnalyticsServices.h"
+#include "services/analytics/PurchasingTechAnalyticsController.h"
 #include "services/crash/CloudInitializer.h"
 #include "services/crash/CrashReportLoggerFactory.h"
 #include "services/notifications/INotificationsPlatform.h"
@@ -58,8 +59,8 @@ void ProjectInstaller::BindMonetization(Engine::DI::Container& container) {
     container.Bind<State::PurchasesController>().AsSingle();
     container.Bind<State::PurchasesStateProvider>().AsSingle();
     container.Bind<State::IPurchaseAdapter>().To<State::PurchasesAdapter_StoreIAP>().AsSingle();
-    // PurchasingTechAnalyticsController
-    // TechAnalyticsPersistentDataProvider
+    container.Bind<Purchasing::Analytics::PurchasingTechAnalyticsController>().AsSingle();
+    container.Bind<Purchasing::Analytics::TechAnalyticsPersistentDataProvider>().AsSingle();
     // OffersControllerTickable (the container's tickable), non-lazy
 }
 
