@@ -82,8 +82,8 @@ void GameState::TryCreate() {
     ProjectInstaller::Configure();
     Engine::DI::ProjectContext::Instance().Resolve<GameState>()->Reload(false);
     // The purchase audit is no state controller: the container's single starts once the first
-    // load stands, and sends what the previous run left.
-    ResolveFromProject<Purchasing::Analytics::PurchasingTechAnalyticsController>();
+    // load stands, and sends what the previous run left (a container without it has none).
+    Engine::DI::ProjectContext::Instance().TryResolve<Purchasing::Analytics::PurchasingTechAnalyticsController>();
 }
 
 GameState::GameState()

@@ -1,5 +1,6 @@
 #include "services/analytics/PurchasingTechAnalyticsController.h"
 
+#include "core/ProcessExit.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "events/EventManager.h"
@@ -11,6 +12,7 @@
 #include "ui/WindowController.h"
 
 #include <charconv>
+#include <filesystem>
 #include <optional>
 
 namespace Quarvel::Purchasing::Analytics {
@@ -34,7 +36,9 @@ std::optional<std::int64_t> ReadInt64(const Utils::Analytics::SerializableParams
 PurchasingTechAnalyticsController::PurchasingTechAnalyticsController(std::shared_ptr<Services::AnalyticsServices> services, std::shared_ptr<Core::State::ProgressController> progress,
                                                                      std::shared_ptr<TechAnalyticsPersistentDataProvider> provider)
     : analyticsServices(std::move(services)), progressController(std::move(progress)), dataProvider(std::move(provider)) {
-    Send();
+    // Without a file the previous run left nothing; reading it would only write a fresh one.
+    std::error_code error;
+    if (std::filesystem::exists(dataProvider->SavePath(), error)) Send();
     EventManager::Subscribe(this, &PurchasingTechAnalyticsController::OnPurchaseStarted);
     EventManager::Subscribe(this, &PurchasingTechAnalyticsController::OnAppFocus);
     EventManager::Subscribe(this, &PurchasingTechAnalyticsController::OnPurchaseComplete);
@@ -43,8 +47,10 @@ PurchasingTechAnalyticsController::PurchasingTechAnalyticsController(std::shared
     EventManager::Subscribe(this, &PurchasingTechAnalyticsController::OnWindowHide);
 }
 
-// The bus holds a plain pointer to this controller.
+// The bus holds a plain pointer to this controller. At an exit without shutdown the bus may be
+// gone already, and nothing is delivered any more.
 PurchasingTechAnalyticsController::~PurchasingTechAnalyticsController() {
+    if (Core::ProcessExit::Exiting()) return;
     EventManager::Unsubscribe(this, &PurchasingTechAnalyticsController::OnPurchaseStarted);
     EventManager::Unsubscribe(this, &PurchasingTechAnalyticsController::OnAppFocus);
     EventManager::Unsubscribe(this, &PurchasingTechAnalyticsController::OnPurchaseComplete);
@@ -111,6 +117,7 @@ void PurchasingTechAnalyticsController::OnWindowHide(const Events::Window_Hide& 
 
 void PurchasingTechAnalyticsController::Send() {
     auto& record = Record();
+    const bool wasEmpty = record.Empty();
     record.Set(P::EndEventTime, Now());
     const auto start = ReadInt64(record, P::StartEventTime);
     const auto end = ReadInt64(record, P::EndEventTime);
@@ -134,7 +141,9 @@ void PurchasingTechAnalyticsController::Send() {
         }
     }
     record = {};
-    dataProvider->SaveDataAsync();
+    // Written at once: the application may end right after a purchase. An empty record stays as
+    // the file has it.
+    if (!wasEmpty) dataProvider->SaveData();
 }
 
 } // namespace Quarvel::Purchasing::Analytics

@@ -41,8 +41,7 @@ protected:
         Services = std::make_shared<Quarvel::Services::AnalyticsServices>(Quarvel::Services::AnalyticsServices::ServiceList{Recorder});
     }
     void TearDown() override {
-        Controller.reset();
-        Engine::WorkerPool::Shared()->WaitIdle();
+        StopController();
         MetaWorld::TearDown();
     }
     void AddRows(GameState::Registrations& rows) override {
