@@ -12,6 +12,7 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AnalyticsUtils.h"
 #include "services/notifications/AndroidNotificationsPlatform.h"
+#include "ui/windows/settings/PushSwitch.h"
 
 #include <set>
 
@@ -23,6 +24,20 @@ using Ostrel::Events::EventManager;
 using Quarvel::State::Notifications::AndroidNotificationsPlatform;
 using Quarvel::State::Notifications::ScheduledNotificationData;
 using E = Quarvel::Utils::AnalyticsUtils::Event;
+
+// The settings' toggle reaches the controller of the running game state through this.
+class ControllerPushSwitch final : public UI::IPushSwitch {
+public:
+    explicit ControllerPushSwitch(std::weak_ptr<NotificationController*> target) : Target(std::move(target)) {}
+    bool EnablePush() const override {
+        const auto target = Target.lock();
+        return !target || !*target || (*target)->PushEnabled();
+    }
+    void SetPushEnabled(bool enabled) override {
+        if (const auto target = Target.lock(); target && *target) (*target)->SetPushEnabled(enabled);
+    }
+    std::weak_ptr<NotificationController*> Target;
+};
 } // namespace
 
 NotificationController::State& NotificationController::State::Load(pugi::xml_node node) {
@@ -65,6 +80,7 @@ void NotificationController::Init() {
     };
     if (platform) platform->ResetNotifications();
     EventManager::Subscribe<Events::Settings_LanguageChange>(this, &NotificationController::OnLanguageChange);
+    UI::PushSwitch::Set(std::make_shared<ControllerPushSwitch>(_alive));
 }
 
 void NotificationController::Reset() {
@@ -73,6 +89,7 @@ void NotificationController::Reset() {
     channelsRoutine = Engine::InvalidRoutine;
     if (platform) platform->ResetNotifications();
     EventManager::Unsubscribe<Events::Settings_LanguageChange>(this, &NotificationController::OnLanguageChange);
+    if (const auto* installed = dynamic_cast<const ControllerPushSwitch*>(UI::PushSwitch::Get()); installed && installed->Target.lock() == _alive) UI::PushSwitch::Set(nullptr);
     // A fresh handle: callbacks of the centre made for this run no longer reach the controller.
     *_alive = nullptr;
     _alive = std::make_shared<NotificationController*>(this);

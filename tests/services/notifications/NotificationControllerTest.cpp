@@ -17,6 +17,7 @@
 #include "services/analytics/AnalyticsServices.h"
 #include "services/notifications/AndroidNotificationsPlatform.h"
 #include "services/notifications/NotificationController.h"
+#include "ui/windows/settings/PushSwitch.h"
 
 #include <gtest/gtest.h>
 
@@ -143,8 +144,11 @@ TEST_F(NotificationControllerTest, ADueNotificationIsShownAndReportedAndOpeningO
 TEST_F(NotificationControllerTest, ThePushSwitchIsSavedAnnouncedAndReported) {
     Start();
     Sent();
-    Engine::ScopedLogCapture capture;
-    Notifications().SetPushEnabled(false);
+    // The settings' toggle is wired to this controller.
+    auto* toggle = Quarvel::UI::PushSwitch::Get();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->EnablePush());
+    toggle->SetPushEnabled(false);
     EXPECT_FALSE(Notifications().PushEnabled());
     EXPECT_FALSE(Notifications().Scheduler().PushEnabled);
     EXPECT_NE(SavedElement("notifications").find(R"(enable_push="False")"), std::string::npos);
@@ -164,6 +168,10 @@ TEST_F(NotificationControllerTest, ThePushSwitchIsSavedAnnouncedAndReported) {
     EXPECT_TRUE(Notifications().Record().PushRequested);
     EXPECT_NE(SavedElement("notifications").find(R"(push_requested="True")"), std::string::npos);
     EXPECT_TRUE(Sent().empty()) << "switching on reports nothing";
+    EXPECT_TRUE(toggle->EnablePush());
+
+    State.reset();
+    EXPECT_EQ(Quarvel::UI::PushSwitch::Get(), nullptr) << "a reset takes the controller out";
 }
 
 TEST_F(NotificationControllerTest, WithThePushSwitchOffOnlyRowsThatCannotBeDisabledArePosted) {
