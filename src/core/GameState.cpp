@@ -23,11 +23,11 @@
 #include "meta/LocksController.h"
 #include "meta/ProgressController.h"
 #include "meta/RewardsController.h"
+#include "meta/purchases/PurchasesController.h"
 #include "meta/rewards/ChapterChestController.h"
 #include "meta/rewards/DailyBonusController.h"
 #include "meta/rewards/PlayerReturnController.h"
 #include "meta/rewards/RateUsController.h"
-#include "meta/purchases/PurchasesController.h"
 #include "meta/upgrades/UpgradesController.h"
 #include "services/NetworkController.h"
 #include "services/analytics/AnalyticsController.h"
@@ -37,7 +37,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-
 
 namespace Quarvel::Core {
 
@@ -56,7 +55,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         Constructed<Game::LevelController>("level"),
         Constructed<State::LivesController>("lives"),
         Constructed<State::RateUsController>("rate_us"),
-        {"tutorials", nullptr},                // TutorialsController
+        {"tutorials", nullptr}, // TutorialsController
         Constructed<State::RewardsController>("rewards"),
         Constructed<State::PlayerReturnController>("player_return"),
         Constructed<State::DailyBonusController>("daily_bonus"),
@@ -69,9 +68,9 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         FromContainer<State::BoostersController>("boosters"),
         FromContainer<State::ProgressController>("progress"),
         FromContainer<Meta::UpgradesController>("upgrades"),
-        {"ads_controller", nullptr},           // AdsController (container)
+        {"ads_controller", nullptr}, // AdsController (container)
         FromContainer<State::NotificationController>("notifications"),
-        {"offers", nullptr},                   // OffersController (container)
+        {"offers", nullptr}, // OffersController (container)
         FromContainer<State::PurchasesController>("purchases"),
     };
     return table;
@@ -87,7 +86,9 @@ void GameState::TryCreate() {
 }
 
 GameState::GameState()
-    : _registrations(DefaultRegistrations()), _storage(std::make_shared<SaveFile>()), _migration([](auto document) { return Quarvel::Utils::StateMigrator::Migrate(std::move(document)); }), _anchor(std::make_shared<Anchor>(Anchor{this})) {
+    : _registrations(DefaultRegistrations()), _storage(std::make_shared<SaveFile>()),
+      _migration([](auto document) { return Quarvel::Utils::StateMigrator::Migrate(std::move(document)); }),
+      _anchor(std::make_shared<Anchor>(Anchor{this})) {
     if (_instance) throw Utils::InvalidOperationException("GameState. Instance already created!");
     _instance = this;
 }
@@ -110,9 +111,7 @@ GameState::~GameState() {
     if (_instance == this) _instance = nullptr;
 }
 
-void GameState::SetSaveStorage(std::shared_ptr<ISaveStorage> storage) {
-    _storage = storage ? std::move(storage) : std::make_shared<SaveFile>();
-}
+void GameState::SetSaveStorage(std::shared_ptr<ISaveStorage> storage) { _storage = storage ? std::move(storage) : std::make_shared<SaveFile>(); }
 
 void GameState::Register(std::string key, std::shared_ptr<IStateController> controller) {
     if (!controller) throw std::invalid_argument("GameState.Register() no controller for '" + key + "'");
@@ -126,9 +125,7 @@ std::shared_ptr<IStateController> GameState::Get(std::string_view key) const {
     return found ? *found : nullptr;
 }
 
-std::vector<std::string> GameState::Keys() const {
-    return controllers.Keys();
-}
+std::vector<std::string> GameState::Keys() const { return controllers.Keys(); }
 
 GameState& GameState::Reload(bool deleteOld) {
     ProcessExit::Watch();

@@ -33,7 +33,10 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     container.Bind<GameState>().AsSingle();
     container.Bind<ICoroutineRunner>().FromMethod([] { return CoroutineRunner::CreateCoroutineRunner(); }).AsSingle();
     container.Bind<Quarvel::Configs::IConfigDataProvider<Quarvel::Configs::PushNotificationsDataSet>>()
-        .FromMethod([] { return std::static_pointer_cast<Quarvel::Configs::IConfigDataProvider<Quarvel::Configs::PushNotificationsDataSet>>(Quarvel::Configs::NotificationsListAsset::LoadDefault()); })
+        .FromMethod([] {
+            return std::static_pointer_cast<Quarvel::Configs::IConfigDataProvider<Quarvel::Configs::PushNotificationsDataSet>>(
+                Quarvel::Configs::NotificationsListAsset::LoadDefault());
+        })
         .AsSingle();
     container.Bind<Services::CloudInitializer>().AsSingle();
     container.Bind<Services::AnalyticsServices>().AsSingle();
@@ -47,7 +50,9 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     // AdsController
     // DailyBonusController (never requested: GameState builds its own)
     BindMonetization(container);
-    container.Bind<Quarvel::State::Notifications::INotificationsPlatform>().FromMethod([] { return Quarvel::State::Notifications::CreateNotificationsPlatform(); }).AsSingle();
+    container.Bind<Quarvel::State::Notifications::INotificationsPlatform>()
+        .FromMethod([] { return Quarvel::State::Notifications::CreateNotificationsPlatform(); })
+        .AsSingle();
     container.Bind<State::NotificationController>().AsSingle();
     FileStreamProviderInstaller().InstallBindings(container);
     PersistentDataInstaller().InstallBindings(container);

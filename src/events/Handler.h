@@ -92,7 +92,8 @@ public:
                 (*it)(args);
                 // The storage may have moved: only the position is carried over, as a number.
                 if (_flags != Delivering) [[unlikely]]
-                    return ContinueCarefully(args, (reinterpret_cast<std::uintptr_t>(it) - reinterpret_cast<std::uintptr_t>(first)) / sizeof(Action) + 1);
+                    return ContinueCarefully(args,
+                                             (reinterpret_cast<std::uintptr_t>(it) - reinterpret_cast<std::uintptr_t>(first)) / sizeof(Action) + 1);
             } while (++it != end);
         } catch (...) {
             // The marks wait for the next clean-up of the list.

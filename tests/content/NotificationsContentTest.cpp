@@ -37,7 +37,8 @@ TEST_F(NotificationsContentTest, ThePushTableIsComplete) {
         EXPECT_TRUE(row->MinLevel.empty() || row->MinLevel == std::to_string(row->MinLevelId())) << row->Id << " MinLevel " << row->MinLevel;
         EXPECT_TRUE(row->MaxLevel.empty() || row->MaxLevel == std::to_string(row->MaxLevelId())) << row->Id << " MaxLevel " << row->MaxLevel;
         EXPECT_TRUE(row->FixedTime > 0 || row->TimeDelay > 0 || row->NotificationMechanic() == NotificationMechanic::LivesRestore ||
-                    row->NotificationMechanic() == NotificationMechanic::Delivery || row->NotificationMechanic() == NotificationMechanic::DeliveryGroup)
+                    row->NotificationMechanic() == NotificationMechanic::Delivery ||
+                    row->NotificationMechanic() == NotificationMechanic::DeliveryGroup)
             << row->Id << " a timed row without a time is never posted";
         EXPECT_GE(row->FixedTime, 0) << row->Id;
         EXPECT_LT(row->FixedTime, 24 * 60) << row->Id;

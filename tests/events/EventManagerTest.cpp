@@ -60,53 +60,46 @@ TEST_P(ReentrantDeliveryTest, DeliveryAndListAfterwards) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bus, ReentrantDeliveryTest,
-    ::testing::Values(
-        ReentrantCase{"AUnsubscribesB",
-                      [](DeliveryTest& s) {
-                          s.a.OnCall = [&s] { EventManager::Unsubscribe<Ping>(s.b.Action()); };
-                      },
-                      {"A", "C"},
-                      {"A", "C"}},
-        ReentrantCase{"CUnsubscribesAAfterItsTurn",
-                      [](DeliveryTest& s) {
-                          s.c.OnCall = [&s] { EventManager::Unsubscribe<Ping>(s.a.Action()); };
-                      },
-                      {"A", "B", "C"},
-                      {"B", "C"}},
-        ReentrantCase{"ASubscribesDWhichRunsLast",
-                      [](DeliveryTest& s) {
-                          s.a.OnCall = [&s] { EventManager::Subscribe<Ping>(&s.d, s.d.Action()); };
-                      },
-                      {"A", "B", "C", "D"},
-                      {"A", "B", "C", "D"}},
-        ReentrantCase{"AUnsubscribesAndResubscribesB",
-                      [](DeliveryTest& s) {
-                          s.a.OnCall = [&s] {
-                              EventManager::Unsubscribe<Ping>(s.b.Action());
-                              EventManager::Subscribe<Ping>(&s.b, s.b.Action());
-                          };
-                      },
-                      {"A", "B", "C"},
-                      {"A", "B", "C"}},
-        ReentrantCase{"AUnsubscribesItselfAndFiresAgain",
-                      [](DeliveryTest& s) {
-                          s.a.OnCall = [&s] {
-                              EventManager::Unsubscribe<Ping>(s.a.Action());
-                              EventManager::Fire(Ping{});
-                          };
-                      },
-                      {"A", "B", "C", "B", "C"},
-                      {"B", "C"}},
-        ReentrantCase{"NestedDeliveryLeavesMarksToTheOuterOne",
-                      [](DeliveryTest& s) {
-                          // B's nested delivery must not delete A's entry under the outer walk.
-                          s.a.OnCall = [&s] { EventManager::Unsubscribe<Ping>(s.a.Action()); };
-                          s.b.OnCall = [&s] {
-                              if (s.calls.size() == 2) EventManager::Fire(Ping{});
-                          };
-                      },
-                      {"A", "B", "B", "C", "C"},
-                      {"B", "C"}}),
+    ::testing::Values(ReentrantCase{"AUnsubscribesB",
+                                    [](DeliveryTest& s) { s.a.OnCall = [&s] { EventManager::Unsubscribe<Ping>(s.b.Action()); }; },
+                                    {"A", "C"},
+                                    {"A", "C"}},
+                      ReentrantCase{"CUnsubscribesAAfterItsTurn",
+                                    [](DeliveryTest& s) { s.c.OnCall = [&s] { EventManager::Unsubscribe<Ping>(s.a.Action()); }; },
+                                    {"A", "B", "C"},
+                                    {"B", "C"}},
+                      ReentrantCase{"ASubscribesDWhichRunsLast",
+                                    [](DeliveryTest& s) { s.a.OnCall = [&s] { EventManager::Subscribe<Ping>(&s.d, s.d.Action()); }; },
+                                    {"A", "B", "C", "D"},
+                                    {"A", "B", "C", "D"}},
+                      ReentrantCase{"AUnsubscribesAndResubscribesB",
+                                    [](DeliveryTest& s) {
+                                        s.a.OnCall = [&s] {
+                                            EventManager::Unsubscribe<Ping>(s.b.Action());
+                                            EventManager::Subscribe<Ping>(&s.b, s.b.Action());
+                                        };
+                                    },
+                                    {"A", "B", "C"},
+                                    {"A", "B", "C"}},
+                      ReentrantCase{"AUnsubscribesItselfAndFiresAgain",
+                                    [](DeliveryTest& s) {
+                                        s.a.OnCall = [&s] {
+                                            EventManager::Unsubscribe<Ping>(s.a.Action());
+                                            EventManager::Fire(Ping{});
+                                        };
+                                    },
+                                    {"A", "B", "C", "B", "C"},
+                                    {"B", "C"}},
+                      ReentrantCase{"NestedDeliveryLeavesMarksToTheOuterOne",
+                                    [](DeliveryTest& s) {
+                                        // B's nested delivery must not delete A's entry under the outer walk.
+                                        s.a.OnCall = [&s] { EventManager::Unsubscribe<Ping>(s.a.Action()); };
+                                        s.b.OnCall = [&s] {
+                                            if (s.calls.size() == 2) EventManager::Fire(Ping{});
+                                        };
+                                    },
+                                    {"A", "B", "B", "C", "C"},
+                                    {"B", "C"}}),
     [](const ::testing::TestParamInfo<ReentrantCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(DeliveryTest, EqualHandlersMadeSeparatelyUnsubscribeEachOther) {
@@ -167,7 +160,10 @@ TEST_F(DeliveryTest, ChangesMadeBetweenDeliveriesAreSeenByTheNextOne) {
         std::vector<std::string> ListAfter;
     };
     const Step steps[] = {
-        {"unsubscribed outside: skipped, then deleted", [](DeliveryTest& s) { EventManager::Unsubscribe<Ping>(s.b.Action()); }, {"A", "C"}, {"A", "C"}},
+        {"unsubscribed outside: skipped, then deleted",
+         [](DeliveryTest& s) { EventManager::Unsubscribe<Ping>(s.b.Action()); },
+         {"A", "C"},
+         {"A", "C"}},
         {"subscribed outside: reached", [](DeliveryTest& s) { EventManager::Subscribe<Ping>(&s.d, s.d.Action()); }, {"A", "C", "D"}, {"A", "C", "D"}},
         {"nothing changed", [](DeliveryTest&) {}, {"A", "C", "D"}, {"A", "C", "D"}},
         {"unsubscribed and subscribed again outside: kept in place",
@@ -178,7 +174,9 @@ TEST_F(DeliveryTest, ChangesMadeBetweenDeliveriesAreSeenByTheNextOne) {
          {"A", "C", "D"},
          {"A", "C", "D"}},
         {"a handler subscribing in a later delivery still reaches the new one",
-         [](DeliveryTest& s) { s.d.OnCall = [&s] { EventManager::Subscribe<Ping>(&s.b, s.b.Action()); }; }, {"A", "C", "D", "B"}, {"A", "C", "D", "B"}},
+         [](DeliveryTest& s) { s.d.OnCall = [&s] { EventManager::Subscribe<Ping>(&s.b, s.b.Action()); }; },
+         {"A", "C", "D", "B"},
+         {"A", "C", "D", "B"}},
     };
     for (const auto& step : steps) {
         calls.clear();

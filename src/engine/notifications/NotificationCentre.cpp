@@ -22,7 +22,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::int64_t ToSeconds(NotificationCentre::TimePoint time) { return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count(); }
+std::int64_t ToSeconds(NotificationCentre::TimePoint time) {
+    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
 
 // notify-send with the texts as plain arguments (no shell); false when it cannot run. Without a
 // desktop session (headless, tests) there is no service to show it.
@@ -123,8 +125,9 @@ std::vector<LocalNotification> NotificationCentre::DeliverDue(TimePoint now) {
     Store();
     for (const auto& notification : due) {
         if (notification.ZoneOffsetSeconds && *notification.ZoneOffsetSeconds != ZoneOffset(notification.FireTime)) {
-            Log::Warning("NotificationCentre: notification {0} was scheduled at UTC offset {1} s, the zone is now at {2} s; delivered at its UTC time",
-                         notification.Identifier, *notification.ZoneOffsetSeconds, ZoneOffset(notification.FireTime));
+            Log::Warning(
+                "NotificationCentre: notification {0} was scheduled at UTC offset {1} s, the zone is now at {2} s; delivered at its UTC time",
+                notification.Identifier, *notification.ZoneOffsetSeconds, ZoneOffset(notification.FireTime));
         }
         if (Presenter) Presenter(notification);
         if (Received) Received(notification);
@@ -162,10 +165,18 @@ void NotificationCentre::Store() const {
     if (_file.empty()) return;
     Json list = Json::array();
     for (const auto& n : _pending) {
-        Json item = {{"id", n.Identifier},        {"channel", n.ChannelId},          {"title", n.Title},
-                     {"body", n.Body},            {"fire_time", ToSeconds(n.FireTime)}, {"payload", n.Payload},
-                     {"channel_name", n.ChannelName}, {"channel_group", n.ChannelGroupName}, {"custom_view", n.CustomView},
-                     {"icon", n.Icon},            {"large_icon", n.LargeIcon},       {"texts", n.CustomTexts},
+        Json item = {{"id", n.Identifier},
+                     {"channel", n.ChannelId},
+                     {"title", n.Title},
+                     {"body", n.Body},
+                     {"fire_time", ToSeconds(n.FireTime)},
+                     {"payload", n.Payload},
+                     {"channel_name", n.ChannelName},
+                     {"channel_group", n.ChannelGroupName},
+                     {"custom_view", n.CustomView},
+                     {"icon", n.Icon},
+                     {"large_icon", n.LargeIcon},
+                     {"texts", n.CustomTexts},
                      {"images", n.CustomImages}};
         if (n.ZoneOffsetSeconds) item["zone_offset"] = *n.ZoneOffsetSeconds;
         list.push_back(std::move(item));

@@ -28,7 +28,7 @@ namespace {
 
 // Every booster but None, in ascending value order.
 constexpr std::array<BoosterName, 5> StockBoosters = {BoosterName::SuperStaff, BoosterName::DoubleIncome, BoosterName::SuperStation,
-                                                     BoosterName::Sale, BoosterName::Drone};
+                                                      BoosterName::Sale, BoosterName::Drone};
 
 void Add(Services::AnalyticsParams& parameters, const std::string& key, Services::AnalyticsValue value) {
     if (!parameters.TryAdd(key, std::move(value))) throw std::invalid_argument("An item with the same key has already been added. Key: " + key);

@@ -26,7 +26,8 @@ class TechAnalyticsPersistentDataProvider final : public Core::PersistentDataPro
 public:
     using Inject = Engine::DI::Inject<std::shared_ptr<Core::DataSaverFactory>, std::shared_ptr<Core::IMigratorFactory>>;
 
-    TechAnalyticsPersistentDataProvider(const std::shared_ptr<Core::DataSaverFactory>& saverFactory, const std::shared_ptr<Core::IMigratorFactory>& migratorFactory)
+    TechAnalyticsPersistentDataProvider(const std::shared_ptr<Core::DataSaverFactory>& saverFactory,
+                                        const std::shared_ptr<Core::IMigratorFactory>& migratorFactory)
         : PersistentDataProvider(*saverFactory, {}, *migratorFactory, Core::PersistentDataFileName::PurchasingTechAnalytics) {}
 };
 

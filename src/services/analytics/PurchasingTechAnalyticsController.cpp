@@ -33,7 +33,8 @@ std::optional<std::int64_t> ReadInt64(const Utils::Analytics::SerializableParams
 
 } // namespace
 
-PurchasingTechAnalyticsController::PurchasingTechAnalyticsController(std::shared_ptr<Services::AnalyticsServices> services, std::shared_ptr<Core::State::ProgressController> progress,
+PurchasingTechAnalyticsController::PurchasingTechAnalyticsController(std::shared_ptr<Services::AnalyticsServices> services,
+                                                                     std::shared_ptr<Core::State::ProgressController> progress,
                                                                      std::shared_ptr<TechAnalyticsPersistentDataProvider> provider)
     : analyticsServices(std::move(services)), progressController(std::move(progress)), dataProvider(std::move(provider)) {
     // Without a file the previous run left nothing; reading it would only write a fresh one.

@@ -32,10 +32,12 @@ struct PurchasingAnalyticsEvents {
 // event. The record lives in a data file, so what a run leaves unsent goes at the next start.
 class PurchasingTechAnalyticsController {
 public:
-    using Inject = Engine::DI::Inject<std::shared_ptr<Services::AnalyticsServices>, std::shared_ptr<Core::State::ProgressController>, std::shared_ptr<TechAnalyticsPersistentDataProvider>>;
+    using Inject = Engine::DI::Inject<std::shared_ptr<Services::AnalyticsServices>, std::shared_ptr<Core::State::ProgressController>,
+                                      std::shared_ptr<TechAnalyticsPersistentDataProvider>>;
 
     // Sends what the previous run left, then listens to the purchase and focus events.
-    PurchasingTechAnalyticsController(std::shared_ptr<Services::AnalyticsServices> analyticsServices, std::shared_ptr<Core::State::ProgressController> progressController,
+    PurchasingTechAnalyticsController(std::shared_ptr<Services::AnalyticsServices> analyticsServices,
+                                      std::shared_ptr<Core::State::ProgressController> progressController,
                                       std::shared_ptr<TechAnalyticsPersistentDataProvider> dataProvider);
     ~PurchasingTechAnalyticsController();
     PurchasingTechAnalyticsController(const PurchasingTechAnalyticsController&) = delete;

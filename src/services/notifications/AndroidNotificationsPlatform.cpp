@@ -15,7 +15,8 @@ std::shared_ptr<INotificationsPlatform> CreateNotificationsPlatform() { return s
 
 AndroidNotificationsPlatform::AndroidNotificationsPlatform() : _now([] { return Engine::Application::Instance().Clock().UtcNow(); }) {}
 
-AndroidNotificationsPlatform::AndroidNotificationsPlatform(Engine::NotificationCentre& centre, std::function<std::chrono::system_clock::time_point()> now)
+AndroidNotificationsPlatform::AndroidNotificationsPlatform(Engine::NotificationCentre& centre,
+                                                           std::function<std::chrono::system_clock::time_point()> now)
     : _centre(&centre), _now(std::move(now)) {}
 
 // The process's centre is made anew with each application, so it is looked up at each use.
@@ -51,10 +52,11 @@ void AndroidNotificationsPlatform::SendNotification(const ScheduledNotificationD
     const std::string channelName = ScheduledNotificationData::Localize(ChannelNameTerm(channelId), {});
     const std::string channelDesc = ScheduledNotificationData::Localize(ChannelDescTerm(channelId), {});
     if (showLogs) {
-        Engine::Log::Info(
-            "[AndroidNotifications] Send: notificationId={0}, UtcTime={1}, LocalTime={2}, layoutId={3}, title={4}, text={5}, smallIcon={6}, largeIcon={7}, channelId={8}, groupId={9}, channelName={10}, channelDesc={11}",
-            row->Id, NotificationTimes::UtcText(scheduled.scheduleTime), NotificationTimes::Text(Engine::ILocalTime::Current().ToLocal(scheduled.scheduleTime)), row->LayoutId,
-            notification.Title, notification.Body, row->IconSmall, row->IconLarge, channelId, row->Group, channelName, channelDesc);
+        Engine::Log::Info("[AndroidNotifications] Send: notificationId={0}, UtcTime={1}, LocalTime={2}, layoutId={3}, title={4}, text={5}, "
+                          "smallIcon={6}, largeIcon={7}, channelId={8}, groupId={9}, channelName={10}, channelDesc={11}",
+                          row->Id, NotificationTimes::UtcText(scheduled.scheduleTime),
+                          NotificationTimes::Text(Engine::ILocalTime::Current().ToLocal(scheduled.scheduleTime)), row->LayoutId, notification.Title,
+                          notification.Body, row->IconSmall, row->IconLarge, channelId, row->Group, channelName, channelDesc);
     }
     if (!createdChannels.contains(channelId)) CreateChannel(channelId, channelName, channelDesc);
     const auto& channel = createdChannels.at(channelId);
@@ -70,7 +72,9 @@ void AndroidNotificationsPlatform::SendNotification(const ScheduledNotificationD
     Centre().Add(std::move(notification));
 }
 
-void AndroidNotificationsPlatform::PermissionsRequest(bool /*firstTime*/) { Engine::Sdk::VorskDevice::getInstance().openSystemSettingsOfApplication(); }
+void AndroidNotificationsPlatform::PermissionsRequest(bool /*firstTime*/) {
+    Engine::Sdk::VorskDevice::getInstance().openSystemSettingsOfApplication();
+}
 
 void AndroidNotificationsPlatform::Dispose() {
     for (const auto& [id, channel] : createdChannels) Centre().DeleteChannel(id);

@@ -59,10 +59,12 @@ void NotificationController::State::Save(pugi::xml_node element) const {
     X::AddAttrValue(element, "send_logs", EnableSendLogs);
 }
 
-NotificationController::NotificationController(GameState& owner, std::shared_ptr<AnalyticsController> analyticsController, std::shared_ptr<Platform> notificationsPlatform,
-                                               std::shared_ptr<Provider> provider, std::shared_ptr<ICoroutineRunner> runner)
-    : StateController<NotificationController>(owner), analytics(std::move(analyticsController)), platform(std::move(notificationsPlatform)), configProvider(provider),
-      coroutineRunner(std::move(runner)), scheduler(std::move(provider)), _alive(std::make_shared<NotificationController*>(this)) {}
+NotificationController::NotificationController(GameState& owner, std::shared_ptr<AnalyticsController> analyticsController,
+                                               std::shared_ptr<Platform> notificationsPlatform, std::shared_ptr<Provider> provider,
+                                               std::shared_ptr<ICoroutineRunner> runner)
+    : StateController<NotificationController>(owner), analytics(std::move(analyticsController)), platform(std::move(notificationsPlatform)),
+      configProvider(provider), coroutineRunner(std::move(runner)), scheduler(std::move(provider)),
+      _alive(std::make_shared<NotificationController*>(this)) {}
 
 NotificationController::~NotificationController() {
     *_alive = nullptr;
@@ -89,7 +91,8 @@ void NotificationController::Reset() {
     channelsRoutine = Engine::InvalidRoutine;
     if (platform) platform->ResetNotifications();
     EventManager::Unsubscribe<Events::Settings_LanguageChange>(this, &NotificationController::OnLanguageChange);
-    if (const auto* installed = dynamic_cast<const ControllerPushSwitch*>(UI::PushSwitch::Get()); installed && installed->Target.lock() == _alive) UI::PushSwitch::Set(nullptr);
+    if (const auto* installed = dynamic_cast<const ControllerPushSwitch*>(UI::PushSwitch::Get()); installed && installed->Target.lock() == _alive)
+        UI::PushSwitch::Set(nullptr);
     // A fresh handle: callbacks of the centre made for this run no longer reach the controller.
     *_alive = nullptr;
     _alive = std::make_shared<NotificationController*>(this);
@@ -123,7 +126,8 @@ void NotificationController::ScheduleAndPost() {
         for (const auto& notification : scheduler.ScheduleNotifications()) {
             ScheduledNotificationData variant = notification;
             const auto& variants = notification.pushNotificationData->Variants;
-            if (!variants.empty()) variant.pushNotificationData = variants[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(variants.size())))];
+            if (!variants.empty())
+                variant.pushNotificationData = variants[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(variants.size())))];
             platform->SendNotification(variant, state.EnableSendLogs);
         }
     } catch (const std::exception& e) {

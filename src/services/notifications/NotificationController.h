@@ -29,7 +29,8 @@ class NotificationController final : public StateController<NotificationControll
 public:
     using Provider = Quarvel::State::Notifications::NotificationScheduler::Provider;
     using Platform = Quarvel::State::Notifications::INotificationsPlatform;
-    using Inject = Engine::DI::Inject<GameState&, std::shared_ptr<AnalyticsController>, std::shared_ptr<Platform>, std::shared_ptr<Provider>, std::shared_ptr<ICoroutineRunner>>;
+    using Inject = Engine::DI::Inject<GameState&, std::shared_ptr<AnalyticsController>, std::shared_ptr<Platform>, std::shared_ptr<Provider>,
+                                      std::shared_ptr<ICoroutineRunner>>;
 
     static constexpr std::int32_t Version = 1;
 
@@ -46,8 +47,9 @@ public:
         void Save(pugi::xml_node element) const;
     };
 
-    NotificationController(GameState& owner, std::shared_ptr<AnalyticsController> analyticsController, std::shared_ptr<Platform> notificationsPlatform,
-                           std::shared_ptr<Provider> provider, std::shared_ptr<ICoroutineRunner> runner);
+    NotificationController(GameState& owner, std::shared_ptr<AnalyticsController> analyticsController,
+                           std::shared_ptr<Platform> notificationsPlatform, std::shared_ptr<Provider> provider,
+                           std::shared_ptr<ICoroutineRunner> runner);
     ~NotificationController() override;
 
     void Init() override;

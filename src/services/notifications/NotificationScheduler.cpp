@@ -50,7 +50,8 @@ std::vector<ScheduledNotificationData> NotificationScheduler::ScheduleNotificati
     if (facts.PlayerReturnUnlocked) AddTimed(*data, NotificationMechanic::PlayerReturn, facts, zone);
     auto prepared = Prepare(*data, facts, zone);
     if (EnableLogs) {
-        for (const auto& n : prepared) Engine::Log::Info("NotificationScheduler: {0} at {1} UTC", n.pushNotificationData->Id, NotificationTimes::UtcText(n.scheduleTime));
+        for (const auto& n : prepared)
+            Engine::Log::Info("NotificationScheduler: {0} at {1} UTC", n.pushNotificationData->Id, NotificationTimes::UtcText(n.scheduleTime));
     }
     return prepared;
 }
@@ -68,7 +69,8 @@ void NotificationScheduler::AddDeliveries(Configs::PushNotificationsDataSet& dat
     }
 }
 
-void NotificationScheduler::AddTimed(Configs::PushNotificationsDataSet& data, NotificationMechanic mechanic, const NotificationFacts& facts, const Engine::ILocalTime& zone) {
+void NotificationScheduler::AddTimed(Configs::PushNotificationsDataSet& data, NotificationMechanic mechanic, const NotificationFacts& facts,
+                                     const Engine::ILocalTime& zone) {
     for (auto* row : data.FindNotificationsFromKind(mechanic)) {
         if (facts.Level < row->MinLevelId() || facts.Level > row->MaxLevelId()) continue;
         if (row->FixedTime > 0) {
@@ -79,7 +81,8 @@ void NotificationScheduler::AddTimed(Configs::PushNotificationsDataSet& data, No
     }
 }
 
-std::vector<ScheduledNotificationData> NotificationScheduler::Prepare(Configs::PushNotificationsDataSet& data, const NotificationFacts& facts, const Engine::ILocalTime& zone) {
+std::vector<ScheduledNotificationData> NotificationScheduler::Prepare(Configs::PushNotificationsDataSet& data, const NotificationFacts& facts,
+                                                                      const Engine::ILocalTime& zone) {
     const TimePoint now = facts.Now;
     // The mornings come first, earliest first; each night-time notification joins the morning
     // after its own time, so one days ahead is thinned with its own day.
@@ -136,7 +139,8 @@ std::vector<ScheduledNotificationData> NotificationScheduler::Prepare(Configs::P
             kept.push_back(*deliveries.front());
         }
         if (kept.size() != before) return;
-        const auto optional = std::find_if(slot.Items.begin(), slot.Items.end(), [](const auto& n) { return n.pushNotificationData->NotificationType() == NotificationType::Optional; });
+        const auto optional = std::find_if(slot.Items.begin(), slot.Items.end(),
+                                           [](const auto& n) { return n.pushNotificationData->NotificationType() == NotificationType::Optional; });
         if (optional != slot.Items.end()) kept.push_back(*optional);
     };
     for (auto& [morning, slot] : mornings) thin(slot);

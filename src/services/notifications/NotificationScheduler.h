@@ -19,7 +19,7 @@ public:
     using Provider = Configs::IConfigDataProvider<Configs::PushNotificationsDataSet>;
     using TimePoint = ScheduledNotificationData::TimePoint;
 
-    static constexpr int Morning = 9;  // local hours
+    static constexpr int Morning = 9; // local hours
     static constexpr int Evening = 22;
 
     explicit NotificationScheduler(std::shared_ptr<Provider> provider) : configProvider(std::move(provider)) {}
@@ -34,8 +34,10 @@ public:
 private:
     void AddLives(Configs::PushNotificationsDataSet& data, const NotificationFacts& facts);
     void AddDeliveries(Configs::PushNotificationsDataSet& data, const NotificationFacts& facts);
-    void AddTimed(Configs::PushNotificationsDataSet& data, Configs::NotificationMechanic mechanic, const NotificationFacts& facts, const Engine::ILocalTime& zone);
-    std::vector<ScheduledNotificationData> Prepare(Configs::PushNotificationsDataSet& data, const NotificationFacts& facts, const Engine::ILocalTime& zone);
+    void AddTimed(Configs::PushNotificationsDataSet& data, Configs::NotificationMechanic mechanic, const NotificationFacts& facts,
+                  const Engine::ILocalTime& zone);
+    std::vector<ScheduledNotificationData> Prepare(Configs::PushNotificationsDataSet& data, const NotificationFacts& facts,
+                                                   const Engine::ILocalTime& zone);
 
     std::shared_ptr<Provider> configProvider;
     std::vector<ScheduledNotificationData> scheduledNotifications;

@@ -15,7 +15,8 @@ std::tm AtHour(std::tm day, int hour, int minute) {
 
 } // namespace
 
-NotificationTimes::TimePoint NotificationTimes::FixedTime(const Engine::ILocalTime& zone, TimePoint now, std::int32_t fixedDay, std::int32_t fixedTime) {
+NotificationTimes::TimePoint NotificationTimes::FixedTime(const Engine::ILocalTime& zone, TimePoint now, std::int32_t fixedDay,
+                                                          std::int32_t fixedTime) {
     std::tm day = AtHour(zone.ToLocal(now), 0, fixedTime);
     day.tm_mday += std::max(fixedDay, 1);
     return zone.FromLocal(day);

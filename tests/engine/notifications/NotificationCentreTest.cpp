@@ -25,8 +25,8 @@ using namespace std::chrono_literals;
 class NotificationCentreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() / ("quarvel_centre_" + std::to_string(::getpid()) + "_" +
-                                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder = std::filesystem::temp_directory_path() /
+                  ("quarvel_centre_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
         File = _folder / std::string(NotificationCentre::FileName);

@@ -47,14 +47,16 @@ protected:
     void AddRows(GameState::Registrations& rows) override {
         auto services = Services;
         rows.push_back({"analytics", [services](GameState& owner) {
-                            return std::static_pointer_cast<Quarvel::Core::IStateController>(std::make_shared<Quarvel::Core::State::AnalyticsController>(owner, services));
+                            return std::static_pointer_cast<Quarvel::Core::IStateController>(
+                                std::make_shared<Quarvel::Core::State::AnalyticsController>(owner, services));
                         }});
         rows.push_back(GameState::Constructed<Quarvel::Core::State::ProgressController>("progress"));
     }
     // A controller over the data file, as a new start of the application makes it.
     void StartController() {
         auto& container = Engine::DI::ProjectContext::Instance();
-        auto provider = std::make_shared<TechAnalyticsPersistentDataProvider>(container.Resolve<Quarvel::Core::DataSaverFactory>(), container.Resolve<Quarvel::Core::IMigratorFactory>());
+        auto provider = std::make_shared<TechAnalyticsPersistentDataProvider>(container.Resolve<Quarvel::Core::DataSaverFactory>(),
+                                                                              container.Resolve<Quarvel::Core::IMigratorFactory>());
         Controller = std::make_unique<PurchasingTechAnalyticsController>(Services, nullptr, provider);
     }
     // The writes hop between the workers and the main thread: a few rounds of both let them end.
@@ -97,8 +99,9 @@ TEST_F(PurchasingTechAnalyticsTest, APurchaseFromTheShopIsFollowedToItsEnd) {
     Clock->Advance(1500ms);
     EventManager::Fire(Quarvel::Events::Purchase_Complete("quarvel.crystals.55"));
     EventManager::Fire(Quarvel::Events::Purchase_Done{});
-    EXPECT_EQ(Sent(), (Lines{"purchasing_audit: level=1-1-001, offer_id=quarvel.crystals.55, source=from_button, window=ShopWindow, payout_status=True, "
-                             "transaction_status=success, is_timeout=False, time_spent=6500, app_focus_loose=2000, app_focus_restore=5000"}));
+    EXPECT_EQ(Sent(),
+              (Lines{"purchasing_audit: level=1-1-001, offer_id=quarvel.crystals.55, source=from_button, window=ShopWindow, payout_status=True, "
+                     "transaction_status=success, is_timeout=False, time_spent=6500, app_focus_loose=2000, app_focus_restore=5000"}));
 
     Hide(WindowType::ShopWindow);
     EXPECT_TRUE(Sent().empty()) << "after a success, closing the shop sends nothing more";
@@ -111,12 +114,19 @@ TEST_F(PurchasingTechAnalyticsTest, EachEndSendsOnceWithWhatWasRecorded) {
         Lines Expected;
     };
     const Case cases[] = {
-        {"a store failure carries the store's reason", [] { EventManager::Fire(Quarvel::Events::PurchasingError("failed", "UserCancelled")); },
-         {"purchasing_audit: level=1-1-001, offer_id=offer, source=from_button, window=OfferWindow, transaction_status=failed, error_message=UserCancelled"}},
+        {"a store failure carries the store's reason",
+         [] { EventManager::Fire(Quarvel::Events::PurchasingError("failed", "UserCancelled")); },
+         {"purchasing_audit: level=1-1-001, offer_id=offer, source=from_button, window=OfferWindow, transaction_status=failed, "
+          "error_message=UserCancelled"}},
         {"an error code names itself",
-         [] { EventManager::Fire(Quarvel::Events::PurchasingError("error", Quarvel::Events::PurchasingError::PurchasingErrorCodes::StoreIsNoReady)); },
-         {"purchasing_audit: level=1-1-001, offer_id=offer, source=from_button, window=OfferWindow, transaction_status=error, error_message=StoreIsNoReady"}},
-        {"closing the offer window ends it", [] { Hide(WindowType::OfferWindow); }, {"purchasing_audit: level=1-1-001, offer_id=offer, source=from_button, window=OfferWindow"}},
+         [] {
+             EventManager::Fire(Quarvel::Events::PurchasingError("error", Quarvel::Events::PurchasingError::PurchasingErrorCodes::StoreIsNoReady));
+         },
+         {"purchasing_audit: level=1-1-001, offer_id=offer, source=from_button, window=OfferWindow, transaction_status=error, "
+          "error_message=StoreIsNoReady"}},
+        {"closing the offer window ends it",
+         [] { Hide(WindowType::OfferWindow); },
+         {"purchasing_audit: level=1-1-001, offer_id=offer, source=from_button, window=OfferWindow"}},
         {"another window does not", [] { Hide(WindowType::SettingsWindow); }, {}},
     };
     Start();
@@ -150,7 +160,9 @@ TEST_F(PurchasingTechAnalyticsTest, AnApplicationKilledInTheStoreDialogSendsAtTh
     Clock->Advance(1s);
     EventManager::Fire(Quarvel::Events::State_AppFocus(false));
     StopController(); // killed: nothing ends the purchase
-    EXPECT_NE(DataFile().find(R"("techEventSerializableParamsDict":{"m_keys":["purchasing_audit"],"m_values":[{"m_keys":["level","offer_id","start_time")"), std::string::npos)
+    EXPECT_NE(
+        DataFile().find(R"("techEventSerializableParamsDict":{"m_keys":["purchasing_audit"],"m_values":[{"m_keys":["level","offer_id","start_time")"),
+        std::string::npos)
         << DataFile();
     EXPECT_TRUE(Sent().empty());
 
@@ -172,7 +184,8 @@ TEST_F(PurchasingTechAnalyticsTest, TheStoresPurchaseEventsGoThroughTheAnalytics
     parameters.Set("product_id", Quarvel::Services::AnalyticsValue(std::string("quarvel.crystals.55")));
     gateway->FirstPurchaseEvent(parameters);
     gateway->PurchaseEvent(parameters);
-    EXPECT_EQ(Sent(), (Lines{"first_purchase: product_id=quarvel.crystals.55, level=1-1-001", "real_purchase: product_id=quarvel.crystals.55, level=1-1-001"}));
+    EXPECT_EQ(Sent(), (Lines{"first_purchase: product_id=quarvel.crystals.55, level=1-1-001",
+                             "real_purchase: product_id=quarvel.crystals.55, level=1-1-001"}));
     EXPECT_EQ(parameters.Size(), 1u) << "the caller's parameters stay as they were";
 
     State.reset();

@@ -65,11 +65,8 @@ TEST_F(AndroidNotificationsPlatformTest, TheTriggerIsAtLeastTenSecondsAhead) {
         ScheduledNotificationData::TimePoint Expected;
     };
     const Case cases[] = {
-        {Now + 1h, Now + 1h},
-        {Now + 10s, Now + 10s},
-        {Now + 9s, Now + 10s},
-        {Now + 90500ms, Now + 90s}, // whole seconds, towards zero
-        {Now - 1h, Now + 10s},      // already past
+        {Now + 1h, Now + 1h},  {Now + 10s, Now + 10s}, {Now + 9s, Now + 10s}, {Now + 90500ms, Now + 90s}, // whole seconds, towards zero
+        {Now - 1h, Now + 10s},                                                                            // already past
     };
     for (const auto& c : cases) {
         Platform.SendNotification(At(c.Time), false);
@@ -99,10 +96,11 @@ TEST_F(AndroidNotificationsPlatformTest, TheSendLogNamesEverythingPosted) {
     Platform.SendNotification(scheduled, false);
     EXPECT_FALSE(capture->Contains("[AndroidNotifications]"));
     Platform.SendNotification(scheduled, true);
-    EXPECT_TRUE(capture->Contains(Engine::LogLevel::Info,
-                                  "[AndroidNotifications] Send: notificationId=order, UtcTime=2026-01-05 18:30:00, LocalTime=2026-01-05 19:30:00, layoutId=push_layout, "
-                                  "title=Anna is waiting for fries, text=Order 7, smallIcon=small, largeIcon=large, channelId=Events, groupId=Default, "
-                                  "channelName=Reminders, channelDesc=Reminders to play"));
+    EXPECT_TRUE(capture->Contains(
+        Engine::LogLevel::Info,
+        "[AndroidNotifications] Send: notificationId=order, UtcTime=2026-01-05 18:30:00, LocalTime=2026-01-05 19:30:00, layoutId=push_layout, "
+        "title=Anna is waiting for fries, text=Order 7, smallIcon=small, largeIcon=large, channelId=Events, groupId=Default, "
+        "channelName=Reminders, channelDesc=Reminders to play"));
     const auto& posted = Centre.Pending().back();
     EXPECT_EQ(posted.Payload, (std::map<std::string, std::string>{{"Id", "order"}}));
     EXPECT_EQ(posted.CustomView, "push_layout_back_blue");

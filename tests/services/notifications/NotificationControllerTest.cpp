@@ -48,7 +48,9 @@ protected:
         Centre().Presenter = [this](const Engine::LocalNotification& n) { Shown.push_back(n.Title); };
         Ostrel::Events::EventManager::Subscribe<Quarvel::Events::Notification_Switch>(
             nullptr, Ostrel::Events::EventManager::Action<Quarvel::Events::Notification_Switch>::FromCallable(
-                         [this](const Quarvel::Events::Notification_Switch& e) { Log.push_back(e.Enabled ? "Notification_Switch:true" : "Notification_Switch:false"); }));
+                         [this](const Quarvel::Events::Notification_Switch& e) {
+                             Log.push_back(e.Enabled ? "Notification_Switch:true" : "Notification_Switch:false");
+                         }));
     }
     void AddRows(GameState::Registrations& rows) override {
         rows.push_back(GameState::Constructed<Quarvel::Core::State::LocksController>("locks"));
@@ -62,8 +64,9 @@ protected:
         rows.push_back(GameState::Constructed<Quarvel::Core::State::ProgressController>("progress"));
         auto table = Table;
         rows.push_back({"notifications", [analytics, table](GameState& owner) {
-                            return std::static_pointer_cast<Quarvel::Core::IStateController>(std::make_shared<NotificationController>(
-                                owner, *analytics, std::make_shared<AndroidNotificationsPlatform>(), table, CoroutineRunner::CreateCoroutineRunner()));
+                            return std::static_pointer_cast<Quarvel::Core::IStateController>(
+                                std::make_shared<NotificationController>(owner, *analytics, std::make_shared<AndroidNotificationsPlatform>(), table,
+                                                                         CoroutineRunner::CreateCoroutineRunner()));
                         }});
     }
     static Engine::NotificationCentre& Centre() { return Engine::NotificationCentre::Instance(); }
@@ -104,7 +107,8 @@ TEST_F(NotificationControllerTest, LosingFocusPostsTheScheduleAndRegainingItClea
     EXPECT_EQ(first.CustomImages.at("imageViewIcon"), "push_heart");
     const auto restore = Quarvel::Core::State::LivesController::Instance()->LiveRestoreTime().MsLong() * 2;
     EXPECT_EQ(first.FireTime, Clock->UtcNow() + std::chrono::milliseconds{restore});
-    EXPECT_TRUE(std::is_sorted(Centre().Pending().begin(), Centre().Pending().end(), [](const auto& a, const auto& b) { return a.FireTime < b.FireTime; }));
+    EXPECT_TRUE(
+        std::is_sorted(Centre().Pending().begin(), Centre().Pending().end(), [](const auto& a, const auto& b) { return a.FireTime < b.FireTime; }));
 
     // Kept in the data folder, so a closed game still has them.
     std::ifstream file(App().DataPath / std::string(Engine::NotificationCentre::FileName));
@@ -175,8 +179,9 @@ TEST_F(NotificationControllerTest, ThePushSwitchIsSavedAnnouncedAndReported) {
 }
 
 TEST_F(NotificationControllerTest, WithThePushSwitchOffOnlyRowsThatCannotBeDisabledArePosted) {
-    Table = std::make_shared<PushTable>(std::vector<PushRow>{{"optional_off", "GameRemind", "Required", true, 60}, {"always", "GameRemind", "Required", false, 90}},
-                                        std::vector<Quarvel::Configs::PushNotificationTimeSlotData>{{"soon", 0, 240}, {"later", 240, 20000}});
+    Table = std::make_shared<PushTable>(
+        std::vector<PushRow>{{"optional_off", "GameRemind", "Required", true, 60}, {"always", "GameRemind", "Required", false, 90}},
+        std::vector<Quarvel::Configs::PushNotificationTimeSlotData>{{"soon", 0, 240}, {"later", 240, 20000}});
     Start(R"(<root version="4"><notifications enable_push="False"/></root>)");
     State->OnAppFocus(false);
     EXPECT_EQ(PendingIds(), (Lines{"always"}));
@@ -193,7 +198,8 @@ TEST_F(NotificationControllerTest, TheRecordLoadsOverItsDefaultsAndTakesTheCurre
     };
     const Case cases[] = {
         {R"(<root version="4"/>)", true, false, false, 0, true},
-        {R"(<root version="4"><notifications enable_push="False" push_requested="True" send_logs="True" version="1"/></root>)", false, true, true, 1, false},
+        {R"(<root version="4"><notifications enable_push="False" push_requested="True" send_logs="True" version="1"/></root>)", false, true, true, 1,
+         false},
         {R"(<root version="4"><notifications enable_push="maybe" version="x"/></root>)", true, false, false, 0, true},
     };
     for (const auto& c : cases) {
@@ -217,8 +223,8 @@ TEST_F(NotificationControllerTest, ChannelsAreNamedInTheCurrentLanguageOnePerFra
         std::sort(lines.begin(), lines.end());
         return lines;
     };
-    EXPECT_EQ(names(), (Lines{"Delivery=Deliveries (When an upgrade has been delivered)", "Events=Reminders (Reminders to play)", "Lives=Lives (When your lives are restored)",
-                              "Rewards=Rewards (Daily bonuses and rewards)"}));
+    EXPECT_EQ(names(), (Lines{"Delivery=Deliveries (When an upgrade has been delivered)", "Events=Reminders (Reminders to play)",
+                              "Lives=Lives (When your lives are restored)", "Rewards=Rewards (Daily bonuses and rewards)"}));
     EXPECT_NE(SavedElement("notifications").find(R"(channels_language="English")"), std::string::npos);
 
     Engine::LocalizationManager::Instance().SetCurrentLanguage("German");
@@ -226,7 +232,8 @@ TEST_F(NotificationControllerTest, ChannelsAreNamedInTheCurrentLanguageOnePerFra
     Frames(1);
     EXPECT_LT(std::count_if(Centre().Channels().begin(), Centre().Channels().end(), [](const auto& c) { return c.Name == "Lieferungen"; }) +
                   std::count_if(Centre().Channels().begin(), Centre().Channels().end(), [](const auto& c) { return c.Name == "Erinnerungen"; }),
-              2) << "one channel per frame";
+              2)
+        << "one channel per frame";
     Frames(10);
     EXPECT_EQ(names(), (Lines{"Delivery=Lieferungen (Wenn ein Upgrade geliefert wurde)", "Events=Erinnerungen (Erinnerungen ans Spielen)",
                               "Lives=Leben (Wenn deine Leben wiederhergestellt sind)", "Rewards=Belohnungen (Tagesboni und Belohnungen)"}));
@@ -251,7 +258,8 @@ TEST_F(NotificationControllerTest, AChannelWithoutTranslationsIsLoggedAndLeftFor
 }
 
 TEST_F(NotificationControllerTest, ABrokenTableNeverFailsTheFocusChange) {
-    auto table = std::make_shared<PushTable>(std::vector<PushRow>{{"", "GameRemind", "Required", true, 60}}, std::vector<Quarvel::Configs::PushNotificationTimeSlotData>{{"all", 0, 20000}});
+    auto table = std::make_shared<PushTable>(std::vector<PushRow>{{"", "GameRemind", "Required", true, 60}},
+                                             std::vector<Quarvel::Configs::PushNotificationTimeSlotData>{{"all", 0, 20000}});
     Table = table;
     Engine::ScopedLogCapture capture;
     Start();

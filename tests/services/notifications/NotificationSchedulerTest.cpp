@@ -73,18 +73,41 @@ TEST_F(NotificationSchedulerTest, SlotsGatherAndThinTheNotifications) {
         {"two lives missing: both restore times", {Lives}, Facts({}, 3), true, {{"lives", Now + 60min}}},
         {"one delivery is posted unchanged", {Delivery, Group}, Facts({60min}), true, {{"delivery", Now + 60min}}},
         {"two deliveries in a slot become the group at the slot's end", {Delivery, Group}, Facts({60min, 90min}), true, {{"group", Now + 240min}}},
-        {"deliveries in different slots stay apart", {Delivery, Group}, Facts({60min, 300min}), true, {{"delivery", Now + 60min}, {"delivery", Now + 300min}}},
+        {"deliveries in different slots stay apart",
+         {Delivery, Group},
+         Facts({60min, 300min}),
+         true,
+         {{"delivery", Now + 60min}, {"delivery", Now + 300min}}},
         {"23:30 goes to the next morning", {Delivery, Group}, Facts({690min}), true, {{"delivery", Utc(2026, 1, 6, 9, 0)}}},
         {"two night deliveries: the group at that morning", {Delivery, Group}, Facts({690min, 705min}), true, {{"group", Utc(2026, 1, 6, 9, 0)}}},
         // Days ahead, even in the last slot: the morning after their own night, not tomorrow's.
         {"night deliveries days ahead use their own morning", {Delivery, Group}, Facts({2130min, 2140min}), true, {{"group", Utc(2026, 1, 7, 9, 0)}}},
         {"a night delivery days ahead alone keeps its morning", {Delivery, Group}, Facts({2130min}), true, {{"delivery", Utc(2026, 1, 7, 9, 0)}}},
         {"outside every slot is dropped", {Delivery, Group}, Facts({20161min}), true, {}},
-        {"push off keeps only rows that cannot be disabled", {Lives, Remind("remind", "Required", 60, false)}, Facts({}, 4), false, {{"remind", Now + 60min}}},
-        {"a required one leaves no room for an optional one", {Lives, Remind("remind", "Optional", 60)}, Facts({}, 4), true, {{"lives", Now + 30min}}},
-        {"the first optional one when nothing else is kept", {Remind("first", "Optional", 90), Remind("second", "Optional", 60)}, Facts(), true, {{"first", Now + 90min}}},
-        {"groupable and untyped ones are not kept in an early slot", {Remind("groupable", "Groupable", 60), Remind("untyped", "None", 70)}, Facts(), true, {}},
-        {"the last slot keeps everything", {Remind("groupable", "Groupable", 3000), Remind("a", "Optional", 3010), Remind("b", "Optional", 3020)}, Facts(), true,
+        {"push off keeps only rows that cannot be disabled",
+         {Lives, Remind("remind", "Required", 60, false)},
+         Facts({}, 4),
+         false,
+         {{"remind", Now + 60min}}},
+        {"a required one leaves no room for an optional one",
+         {Lives, Remind("remind", "Optional", 60)},
+         Facts({}, 4),
+         true,
+         {{"lives", Now + 30min}}},
+        {"the first optional one when nothing else is kept",
+         {Remind("first", "Optional", 90), Remind("second", "Optional", 60)},
+         Facts(),
+         true,
+         {{"first", Now + 90min}}},
+        {"groupable and untyped ones are not kept in an early slot",
+         {Remind("groupable", "Groupable", 60), Remind("untyped", "None", 70)},
+         Facts(),
+         true,
+         {}},
+        {"the last slot keeps everything",
+         {Remind("groupable", "Groupable", 3000), Remind("a", "Optional", 3010), Remind("b", "Optional", 3020)},
+         Facts(),
+         true,
          {{"groupable", Now + 3000min}, {"a", Now + 3010min}, {"b", Now + 3020min}}},
     };
     for (const auto& c : cases) EXPECT_EQ(Schedule(c.Rows, c.Facts, c.PushEnabled), c.Expected) << c.Name;
@@ -98,7 +121,9 @@ TEST_F(NotificationSchedulerTest, TimedRowsFollowTheirRuleAndLevelBounds) {
     };
     const Case cases[] = {
         {"fixed time 600 on day 0: tomorrow at 10:00", {"fixed", "DailyBonus", "Required", true, 0, 0, 600}, {{"fixed", Utc(2026, 1, 6, 10, 0)}}},
-        {"fixed time 600 on day 2: the day after tomorrow", {"fixed", "PlayerReturn", "Required", true, 0, 2, 600}, {{"fixed", Utc(2026, 1, 7, 10, 0)}}},
+        {"fixed time 600 on day 2: the day after tomorrow",
+         {"fixed", "PlayerReturn", "Required", true, 0, 2, 600},
+         {{"fixed", Utc(2026, 1, 7, 10, 0)}}},
         {"a fixed time wins over a delay", {"fixed", "GameRemind", "Required", true, 60, 1, 600}, {{"fixed", Utc(2026, 1, 6, 10, 0)}}},
         {"a delay counts from now", {"delay", "GameRemind", "Required", true, 60}, {{"delay", Now + 60min}}},
         {"neither: skipped", {"none", "GameRemind", "Required"}, {}},
@@ -139,9 +164,7 @@ TEST_F(NotificationSchedulerTest, UnknownTableTextsReadAsNoneAndPostNothing) {
     EXPECT_EQ(Schedule({unknownMechanic, unknownType, unknownChannel}, Facts({60min})), (Posted{{"pigeon", Now + 60min}}));
 }
 
-TEST_F(NotificationSchedulerTest, NoSlotsPostNothing) {
-    EXPECT_TRUE(Schedule({Lives}, Facts({}, 1), true, Greenwich, {}).empty());
-}
+TEST_F(NotificationSchedulerTest, NoSlotsPostNothing) { EXPECT_TRUE(Schedule({Lives}, Facts({}, 1), true, Greenwich, {}).empty()); }
 
 } // namespace
 } // namespace QuarvelTest

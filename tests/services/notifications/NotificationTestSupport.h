@@ -26,10 +26,10 @@ inline Engine::ILocalTime::TimePoint Utc(int year, int month, int day, int hour,
 // One row of a push table, with the fields the schedule reads.
 struct PushRow {
     PushRow() = default;
-    PushRow(std::string id, std::string mechanic, std::string type, bool canBeDisabled = true, int timeDelay = 0, int fixedDay = 0, int fixedTime = 0, std::string minLevel = {},
-            std::string maxLevel = {}, std::string channel = "Events")
-        : Id(std::move(id)), Mechanic(std::move(mechanic)), Type(std::move(type)), CanBeDisabled(canBeDisabled), TimeDelay(timeDelay), FixedDay(fixedDay), FixedTime(fixedTime),
-          MinLevel(std::move(minLevel)), MaxLevel(std::move(maxLevel)), Channel(std::move(channel)) {}
+    PushRow(std::string id, std::string mechanic, std::string type, bool canBeDisabled = true, int timeDelay = 0, int fixedDay = 0, int fixedTime = 0,
+            std::string minLevel = {}, std::string maxLevel = {}, std::string channel = "Events")
+        : Id(std::move(id)), Mechanic(std::move(mechanic)), Type(std::move(type)), CanBeDisabled(canBeDisabled), TimeDelay(timeDelay),
+          FixedDay(fixedDay), FixedTime(fixedTime), MinLevel(std::move(minLevel)), MaxLevel(std::move(maxLevel)), Channel(std::move(channel)) {}
 
     std::string Id;
     std::string Mechanic;
