@@ -33,6 +33,8 @@
 #include "meta/upgrades/UpgradesController.h"
 #include "services/NetworkController.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/analytics/PurchasingTechAnalyticsController.h"
+#include "services/notifications/NotificationController.h"
 #include "tutorials/TutorialsController.h"
 
 #include <fmt/format.h>
@@ -70,7 +72,7 @@ const GameState::Registrations& GameState::DefaultRegistrations() {
         FromContainer<State::ProgressController>("progress"),
         FromContainer<Meta::UpgradesController>("upgrades"),
         FromContainer<State::AdsController>("ads_controller"),
-        {"notifications", nullptr}, // NotificationController (container)
+        FromContainer<State::NotificationController>("notifications"),
         FromContainer<State::OffersController>("offers"),
         FromContainer<State::PurchasesController>("purchases"),
     };
@@ -81,6 +83,9 @@ void GameState::TryCreate() {
     if (_instance) return;
     ProjectInstaller::Configure();
     Engine::DI::ProjectContext::Instance().Resolve<GameState>()->Reload(false);
+    // The purchase audit is no state controller: the container's single starts once the first
+    // load stands, and sends what the previous run left (a container without it has none).
+    Engine::DI::ProjectContext::Instance().TryResolve<Purchasing::Analytics::PurchasingTechAnalyticsController>();
 }
 
 GameState::GameState()
@@ -161,8 +166,6 @@ GameState& GameState::Reload(bool deleteOld) {
     }
 
     Ostrel::Events::EventManager::Fire<Events::State_Loaded>();
-    // PURCHASE TECH-ANALYTICS SEAM: the container's PurchasingTechAnalyticsController is
-    // requested here once it exists (it is no state controller and is not registered).
     return *this;
 }
 

@@ -18,8 +18,11 @@
 #include "meta/upgrades/UpgradesController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AnalyticsServices.h"
+#include "services/analytics/PurchasingTechAnalyticsController.h"
 #include "services/crash/CloudInitializer.h"
 #include "services/crash/CrashReportLoggerFactory.h"
+#include "services/notifications/INotificationsPlatform.h"
+#include "services/notifications/NotificationController.h"
 
 namespace Quarvel::Core {
 
@@ -49,8 +52,10 @@ void ProjectInstaller::InstallBindings(Engine::DI::Container& container) {
     container.Bind<State::AdsController>().AsSingle();
     // DailyBonusController (never requested: GameState builds its own)
     BindMonetization(container);
-    // INotificationsPlatform from a factory function
-    // NotificationController
+    container.Bind<Quarvel::State::Notifications::INotificationsPlatform>()
+        .FromMethod([] { return Quarvel::State::Notifications::CreateNotificationsPlatform(); })
+        .AsSingle();
+    container.Bind<State::NotificationController>().AsSingle();
     FileStreamProviderInstaller().InstallBindings(container);
     PersistentDataInstaller().InstallBindings(container);
 }
@@ -61,8 +66,8 @@ void ProjectInstaller::BindMonetization(Engine::DI::Container& container) {
     container.Bind<State::PurchasesController>().AsSingle();
     container.Bind<State::PurchasesStateProvider>().AsSingle();
     container.Bind<State::IPurchaseAdapter>().To<State::PurchasesAdapter_StoreIAP>().AsSingle();
-    // PurchasingTechAnalyticsController
-    // TechAnalyticsPersistentDataProvider
+    container.Bind<Purchasing::Analytics::PurchasingTechAnalyticsController>().AsSingle();
+    container.Bind<Purchasing::Analytics::TechAnalyticsPersistentDataProvider>().AsSingle();
     container.BindInterfacesTo<State::OffersControllerTickable>().AsSingle().NonLazy();
 }
 

@@ -6,6 +6,7 @@
 #include "events/TypeName.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace Ostrel::Events {
@@ -30,6 +31,7 @@ public:
             _marks.push_back(0);
             EnsureWatchers();
             _watchers.push_back(watcher);
+            _flags |= Changed;
         } else if (_marks[static_cast<std::size_t>(index)] != 0) {
             // Subscribed again before the clean-up: it keeps its place and its first watcher.
             Unmark(static_cast<std::size_t>(index));
@@ -55,7 +57,7 @@ public:
         if (_marks[at] == 0) {
             _marks[at] = 1;
             ++_markedCount;
-            _afterDelivery = true;
+            _flags |= Changed | AfterWork;
         }
     }
 
@@ -65,32 +67,46 @@ public:
         if (index < 0 || index >= static_cast<int>(_actions.size())) return;
         const auto at = static_cast<std::size_t>(index);
         if (_marks[at] != 0) Unmark(at);
+        _flags |= Changed;
         _actions.erase(_actions.begin() + index);
         _marks.erase(_marks.begin() + index);
         if (at < _watchers.size()) _watchers.erase(_watchers.begin() + index);
     }
 
-    // One delivery, in subscription order. The length is read anew on each pass so handlers
-    // subscribed meanwhile are reached; nothing here allocates. The common path is kept small:
-    // a mark is looked at only while some entry is marked, and the work after a delivery
-    // (deleting marked entries, letting go of a list the bus retired) runs only when there is
-    // some.
+    // One delivery, in subscription order; nothing here allocates. The common case (no delivery
+    // of this list running, nothing marked, the list still the bus's) walks the entries as they
+    // were at the start and looks after each handler at one flag: any change a handler makes
+    // (subscribing, unsubscribing, the list let go of) hands the rest of the walk to the careful
+    // path, which reads the length anew on each pass, so handlers subscribed meanwhile are
+    // reached, and skips marked entries.
     void Fire(const T& args) {
-        if (_delivering) [[unlikely]]
-            return FireNested(args);
-        {
-            const DeliveryScope scope(_delivering);
-            Walk(args);
+        if (_flags & (Delivering | AfterWork)) [[unlikely]]
+            return FireCarefully(args, 0);
+        const Action* const first = _actions.data();
+        const Action* const end = first + _actions.size();
+        if (first == end) return;
+        _flags = Delivering; // also forgets changes made outside a delivery
+        try {
+            const Action* it = first;
+            do {
+                (*it)(args);
+                // The storage may have moved: only the position is carried over, as a number.
+                if (_flags != Delivering) [[unlikely]]
+                    return ContinueCarefully(args,
+                                             (reinterpret_cast<std::uintptr_t>(it) - reinterpret_cast<std::uintptr_t>(first)) / sizeof(Action) + 1);
+            } while (++it != end);
+        } catch (...) {
+            // The marks wait for the next clean-up of the list.
+            _flags &= static_cast<std::uint8_t>(~Delivering);
+            throw;
         }
-        // An exception skips this: the marks wait for the next clean-up of the list.
-        if (_afterDelivery) [[unlikely]]
-            AfterDelivery(); // may end this list: nothing of it is touched afterwards
+        _flags = 0;
     }
 
     void CleanUp() override {
         // A clean-up asked for from inside a delivery (a handler loading a scene) waits for the
         // outermost delivery to end, so the running walk never sees entries move.
-        if (_delivering || _markedCount == 0) return;
+        if ((_flags & Delivering) || _markedCount == 0) return;
         std::size_t kept = 0;
         for (std::size_t i = 0; i < _actions.size(); ++i) {
             if (_marks[i] != 0) continue;
@@ -105,7 +121,6 @@ public:
         _watchers.resize(watchersKept);
         _marks.assign(kept, 0);
         _markedCount = 0;
-        _afterDelivery = Retired();
     }
 
     bool FixWatchers() override {
@@ -124,7 +139,7 @@ public:
 
     void Retire() override {
         HandlerBase::Retire();
-        _afterDelivery = true;
+        _flags |= AfterWork;
     }
 
     const std::vector<Action>& Actions() const { return _actions; }
@@ -133,44 +148,57 @@ public:
         return index >= 0 && _marks[static_cast<std::size_t>(index)] != 0;
     }
     std::size_t MarkedCount() const { return _markedCount; }
-    bool InDelivery() const override { return _delivering; }
+    bool InDelivery() const override { return (_flags & Delivering) != 0; }
 
 private:
-    // Marks the list as delivering from the outermost delivery until it ends, also when a
-    // handler throws. Only constants are stored, so one delivery never waits on the last one's
-    // store as a counter would.
-    class DeliveryScope {
-    public:
-        explicit DeliveryScope(bool& delivering) : _delivering(delivering) { _delivering = true; }
-        ~DeliveryScope() { _delivering = false; }
-        DeliveryScope(const DeliveryScope&) = delete;
-        DeliveryScope& operator=(const DeliveryScope&) = delete;
+    // The list's state in one byte, so the common delivery reads it once and stores constants.
+    static constexpr std::uint8_t Delivering = 1; // a delivery of this list runs
+    static constexpr std::uint8_t Changed = 2;    // entries or marks changed since it began
+    static constexpr std::uint8_t AfterWork = 4;  // marked entries to delete, or a retired list to end
 
-    private:
-        bool& _delivering;
-    };
+    // The outermost delivery from `from` on, or a delivery from inside a handler of this list
+    // (the outer one cleans up afterwards).
+    [[gnu::noinline]] void FireCarefully(const T& args, std::size_t from) {
+        if (_flags & Delivering) return Walk(args, from);
+        _flags = static_cast<std::uint8_t>((_flags & AfterWork) | Delivering);
+        ContinueCarefully(args, from);
+    }
+
+    // The rest of an outermost delivery, with the length read anew and the marks looked at.
+    [[gnu::noinline]] void ContinueCarefully(const T& args, std::size_t from) {
+        try {
+            Walk(args, from);
+        } catch (...) {
+            _flags &= static_cast<std::uint8_t>(~Delivering);
+            throw;
+        }
+        _flags &= static_cast<std::uint8_t>(~(Delivering | Changed));
+        if (_flags & AfterWork) AfterDelivery(); // may end this list: nothing of it is touched afterwards
+    }
 
     // Compared as positions: the list may grow (and move) under the walk.
-    void Walk(const T& args) {
-        for (std::size_t i = 0; _actions.begin() + static_cast<std::ptrdiff_t>(i) < _actions.end(); ++i) {
-            if (_markedCount != 0) [[unlikely]] {
+    void Walk(const T& args, std::size_t from) {
+        for (std::size_t i = from; _actions.begin() + static_cast<std::ptrdiff_t>(i) < _actions.end(); ++i) {
+            if (_markedCount != 0) {
                 if (_marks[i] != 0) continue;
             }
             _actions[i](args);
         }
     }
 
-    // A delivery from inside a handler of this list: the outer one cleans up afterwards.
-    [[gnu::noinline]] void FireNested(const T& args) { Walk(args); }
-
-    [[gnu::noinline]] void AfterDelivery() {
+    void AfterDelivery() {
         CleanUp();
-        if (Retired()) ReleaseRetired(this);
+        if (!Retired()) {
+            _flags &= static_cast<std::uint8_t>(~AfterWork);
+            return;
+        }
+        ReleaseRetired(this);
     }
 
     void Unmark(std::size_t at) {
         _marks[at] = 0;
         --_markedCount;
+        _flags |= Changed;
     }
 
     int IndexOf(const Action& action) const {
@@ -182,9 +210,7 @@ private:
     // One mark per entry, at its index: unsubscribed, waiting for the clean-up.
     std::vector<unsigned char> _marks;
     std::size_t _markedCount = 0;
-    // Apart from the flag below: a delivery reads this after it stored that one.
-    bool _afterDelivery = false;
-    alignas(8) bool _delivering = false;
+    std::uint8_t _flags = 0;
 };
 
 } // namespace Ostrel::Events

@@ -152,6 +152,44 @@ TEST_F(DeliveryTest, UnsubscribingAStrangerDoesNothingAndLogsNothing) {
     EXPECT_EQ(log.Sink().Entries().size(), 0u);
 }
 
+TEST_F(DeliveryTest, ChangesMadeBetweenDeliveriesAreSeenByTheNextOne) {
+    struct Step {
+        const char* Name;
+        std::function<void(DeliveryTest&)> Before;
+        std::vector<std::string> Calls;
+        std::vector<std::string> ListAfter;
+    };
+    const Step steps[] = {
+        {"unsubscribed outside: skipped, then deleted",
+         [](DeliveryTest& s) { EventManager::Unsubscribe<Ping>(s.b.Action()); },
+         {"A", "C"},
+         {"A", "C"}},
+        {"subscribed outside: reached", [](DeliveryTest& s) { EventManager::Subscribe<Ping>(&s.d, s.d.Action()); }, {"A", "C", "D"}, {"A", "C", "D"}},
+        {"nothing changed", [](DeliveryTest&) {}, {"A", "C", "D"}, {"A", "C", "D"}},
+        {"unsubscribed and subscribed again outside: kept in place",
+         [](DeliveryTest& s) {
+             EventManager::Unsubscribe<Ping>(s.a.Action());
+             EventManager::Subscribe<Ping>(&s.a, s.a.Action());
+         },
+         {"A", "C", "D"},
+         {"A", "C", "D"}},
+        {"a handler subscribing in a later delivery still reaches the new one",
+         [](DeliveryTest& s) { s.d.OnCall = [&s] { EventManager::Subscribe<Ping>(&s.b, s.b.Action()); }; },
+         {"A", "C", "D", "B"},
+         {"A", "C", "D", "B"}},
+    };
+    for (const auto& step : steps) {
+        calls.clear();
+        step.Before(*this);
+        EventManager::Fire(Ping{});
+        EXPECT_EQ(calls, step.Calls) << step.Name;
+        EXPECT_EQ(ListNames(), step.ListAfter) << step.Name;
+        EXPECT_EQ(List<Ping>()->MarkedCount(), 0u) << step.Name;
+        EXPECT_FALSE(List<Ping>()->InDelivery()) << step.Name;
+        d.OnCall = nullptr;
+    }
+}
+
 TEST_F(DeliveryTest, AThrowingHandlerReachesTheFirerAndLeavesTheBusConsistent) {
     a.OnCall = [this] { EventManager::Unsubscribe<Ping>(c.Action()); };
     b.OnCall = [] { throw std::runtime_error("boom"); };

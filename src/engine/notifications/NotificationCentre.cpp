@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/notifications/LocalTime.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 extern char** environ;
@@ -24,8 +26,11 @@ std::int64_t ToSeconds(NotificationCentre::TimePoint time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
 
-// notify-send with the texts as plain arguments (no shell); false when it cannot run.
+// notify-send with the texts as plain arguments (no shell); false when it cannot run. Without a
+// desktop session (headless, tests) there is no service to show it.
 bool ShowOnDesktop(const LocalNotification& notification) {
+    const bool session = std::getenv("DBUS_SESSION_BUS_ADDRESS") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!session) return false;
     std::string program = "notify-send";
     std::string separator = "--";
     std::string title = notification.Title;
@@ -38,6 +43,8 @@ bool ShowOnDesktop(const LocalNotification& notification) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+std::int64_t ZoneOffset(NotificationCentre::TimePoint at) { return static_cast<std::int64_t>(ILocalTime::Current().ToLocal(at).tm_gmtoff); }
+
 void ShowOrLog(const LocalNotification& notification) {
     if (ShowOnDesktop(notification)) return;
     Log::Info("NotificationCentre: {0} | {1} (channel {2})", notification.Title, notification.Body, notification.ChannelId);
@@ -46,6 +53,7 @@ void ShowOrLog(const LocalNotification& notification) {
 } // namespace
 
 NotificationCentre::NotificationCentre(std::filesystem::path file) : Presenter(ShowOrLog), _file(std::move(file)) {
+    if (_file.empty()) return;
     const FileReadResult read = FileSystem::ReadAll(_file);
     if (!read) {
         if (!read.Missing) Log::Error("NotificationCentre: cannot read '{0}': {1}", _file.string(), read.Error);
@@ -61,6 +69,15 @@ NotificationCentre::NotificationCentre(std::filesystem::path file) : Presenter(S
             notification.Body = item.at("body").get<std::string>();
             notification.FireTime = TimePoint{std::chrono::seconds{item.at("fire_time").get<std::int64_t>()}};
             notification.Payload = item.at("payload").get<std::map<std::string, std::string>>();
+            // Layout members are optional: a list written before they existed still reads.
+            notification.ChannelName = item.value("channel_name", std::string());
+            notification.ChannelGroupName = item.value("channel_group", std::string());
+            notification.CustomView = item.value("custom_view", std::string());
+            notification.Icon = item.value("icon", std::string());
+            notification.LargeIcon = item.value("large_icon", std::string());
+            notification.CustomTexts = item.value("texts", std::map<std::string, std::string>());
+            notification.CustomImages = item.value("images", std::map<std::string, std::string>());
+            if (const auto offset = item.find("zone_offset"); offset != item.end()) notification.ZoneOffsetSeconds = offset->get<std::int64_t>();
             _pending.push_back(std::move(notification));
         }
     } catch (const std::exception& e) {
@@ -76,16 +93,24 @@ NotificationCentre& NotificationCentre::Instance() {
         return true;
     }();
     (void)hooked;
-    if (!centre) centre = std::make_unique<NotificationCentre>(Application::Instance().DataPath / std::string(FileName));
+    if (!centre) {
+        const auto& folder = Application::Instance().DataPath;
+        centre = std::make_unique<NotificationCentre>(folder.empty() ? std::filesystem::path() : folder / std::string(FileName));
+        Application::Instance().AddSystem(FramePhase::Input, [] {
+            if (centre) centre->DeliverDue(Application::Instance().Clock().UtcNow());
+        });
+    }
     return *centre;
 }
 
 void NotificationCentre::Add(LocalNotification notification) {
+    if (!notification.ZoneOffsetSeconds) notification.ZoneOffsetSeconds = ZoneOffset(notification.FireTime);
     _pending.push_back(std::move(notification));
     Store();
 }
 
 void NotificationCentre::RemoveAllPending() {
+    if (_pending.empty() && (_file.empty() || !std::filesystem::exists(_file))) return;
     _pending.clear();
     Store();
 }
@@ -99,21 +124,62 @@ std::vector<LocalNotification> NotificationCentre::DeliverDue(TimePoint now) {
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.FireTime < b.FireTime; });
     Store();
     for (const auto& notification : due) {
+        if (notification.ZoneOffsetSeconds && *notification.ZoneOffsetSeconds != ZoneOffset(notification.FireTime)) {
+            Log::Warning(
+                "NotificationCentre: notification {0} was scheduled at UTC offset {1} s, the zone is now at {2} s; delivered at its UTC time",
+                notification.Identifier, *notification.ZoneOffsetSeconds, ZoneOffset(notification.FireTime));
+        }
         if (Presenter) Presenter(notification);
         if (Received) Received(notification);
     }
     return due;
 }
 
+bool NotificationCentre::Open(std::int32_t identifier) {
+    const auto found = std::find_if(_pending.begin(), _pending.end(), [&](const LocalNotification& n) { return n.Identifier == identifier; });
+    if (found == _pending.end()) return false;
+    const LocalNotification notification = std::move(*found);
+    _pending.erase(found);
+    Store();
+    if (Opened) Opened(notification);
+    return true;
+}
+
+void NotificationCentre::CreateChannelGroup(const std::string& id, const std::string& name) { _groups[id] = name; }
+
+void NotificationCentre::CreateChannel(NotificationChannelInfo channel) {
+    std::erase_if(_channels, [&](const NotificationChannelInfo& c) { return c.Id == channel.Id; });
+    _channels.push_back(std::move(channel));
+}
+
+void NotificationCentre::DeleteChannel(const std::string& id) {
+    std::erase_if(_channels, [&](const NotificationChannelInfo& c) { return c.Id == id; });
+}
+
+void NotificationCentre::IsNotificationsEnabled(std::function<void(bool)> completion) const {
+    if (!completion) return;
+    Application::Instance().MainThread().Post([completion = std::move(completion), enabled = _enabled] { completion(enabled); });
+}
+
 void NotificationCentre::Store() const {
+    if (_file.empty()) return;
     Json list = Json::array();
     for (const auto& n : _pending) {
-        list.push_back({{"id", n.Identifier},
-                        {"channel", n.ChannelId},
-                        {"title", n.Title},
-                        {"body", n.Body},
-                        {"fire_time", ToSeconds(n.FireTime)},
-                        {"payload", n.Payload}});
+        Json item = {{"id", n.Identifier},
+                     {"channel", n.ChannelId},
+                     {"title", n.Title},
+                     {"body", n.Body},
+                     {"fire_time", ToSeconds(n.FireTime)},
+                     {"payload", n.Payload},
+                     {"channel_name", n.ChannelName},
+                     {"channel_group", n.ChannelGroupName},
+                     {"custom_view", n.CustomView},
+                     {"icon", n.Icon},
+                     {"large_icon", n.LargeIcon},
+                     {"texts", n.CustomTexts},
+                     {"images", n.CustomImages}};
+        if (n.ZoneOffsetSeconds) item["zone_offset"] = *n.ZoneOffsetSeconds;
+        list.push_back(std::move(item));
     }
     const Json document = {{"pending", list}};
     // Invalid UTF-8 in a text is replaced rather than failing the whole list.

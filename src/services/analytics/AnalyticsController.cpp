@@ -10,6 +10,7 @@
 #include "meta/BoostersController.h"
 #include "meta/ProgressController.h"
 #include "services/analytics/AnalyticsUtils.h"
+#include "services/analytics/PurchaseAnalyticsGateway.h"
 #include "services/analytics/UserFlowStepsAnalytics.h"
 #include "services/gdpr/GDPR.h"
 
@@ -51,6 +52,7 @@ void AnalyticsController::Init() {
     if (auto self = weak_from_this().lock()) {
         MetaGateways::SetAnalytics(self);
         Meta::UpgradesSeams::SetAnalytics(self);
+        PurchaseAnalyticsGateway::Register(self);
     }
     auto& consent = com::brasmo::gdpr::GDPR::Instance();
     if (consent.IsUserIdValid()) {
@@ -68,6 +70,7 @@ void AnalyticsController::Reset() {
     // The gateways hold this object only while a game state is built on it.
     if (MetaGateways::Analytics() == this) MetaGateways::SetAnalytics(nullptr);
     if (Meta::UpgradesSeams::Analytics() == this) Meta::UpgradesSeams::SetAnalytics(nullptr);
+    PurchaseAnalyticsGateway::Unregister(this);
     state = Analytics::State{};
     _loaded = false;
     _policyPending = false;

@@ -40,4 +40,17 @@ NotificationTimes::TimePoint NotificationTimes::OutOfTheNight(const Engine::ILoc
     return IsDaytime(zone, time) ? time : NextMorning(zone, time);
 }
 
+std::string NotificationTimes::Text(const std::tm& fields) {
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &fields);
+    return text;
+}
+
+std::string NotificationTimes::UtcText(TimePoint time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
+    std::tm fields{};
+    gmtime_r(&seconds, &fields);
+    return Text(fields);
+}
+
 } // namespace Quarvel::State::Notifications

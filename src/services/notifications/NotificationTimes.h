@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
+#include <string>
 
 namespace Quarvel::State::Notifications {
 
@@ -22,6 +24,10 @@ struct NotificationTimes {
     static bool IsDaytime(const Engine::ILocalTime& zone, TimePoint time);
     // A night-time notification goes to the morning after its own time; a daytime one stays.
     static TimePoint OutOfTheNight(const Engine::ILocalTime& zone, TimePoint time);
+
+    // "YYYY-MM-DD HH:MM:SS" of calendar fields, and of a UTC moment.
+    static std::string Text(const std::tm& fields);
+    static std::string UtcText(TimePoint time);
 };
 
 } // namespace Quarvel::State::Notifications

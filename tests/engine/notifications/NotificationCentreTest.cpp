@@ -1,6 +1,9 @@
 #include "engine/notifications/NotificationCentre.h"
 
+#include "engine/Application.h"
 #include "engine/FileSystem.h"
+#include "engine/Log.h"
+#include "engine/notifications/LocalTime.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +34,14 @@ protected:
     void TearDown() override { std::filesystem::remove_all(_folder); }
 
     static LocalNotification Make(int id, NotificationCentre::TimePoint at, std::string title) {
-        return {id, "Lives", std::move(title), "body \"quoted\"\nline", at, {{"Id", "lives_" + std::to_string(id)}}};
+        LocalNotification n;
+        n.Identifier = id;
+        n.ChannelId = "Lives";
+        n.Title = std::move(title);
+        n.Body = "body \"quoted\"\nline";
+        n.FireTime = at;
+        n.Payload = {{"Id", "lives_" + std::to_string(id)}};
+        return n;
     }
     // A centre that records instead of showing.
     std::unique_ptr<NotificationCentre> Open(std::vector<std::string>& shown) {
@@ -79,6 +89,35 @@ TEST_F(NotificationCentreTest, AnUnreadableFileStartsEmptyAndIsReplacedOnTheNext
         centre->Add(Make(2, T0, "again"));
         EXPECT_EQ(Open(shown)->Pending().size(), 1u) << bad;
     }
+}
+
+TEST_F(NotificationCentreTest, AZoneChangeBeforeDeliveryIsLoggedAndTheUtcTimeHolds) {
+    Engine::Application::Instance(); // the zone slot resets with the application
+    Engine::ILocalTime::SetCurrent(std::make_shared<Engine::FixedZoneLocalTime>(1h));
+    std::vector<std::string> shown;
+    {
+        auto centre = Open(shown);
+        centre->Add(Make(2, T0 + 1h, "before"));
+    }
+    // The player flies from UTC+1 to UTC+5:30 while the game is closed.
+    Engine::ILocalTime::SetCurrent(std::make_shared<Engine::FixedZoneLocalTime>(5h + 30min));
+    auto centre = Open(shown);
+    Engine::ScopedLogCapture capture;
+    EXPECT_TRUE(centre->DeliverDue(T0 + 59min).empty());
+    ASSERT_EQ(centre->DeliverDue(T0 + 1h).size(), 1u);
+    EXPECT_EQ(shown, (std::vector<std::string>{"shown before", "received lives_2"}));
+    EXPECT_TRUE(capture->Contains(Engine::LogLevel::Warning, "scheduled at UTC offset 3600 s, the zone is now at 19800 s"));
+    Engine::Application::Shutdown();
+}
+
+TEST_F(NotificationCentreTest, WithoutAFileTheListLivesInMemory) {
+    std::vector<std::string> shown;
+    NotificationCentre centre{std::filesystem::path()};
+    centre.Add(Make(2, T0, "memory"));
+    EXPECT_EQ(centre.Pending().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(File));
+    EXPECT_TRUE(centre.Open(2));
+    EXPECT_TRUE(centre.Pending().empty());
 }
 
 } // namespace

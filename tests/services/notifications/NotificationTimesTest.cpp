@@ -1,5 +1,7 @@
-#include "services/notifications/NotificationTimes.h"
+#include "services/notifications/NotificationTestSupport.h"
+
 #include "engine/notifications/LocalTime.h"
+#include "services/notifications/NotificationTimes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +17,6 @@ using Engine::FixedZoneLocalTime;
 using Engine::ILocalTime;
 using Quarvel::State::Notifications::NotificationTimes;
 using namespace std::chrono_literals;
-
-// A UTC moment from its calendar fields.
-ILocalTime::TimePoint Utc(int year, int month, int day, int hour, int minute) {
-    std::tm fields{};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    return ILocalTime::TimePoint{std::chrono::seconds{timegm(&fields)}};
-}
 
 const FixedZoneLocalTime Greenwich{0s};
 const FixedZoneLocalTime HalfHour{5h + 30min};
