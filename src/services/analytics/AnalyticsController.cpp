@@ -9,6 +9,7 @@
 #include "meta/BalanceController.h"
 #include "meta/BoostersController.h"
 #include "meta/ProgressController.h"
+#include "meta/purchases/PurchaseGateways.h"
 #include "services/analytics/AnalyticsUtils.h"
 #include "services/analytics/UserFlowStepsAnalytics.h"
 #include "services/gdpr/GDPR.h"
@@ -36,6 +37,22 @@ void Add(Services::AnalyticsParams& parameters, const std::string& key, Services
 Services::AnalyticsValue Text(const std::string& text) { return Services::AnalyticsValue(text); }
 Services::AnalyticsValue Int(std::int64_t value) { return Services::AnalyticsValue(value); }
 
+// The purchases' view of this controller: without it a payout's "first_purchase" and
+// "real_purchase" reach no back-end.
+class PurchaseAnalytics final : public IPurchaseAnalytics {
+public:
+    explicit PurchaseAnalytics(std::weak_ptr<AnalyticsController> owner) : Owner(std::move(owner)) {}
+    void FirstPurchaseEvent(const Services::AnalyticsParams& parameters) override {
+        auto copy = parameters;
+        if (auto owner = Owner.lock()) owner->FirstPurchaseEvent(copy);
+    }
+    void PurchaseEvent(const Services::AnalyticsParams& parameters) override {
+        auto copy = parameters;
+        if (auto owner = Owner.lock()) owner->PurchaseEvent(copy);
+    }
+    std::weak_ptr<AnalyticsController> Owner;
+};
+
 } // namespace
 
 AnalyticsController::AnalyticsController(GameState& owner, std::shared_ptr<Services::AnalyticsServices> analyticsServices)
@@ -51,6 +68,7 @@ void AnalyticsController::Init() {
     if (auto self = weak_from_this().lock()) {
         MetaGateways::SetAnalytics(self);
         Meta::UpgradesSeams::SetAnalytics(self);
+        PurchaseGateways::SetAnalytics(std::make_shared<PurchaseAnalytics>(self));
     }
     auto& consent = com::brasmo::gdpr::GDPR::Instance();
     if (consent.IsUserIdValid()) {
@@ -68,6 +86,9 @@ void AnalyticsController::Reset() {
     // The gateways hold this object only while a game state is built on it.
     if (MetaGateways::Analytics() == this) MetaGateways::SetAnalytics(nullptr);
     if (Meta::UpgradesSeams::Analytics() == this) Meta::UpgradesSeams::SetAnalytics(nullptr);
+    if (const auto* purchases = dynamic_cast<PurchaseAnalytics*>(PurchaseGateways::Analytics()); purchases && purchases->Owner.lock().get() == this) {
+        PurchaseGateways::SetAnalytics(nullptr);
+    }
     state = Analytics::State{};
     _loaded = false;
     _policyPending = false;
