@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the first levels headless with the autoplayer twice from fresh data folders and checks
-# that every run finishes and that a seed gives the same lines each time.
+# that every run finishes, that a seed gives the same lines each time and that every level is won.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,4 +22,11 @@ if ! cmp -s "$work/lines1" "$work/lines2"; then
   diff "$work/lines1" "$work/lines2" >&2 || true
   exit 1
 fi
-echo "ci-autoplay: $LEVELS levels, seed $SEED, the same results twice"
+played=$(wc -l < "$work/lines1")
+won=$(grep -c '^level [0-9]*: won ' "$work/lines1" || true)
+if [ "$played" -ne "$LEVELS" ] || [ "$won" -ne "$LEVELS" ]; then
+  echo "ci-autoplay: seed $SEED won $won of $LEVELS levels ($played played)" >&2
+  cat "$work/lines1" >&2
+  exit 1
+fi
+echo "ci-autoplay: $LEVELS levels, seed $SEED, all won, the same results twice"

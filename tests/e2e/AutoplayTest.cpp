@@ -1,10 +1,14 @@
 #include "engine/Random.h"
+#include "engine/di/ProjectContext.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/flow/LevelStarter.h"
+#include "game/orders/OrdersController.h"
 #include "meta/BalanceController.h"
 #include "meta/LivesController.h"
 #include "meta/ProgressController.h"
 #include "scenes/Scenes.h"
+#include "services/RecordingAnalytics.h"
+#include "services/analytics/AnalyticsServices.h"
 #include "services/gdpr/GDPR.h"
 #include "support/Shell.h"
 #include "support/TempDir.h"
@@ -104,6 +108,72 @@ TEST_F(AutoplayTest, ALevelPlayedBadlyIsLostPaysHalfItsScoreAndRetryStartsItAgai
     EXPECT_EQ(S::ProgressController::Instance()->GetCurrentLevelIndex(), 0);
 }
 
+// Level 2 is entered from the lobby's play button: its start takes a life, and its win gives
+// two back, each capped at the maximum, so from three lives the player ends with four.
+TEST_F(AutoplayTest, TheSecondLevelFromTheLobbyTakesALifeAndItsWinGivesTwoBack) {
+    auto player = Start(2);
+    std::int32_t livesBefore = 0;
+    player->OnResult = [&](const Autoplayer::Result& result) {
+        if (result.Level != 1) return;
+        auto* lives = S::LivesController::Instance();
+        lives->DropLive();
+        lives->DropLive();
+        livesBefore = lives->Lives();
+    };
+    auto levelTwoPlaying = [] {
+        const auto starter = Quarvel::Game::LevelStarter::Instance();
+        return starter && starter->IsPlaying && S::ProgressController::Instance()->GetCurrentLevelIndex() == 1;
+    };
+    PlayUntil(levelTwoPlaying, 60 * 60 * 5);
+    ASSERT_TRUE(levelTwoPlaying());
+    EXPECT_EQ(livesBefore, 3) << "the main menu is open after the first level: lives can be taken";
+    EXPECT_TRUE(Tapped(*player, "lobby: play"));
+    EXPECT_EQ(S::LivesController::Instance()->Lives(), livesBefore - 1) << "the start takes one";
+    PlayUntil([&] { return player->Finished(); }, 60 * 60 * 5);
+    ASSERT_TRUE(player->Finished());
+    const auto& result = player->Results().back();
+    SCOPED_TRACE(result.ToString());
+    EXPECT_EQ(result.Level, 2);
+    EXPECT_TRUE(result.Won);
+    EXPECT_EQ(result.Lives, livesBefore + 1) << "one back from the win sequence, one from finishing the level";
+}
+
+// A level whose goals forbid losing a call fails at the first failed order, long before its time
+// is up: the calls are left unanswered on purpose.
+TEST_F(AutoplayTest, ALevelThatForbidsLosingCallsFailsAtTheFirstFailedOrder) {
+    auto recorder = std::make_shared<QuarvelTest::RecordingAnalytics>();
+    auto player = Start(2);
+    Engine::DI::ProjectContext::Instance().Resolve<Quarvel::Services::AnalyticsServices>()->SetServices({recorder});
+    constexpr std::int32_t DontLoseCallsLevel = 20; // the first shipped level with that goal
+    player->RetryAfterLoss = false;
+    player->OnResult = [&](const Autoplayer::Result& result) {
+        if (result.Level != 1) return;
+        player->StopAfterScore = 0; // no more map taps
+        S::ProgressController::Instance()->PushLevel(DontLoseCallsLevel);
+    };
+    auto playing = [] {
+        const auto starter = Quarvel::Game::LevelStarter::Instance();
+        return starter && starter->IsPlaying && S::ProgressController::Instance()->GetCurrentLevelIndex() == DontLoseCallsLevel;
+    };
+    PlayUntil(playing, 60 * 60 * 5);
+    ASSERT_TRUE(playing());
+    auto starter = Quarvel::Game::LevelStarter::Instance();
+    ASSERT_TRUE(starter->CurLevelInfo.Goals.DontLoseCalls);
+    PlayUntil([&] { return !starter->IsPlaying; }, 60 * 60 * 5);
+    ASSERT_FALSE(starter->IsPlaying);
+    EXPECT_EQ(Quarvel::Game::OrdersController::Instance()->FailedOrders, 1);
+    const auto left = starter->CurLevelTimer();
+    EXPECT_GT(static_cast<double>(left.Span) / static_cast<double>(decltype(left)::TicksPerSecond), 30.0)
+        << "ended by the failed order, not by the time";
+    const auto lose = std::find_if(recorder->Events.begin(), recorder->Events.end(), [](const auto& e) { return e.Name == "level_lose"; });
+    ASSERT_NE(lose, recorder->Events.end());
+    EXPECT_EQ(Quarvel::Services::ToText(lose->Parameters.At("lose_condition")), "dont_lose_calls");
+    PlayUntil([&] { return player->Finished(); }, 60 * 60);
+    ASSERT_TRUE(player->Finished());
+    EXPECT_FALSE(player->Results().back().Won);
+    EXPECT_EQ(player->Results().back().Level, DontLoseCallsLevel + 1);
+}
+
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 std::string LevelLines(const std::string& output) {
@@ -130,6 +200,21 @@ TEST(AutoplayCommandLine, ASeedGivesTheSameLinesOnEveryRun) {
         if (run == 0) first = lines;
         else EXPECT_EQ(lines, first);
     }
+}
+
+// The first ten shipped levels are winnable by a person's taps: the autoplayer wins each of them.
+TEST(AutoplayCommandLine, TheFirstTenLevelsAreWon) {
+    QuarvelTest::TempDir data;
+    const auto [output, status] = QuarvelTest::RunShell(Quoted(QUARVEL_BINARY) + " --headless --accept-consent --autoplay 10 --seed 1 --data-dir " +
+                                                        Quoted(data.Path().string()) + " 2>/dev/null");
+    EXPECT_EQ(status, 0) << output;
+    std::istringstream lines(LevelLines(output));
+    int level = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++level;
+        EXPECT_EQ(line.rfind("level " + std::to_string(level) + ": won ", 0), 0u) << line;
+    }
+    EXPECT_EQ(level, 10) << output;
 }
 
 TEST(AutoplayCommandLine, BadNumbersAreRefusedWithTheUsage) {

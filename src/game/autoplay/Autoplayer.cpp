@@ -146,6 +146,7 @@ void Autoplayer::OnLevelWillStart(const Events::Level_WillStart&) {
     playing = true;
     inLobby = false;
     clients.clear();
+    collectBaseline.clear();
     Result result;
     if (const auto* progress = Core::State::ProgressController::Instance()) result.Level = progress->GetCurrentLevelIndex() + 1;
     current = result;
@@ -351,7 +352,10 @@ bool Autoplayer::TryMapTap() {
     std::set<FoodType> collecting;
     for (const auto food : {FoodType::SODA, FoodType::HOTDOG, FoodType::FRIES}) {
         spare[food] = couriers->CountItemsInBag(food);
-        if (couriers->HasCollectFoodTask(food)) {
+        // A collect stays queued while the courier packs the food: by then the bag holds it.
+        const auto baseline = collectBaseline.find(food);
+        const bool packed = baseline != collectBaseline.end() && couriers->CountItemsInBag(food) > baseline->second;
+        if (couriers->HasCollectFoodTask(food) && !packed) {
             collecting.insert(food);
             ++spare[food];
             --free;
@@ -440,7 +444,10 @@ bool Autoplayer::TryMapTap() {
         if (collecting.contains(food)) return false;
         foodNeeded = true;
         for (const auto& station : stations) {
-            if (station->foodType == food && station->ReadyFoodsCount() > 0 && TapObject(*station->GetGameObject(), "collect")) return true;
+            if (station->foodType == food && station->ReadyFoodsCount() > 0 && TapObject(*station->GetGameObject(), "collect")) {
+                collectBaseline[food] = couriers->CountItemsInBag(food);
+                return true;
+            }
         }
         return false;
     };

@@ -3,10 +3,12 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "game/BusSubscription.h"
+#include "game/FoodType.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -110,6 +112,8 @@ private:
     void Forget();
 
     std::vector<Client> clients;
+    // Foods of a kind in the bag when their collect was tapped.
+    std::map<FoodType, int> collectBaseline;
     std::vector<Result> results;
     std::vector<std::string> taps;
     std::optional<Result> current;

@@ -9,6 +9,7 @@
 #include "meta/BalanceController.h"
 #include "meta/BoostersController.h"
 #include "meta/ProgressController.h"
+#include "meta/purchases/PurchaseGateways.h"
 #include "services/analytics/AnalyticsUtils.h"
 #include "services/analytics/PurchaseAnalyticsGateway.h"
 #include "services/analytics/UserFlowStepsAnalytics.h"
