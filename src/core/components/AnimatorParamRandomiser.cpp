@@ -6,7 +6,7 @@ namespace Ostrel::Helpers {
 
 void AnimatorParamRandomiser::Awake() {
     if (!animator) return;
-    for (const auto& parameter : parameters) animator->SetFloat(parameter.paramName, Engine::Random::Range(parameter.min, parameter.max));
+    for (const auto& parameter : parameters) animator->SetFloat(parameter.paramName, Engine::Random::LooksRange(parameter.min, parameter.max));
 }
 
 } // namespace Ostrel::Helpers

@@ -29,13 +29,13 @@ float AnimHelper::FitRange(float value, float min1, float max1, float min2, floa
 }
 
 Engine::Vector3 AnimHelper::RandomRadialVector(float length) {
-    const float a = Engine::Random::Range(0.0f, TwoPi);
+    const float a = Engine::Random::LooksRange(0.0f, TwoPi);
     return {length * std::cos(a), length * std::sin(a), 0.0f};
 }
 
 std::vector<Engine::Vector3> AnimHelper::GoldPath(Vector3 start, Vector3 end, float minRadius, float maxRadius) {
-    const float a = Engine::Random::Range(-180.0f, 180.0f) * DegToRad;
-    const float r = Engine::Random::Range(minRadius, maxRadius);
+    const float a = Engine::Random::LooksRange(-180.0f, 180.0f) * DegToRad;
+    const float r = Engine::Random::LooksRange(minRadius, maxRadius);
     const Vector3 bend{r * std::cos(a), r * std::sin(a), 0.0f};
     const Vector3 first = start + bend;
     const Vector3 halfway = first + (end - first) * 0.5f;
@@ -57,7 +57,7 @@ std::vector<Engine::Vector3> AnimHelper::ArcPath(Vector3 start, Vector3 end, int
 
 std::vector<Engine::Vector3> AnimHelper::CycloidPath(Vector3 /*start*/, Vector3 end, int points, float /*maxRad*/, float addAngle, bool flip) {
     auto path = PathBuffer(points);
-    const float a0 = Engine::Random::Range(0.0f, TwoPi);
+    const float a0 = Engine::Random::LooksRange(0.0f, TwoPi);
     const float a1 = flip ? a0 - addAngle : a0 + addAngle;
     for (int i = 0; i < points; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(points);

@@ -279,6 +279,8 @@ bool Autoplayer::TryWindowTap() {
     }
     auto names = WindowButtonNames();
     if (!RetryAfterLoss) std::erase(names, std::string("TryAgainButton"));
+    // Leaving an offer asks to be sure: leave, as a player who buys nothing does.
+    if (window->GetGameObject()->Name().find("OfferRejectWindow") != std::string::npos) names.insert(names.begin(), "YesButton");
     for (const auto& name : names) {
         auto button = FindButton(*window->GetGameObject(), name);
         if (button && TapWidget(*button, "window " + window->GetGameObject()->Name() + ": " + name)) return true;
