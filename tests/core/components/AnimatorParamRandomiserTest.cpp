@@ -27,7 +27,7 @@ TEST_F(AnimatorParamRandomiserTest, DrawsEachParameterInItsRangeInOrderWhenCreat
     EXPECT_EQ(Ostrel::Helpers::AnimatorParamRandomiser::AnimParam{}.paramName, "name");
 
     Random::Seed(7);
-    const float expected = Random::Range(2.0f, 3.0f);
+    const float expected = Random::LooksRange(2.0f, 3.0f);
     Random::Seed(7);
     object->SetActive(true);
     EXPECT_FLOAT_EQ(animator->GetFloat("offset"), expected);
