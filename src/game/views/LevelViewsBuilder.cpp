@@ -217,7 +217,8 @@ void LevelViewsBuilder::BuildHud() {
     goalsObject->SetActive(true);
 
     // The switchboard: calls still to come and the clock of the call being taken.
-    auto phone = Node("CallsLeft", *hud, {420.0F, -210.0F}, {170.0F, 90.0F});
+    // Below the pause button, which sits in the top right corner.
+    auto phone = Node("CallsLeft", *hud, {420.0F, -380.0F}, {170.0F, 90.0F});
     TopAnchored(*phone);
     Picture(*phone, ViewSprites::HudPanel);
     auto phoneIcon = Node("Phone", *phone, {-42.0F, 0.0F}, {64.0F, 64.0F});
