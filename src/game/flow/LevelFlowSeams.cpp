@@ -84,6 +84,10 @@ bool LevelFlowSeams::HasWindows() {
     const auto& windows = Current().Windows;
     return windows && !dynamic_cast<NoWindows*>(windows.get());
 }
+bool LevelFlowSeams::HasTutorials() {
+    const auto& tutorials = Current().Tutorials;
+    return tutorials && !dynamic_cast<NoTutorials*>(tutorials.get());
+}
 void LevelFlowSeams::SetWindows(std::shared_ptr<ILevelFlowWindows> windows) { Current().Windows = std::move(windows); }
 
 } // namespace Quarvel::Game
