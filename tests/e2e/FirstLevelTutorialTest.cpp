@@ -10,6 +10,7 @@
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 #include "tutorials/TutorialsController.h"
+#include "tutorials/TutorialsHolder.h"
 #include "tutorials/overlay/TutorialTapQuery.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,9 @@ TEST_F(FirstLevelTutorialTest, ThePlayerIsGuidedThroughTheFirstLevelWhichIsWonAn
     EXPECT_TRUE(TutorialsController::Instance()->IsCompleted(TutorId::FirstLevel));
     auto& tutorials = *TutorialsController::Instance();
     EXPECT_NE(tutorials.CurTutorId, TutorId::FirstLevel) << "the lobby's own tutorial may run";
-    if (tutorials.CurTutorId) tutorials.ForceStopTutor(*tutorials.CurTutorId);
+    ASSERT_NE(Quarvel::Tutorials::TutorialsHolder::Current(), nullptr);
+    Quarvel::Tutorials::TutorialsHolder::Current()->ForceStopAll();
+    ASSERT_FALSE(TutorialsController::IsTutorialActive());
     EXPECT_FALSE(tutorials.TryStartTutorial(TutorId::FirstLevel, false)) << "not repeatable once completed";
 }
 
