@@ -12,7 +12,10 @@
 #include "meta/upgrades/UpgradesController.h"
 #include "tutorials/ITutorialOverlay.h"
 #include "tutorials/TutorialBlueprints.h"
+#include "tutorials/TutorialsFlowAdapter.h"
 #include "tutorials/TutorialsHolder.h"
+#include "tutorials/overlay/OverlaySeams.h"
+#include "tutorials/overlay/TutorialOverlayAdapter.h"
 #include "tutorials/overlay/TutorialScreen.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowType.h"
@@ -280,6 +283,40 @@ TEST_F(TutorialFilesTest, TheLobbyTutorialStopsForAStartingLevelWithoutAJournal)
     EXPECT_FALSE(Quarvel::Meta::UpgradesController::FreePayoff);
     EXPECT_EQ(Quarvel::UI::WindowManager::Existing(), nullptr);
     EXPECT_FALSE(Tutorials().IsCompleted(TutorId::FirstUpgrade));
+}
+
+// What the level flow and the overlay see of the same lobby tutorial: the flow's routine lasts
+// as long as the tutorial, and the overlay names it; without a scene holder there is nothing.
+TEST_F(TutorialFilesTest, TheFlowWaitsForTheLobbyTutorialAndTheOverlayNamesIt) {
+    Start(R"(<root version="4"><balance start_balance_applied="True"/><progress region="0" location="0" level="1">)"
+          R"(<region name="City" region="0" location="0" level="1"><location name="Downtown" region="0" location="0" level="1">)"
+          R"(</location></region></progress></root>)");
+    T::TutorialsFlowAdapter flow;
+    Engine::Routine activity;
+    EXPECT_FALSE(flow.TryStartLobbyTutorial(activity)) << "no holder in the scene";
+    EXPECT_FALSE(flow.TryStartAfterLevelTutorial(activity));
+
+    T::TutorialOverlayAdapter::Install();
+    T::TutorialOverlay::Set(std::make_shared<TappingOverlay>());
+    auto scene = T::CreateCityTutorials();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(T::OverlaySeams::CurrentTutorName()(), "");
+    ASSERT_TRUE(flow.TryStartLobbyTutorial(activity));
+    EXPECT_EQ(T::OverlaySeams::CurrentTutorName()(), "FirstUpgrade");
+    auto ended = std::make_shared<bool>(false);
+    auto waiter = [](Engine::Routine inner, std::shared_ptr<bool> done) -> Engine::Routine {
+        co_await std::move(inner);
+        *done = true;
+    };
+    auto waiting = waiter(std::move(activity), ended);
+    App().Routines().StartCoroutine(std::move(waiting));
+    Frames(3);
+    EXPECT_FALSE(*ended) << "the tutorial still runs";
+    T::TutorialsHolder::Current()->ForceStopAll();
+    Frames(2);
+    EXPECT_TRUE(*ended);
+    EXPECT_EQ(T::OverlaySeams::CurrentTutorName()(), "");
+    EXPECT_FALSE(flow.TryStartAfterLevelTutorial(activity)) << "no after-level tutorial at this level";
 }
 
 } // namespace
