@@ -21,8 +21,8 @@
 namespace {
 
 using Quarvel::Game::Autoplayer;
-using Quarvel::Tutorials::TutorId;
 using Quarvel::Tutorials::TutorialsController;
+using Quarvel::Tutorials::TutorId;
 
 class FirstLevelTutorialTest : public QuarvelTest::TestWorld {
 protected:

@@ -3,6 +3,8 @@
 // hand and the talker's bubble.
 #ifdef QUARVEL_HAVE_SDL
 
+#include "ScreenshotPixels.h"
+
 #include "engine/Application.h"
 #include "engine/FrameDrawList.h"
 #include "engine/GameObject.h"
@@ -32,6 +34,7 @@
 
 using namespace Engine;
 using namespace Quarvel::Tutorials;
+using OverlayTest::Pixel;
 
 namespace {
 
@@ -47,14 +50,9 @@ protected:
         com::brasmo::gdpr::GDPR::Instance().AcceptPolicy();
     }
 
-    // The surface's pixel, y counted from the bottom as the interface counts it.
-    static Uint32 Pixel(SDL_Surface* s, int x, int yFromBottom) {
-        const int y = s->h - 1 - yFromBottom;
-        return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
-    }
     static int Brightness(SDL_Surface* s, int x, int yFromBottom) {
-        Uint8 r, g, b, a;
-        SDL_GetRGBA(Pixel(s, x, yFromBottom), s->format, &r, &g, &b, &a);
+        Uint8 r, g, b;
+        OverlayTest::Rgb(s, Pixel(s, x, yFromBottom), r, g, b);
         return r + g + b;
     }
     static SDL_Surface* Shot(Sdl::SdlVideo& video, Sdl::SdlRenderer& renderer, const std::filesystem::path& file) {
