@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ protected:
         const auto term = driver.LabelTerm(Speech);
         if (term && (Lines.empty() || Lines.back() != *term)) Lines.push_back(*term);
         if (TutorialsController::IsTutorialActive()) ++TutorialFrames;
+        if (Quarvel::Tutorials::TutorialTapQuery::HoleTapPoint()) ++HoleFrames;
     }
 
     static constexpr const char* Speech = "TutorialCanvas/TutorialScreen/Talker/Bubble/Speech";
@@ -50,6 +52,7 @@ protected:
     std::vector<std::string> Lines;
     int OverlayTaps = 0;
     int TutorialFrames = 0;
+    int HoleFrames = 0;
 };
 
 TEST_F(FirstLevelTutorialTest, ThePlayerIsGuidedThroughTheFirstLevelWhichIsWonAndTheTutorialIsNotShownAgain) {
@@ -66,6 +69,7 @@ TEST_F(FirstLevelTutorialTest, ThePlayerIsGuidedThroughTheFirstLevelWhichIsWonAn
     EXPECT_TRUE(player->Results()[0].Won) << player->Results()[0].ToString();
     EXPECT_GT(TutorialFrames, 0) << "the tutorial ran";
     EXPECT_EQ(OverlayTaps, 2) << "the welcome and the last line wait for a tap";
+    EXPECT_GT(HoleFrames, 0) << "the delivery's and the call's holes let the client's tap through";
     EXPECT_EQ(Lines, (std::vector<std::string>{"Tutorials/FirstLevel/Welcome", "Tutorials/FirstLevel/TapSoda", "Tutorials/FirstLevel/CourierGoes",
                                                "Tutorials/FirstLevel/Deliver", "Tutorials/FirstLevel/AnswerCall", "Tutorials/FirstLevel/Done"}));
     ASSERT_NE(TutorialsController::Instance(), nullptr);

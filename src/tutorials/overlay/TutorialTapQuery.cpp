@@ -4,8 +4,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGraphics.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "tutorials/TutorSteps.h"
+#include "tutorials/overlay/TutorHoleView.h"
 #include "tutorials/overlay/TutorialScreen.h"
 
 namespace Quarvel::Tutorials {
@@ -28,6 +30,19 @@ std::optional<Engine::Vector2> TutorialTapQuery::ScreenTapPoint() {
         }
     }
     return std::nullopt;
+}
+
+std::optional<Engine::Vector2> TutorialTapQuery::HoleTapPoint() {
+    auto screen = TutorialScreen::Find();
+    if (!screen || !screen->GetGameObject() || screen->ShownHolesCount() == 0 || screen->holes.empty() || !screen->holes[0]) return std::nullopt;
+    auto rect = Engine::UI::RectTransform::Of(*screen->holes[0]->GetGameObject());
+    if (!rect) return std::nullopt;
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    const auto point = rect->WorldCenter();
+    const auto hit = Engine::UI::RaycastTop(point);
+    const auto handler = hit ? Engine::UI::FindEventHandler<Engine::UI::IPointerClickHandler>(hit->Object.get()) : nullptr;
+    if (handler && handler == screen->GetGameObject()->SharedFromThis()) return std::nullopt;
+    return point;
 }
 
 } // namespace Quarvel::Tutorials

@@ -13,6 +13,9 @@ namespace Quarvel::Tutorials {
 class TutorialTapQuery {
 public:
     static std::optional<Engine::Vector2> ScreenTapPoint();
+    // The centre of the hole the running step cuts for its target, when a tap there reaches
+    // what lies below the overlay (a button of a window, a client on the map).
+    static std::optional<Engine::Vector2> HoleTapPoint();
 };
 
 } // namespace Quarvel::Tutorials
