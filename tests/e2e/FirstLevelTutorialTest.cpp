@@ -95,3 +95,25 @@ TEST_F(FirstLevelTutorialTest, ThePlayerIsGuidedThroughTheFirstLevelWhichIsWonAn
 }
 
 } // namespace
+
+namespace {
+
+// The autoplayer needs only the overlay's taps beside its own to win the first levels with
+// their tutorials; the lobby's journal tutorial ends when the journal is closed.
+TEST_F(FirstLevelTutorialTest, TheAutoplayerWithTheOverlaysTapsWinsTheFirstThreeLevels) {
+    auto player = Autoplayer::Create(3);
+    Quarvel::Scenes::RegisterScenes();
+    App().Scenes().LoadSceneNow(Quarvel::Scenes::StartupSceneIndex);
+    Engine::UI::UITestDriver driver;
+    for (int i = 0; i < 3 * 60 * 60 * 5 && !player->Finished(); ++i) {
+        Frame(driver);
+        if (HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(player->Finished()) << player->Results().size()
+                                    << " levels ended; last tap: " << (player->Taps().empty() ? "-" : player->Taps().back());
+    for (const auto& result : player->Results()) EXPECT_TRUE(result.Won) << result.ToString();
+    EXPECT_TRUE(TutorialsController::Instance()->IsCompleted(TutorId::FirstLevel));
+    EXPECT_TRUE(TutorialsController::Instance()->IsCompleted(TutorId::FirstUpgrade)) << "marked at its buy step";
+}
+
+} // namespace
