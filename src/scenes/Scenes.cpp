@@ -30,7 +30,9 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/gdpr/GDPR.h"
 #include "tutorials/TutorialBlueprints.h"
+#include "tutorials/TutorialsFlowAdapter.h"
 #include "tutorials/overlay/OverlayBlueprints.h"
+#include "tutorials/overlay/TutorialOverlayAdapter.h"
 #include "tutorials/overlay/TutorialScreen.h"
 #include "ui/widgets/LobbyCounters.h"
 #include "ui/windows/ShopWindow.h"
@@ -74,8 +76,6 @@ void BuildLevelScene() {
         std::vector<Engine::DI::InstallerFactory>{Engine::DI::MakeInstaller<Core::LevelSceneInstaller>()});
     // The map's play reads the definitions.
     Core::GameState::TryCreate();
-    // The scene's tutorials; the starter reaches their holder through TutorialsHolder::Current().
-    Tutorials::CreateCityTutorials();
     auto mapObject = Engine::GameObject::Create("Map");
     auto map = mapObject->AddComponent<LevelMapView>();
     // A state without the definitions (tools, tests) has no level to play: the map only.
@@ -97,6 +97,12 @@ void BuildLevelScene() {
     LobbyFeatureSteps::Register();
     // The tutorials' overlay and talker, clear and letting every tap through until a step uses them.
     Tutorials::TutorialScreen::Create();
+    Tutorials::TutorialOverlayAdapter::Install();
+    // The scene's tutorials, after the overlay their hands point through; the starter reaches their
+    // holder through TutorialsHolder::Current().
+    Tutorials::CreateCityTutorials();
+    // Tutorials a test put in stay.
+    if (!Game::LevelFlowSeams::HasTutorials()) Game::LevelFlowSeams::SetTutorials(std::make_shared<Tutorials::TutorialsFlowAdapter>());
     // The shop, the purchase results and the crystal exchange answer the game's seams.
     UI::ShopWindow::RegisterOpeners();
 

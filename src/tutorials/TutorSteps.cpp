@@ -48,6 +48,8 @@ Engine::Routine TutorStepClickScreen::Execute() {
     if (!overlay) throw std::runtime_error("TutorStepClickScreen - no tutorial screen");
     auto clicked = std::make_shared<bool>(false);
     ScopeExit removal(overlay->AddClickListener([clicked] { *clicked = true; }));
+    ++waitingSteps;
+    ScopeExit waiting([] { --waitingSteps; });
     while (!*clicked) co_await Engine::NextFrame{};
 }
 

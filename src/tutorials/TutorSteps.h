@@ -19,6 +19,13 @@ class TutorStepClickScreen final : public ATutorialStep {
 public:
     float nonClickableSec = 0;
     Engine::Routine Execute() override;
+
+    // Whether a step listens for the overlay's tap now (its unclickable time is over); what a
+    // player or a bot that plays headless asks before tapping the overlay.
+    static bool IsWaitingForClick() { return waitingSteps > 0; }
+
+private:
+    static inline int waitingSteps = 0;
 };
 
 class TutorStepWaitRealTime final : public ATutorialStep {

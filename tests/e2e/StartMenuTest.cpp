@@ -8,6 +8,7 @@
 #include "services/gdpr/GDPR.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
+#include "tutorials/TutorialsController.h"
 
 #include <algorithm>
 
@@ -30,6 +31,9 @@ protected:
         auto* progress = Quarvel::Core::State::ProgressController::Instance();
         ASSERT_NE(progress, nullptr);
         progress->OnFinishLevel(progress->GetCurrentLevelIndex());
+        // The lobby's journal tutorial would cover the lobby.
+        if (auto* tutorials = Quarvel::Tutorials::TutorialsController::Instance())
+            tutorials->CheatMarkTutorial(Quarvel::Tutorials::TutorId::FirstUpgrade, true);
     }
     bool StartMenuShown() const {
         auto menu = Quarvel::Scenes::FindStartMenu();

@@ -12,7 +12,11 @@
 #include "meta/upgrades/UpgradesController.h"
 #include "tutorials/ITutorialOverlay.h"
 #include "tutorials/TutorialBlueprints.h"
+#include "tutorials/TutorialsFlowAdapter.h"
 #include "tutorials/TutorialsHolder.h"
+#include "tutorials/overlay/OverlaySeams.h"
+#include "tutorials/overlay/TutorialOverlayAdapter.h"
+#include "tutorials/overlay/TutorialScreen.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowType.h"
 
@@ -56,6 +60,23 @@ bool WindowHasNode(const std::string& window, const std::string& path) {
     return static_cast<bool>(node);
 }
 
+// Whether `path` ("TutorialCanvas/TutorialScreen/...") names the overlay blueprint's hand.
+bool OverlayHasFinger(const std::string& path) {
+    const std::string canvas = std::string(T::TutorialScreen::CanvasName) + "/";
+    if (path.rfind(canvas, 0) != 0) return false;
+    pugi::xml_document document;
+    if (!document.load_file((Assets / (std::string(T::TutorialScreen::BlueprintPath) + ".xml")).c_str())) return false;
+    pugi::xml_node node = document.child("Blueprint");
+    std::string rest = path.substr(canvas.size());
+    while (node && !rest.empty()) {
+        const auto slash = rest.find('/');
+        const std::string name = rest.substr(0, slash);
+        rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+        node = node.find_child_by_attribute("Object", "name", name.c_str());
+    }
+    return node && node.child("TutorFingerView");
+}
+
 // The problems of one tutorial file, each naming the file and the entry.
 std::vector<std::string> LintTutorials(const std::string& name, const std::string& xml) {
     std::vector<std::string> problems;
@@ -87,6 +108,8 @@ std::vector<std::string> LintTutorials(const std::string& name, const std::strin
             static const std::set<std::string> places{"OrderPlace1", "OrderPlace2", "OrderPlace3", "OrderPlace4"};
             if (!places.count(place.as_string())) problem(where + " names the unknown order place '" + std::string(place.as_string()) + "'");
         }
+        if (auto finger = node.attribute("finger"); finger && !OverlayHasFinger(finger.as_string()))
+            problem(where + " names the hand '" + std::string(finger.as_string()) + "' the tutorial overlay lacks");
         if (auto path = node.attribute("hierarchyPath")) {
             const std::string window = node.attribute("windowType").as_string();
             if (!WindowHasNode(window, path.as_string()))
@@ -150,6 +173,9 @@ TEST_F(TutorialFilesTest, BadEntriesAreNamedWithTheFile) {
          wrap("<TutorStepWaitEndCall/><TutorAddHoleOnWindow windowType=\"JournalWindow\" hierarchyPath=\"Panel/NoSuchButton\"/>"),
          "S/TutorAddHoleOnWindow names the node 'Panel/NoSuchButton' that JournalWindow lacks"},
         {"unknown term", wrap("<TutorStepWaitEndCall/><TutorShowTalker term=\"Tutorials/Nowhere\"/>"), "'Tutorials/Nowhere' the English table lacks"},
+        {"unknown hand",
+         wrap("<TutorStepWaitEndCall/><TutorAddHoleOnOrderPlace placeId=\"OrderPlace1\" finger=\"TutorialCanvas/TutorialScreen/Talker\"/>"),
+         "S/TutorAddHoleOnOrderPlace names the hand 'TutorialCanvas/TutorialScreen/Talker' the tutorial overlay lacks"},
         {"unknown place", wrap("<TutorStepWaitEndCall/><TutorAddHoleOnOrderPlace placeId=\"OrderPlace9\"/>"), "OrderPlace9"},
         {"bad talker anchor", wrap("<TutorStepWaitEndCall/><TutorShowTalker term=\"Tutorials/Likes/Intro\" anchor=\"Middle\"/>"), "Middle"},
     };
@@ -258,6 +284,40 @@ TEST_F(TutorialFilesTest, TheLobbyTutorialStopsForAStartingLevelWithoutAJournal)
     EXPECT_FALSE(Quarvel::Meta::UpgradesController::FreePayoff);
     EXPECT_EQ(Quarvel::UI::WindowManager::Existing(), nullptr);
     EXPECT_FALSE(Tutorials().IsCompleted(TutorId::FirstUpgrade));
+}
+
+// What the level flow and the overlay see of the same lobby tutorial: the flow's routine lasts
+// as long as the tutorial, and the overlay names it; without a scene holder there is nothing.
+TEST_F(TutorialFilesTest, TheFlowWaitsForTheLobbyTutorialAndTheOverlayNamesIt) {
+    Start(R"(<root version="4"><balance start_balance_applied="True"/><progress region="0" location="0" level="1">)"
+          R"(<region name="City" region="0" location="0" level="1"><location name="Downtown" region="0" location="0" level="1">)"
+          R"(</location></region></progress></root>)");
+    T::TutorialsFlowAdapter flow;
+    Engine::Routine activity;
+    EXPECT_FALSE(flow.TryStartLobbyTutorial(activity)) << "no holder in the scene";
+    EXPECT_FALSE(flow.TryStartAfterLevelTutorial(activity));
+
+    T::TutorialOverlayAdapter::Install();
+    T::TutorialOverlay::Set(std::make_shared<TappingOverlay>());
+    auto scene = T::CreateCityTutorials();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(T::OverlaySeams::CurrentTutorName()(), "");
+    ASSERT_TRUE(flow.TryStartLobbyTutorial(activity));
+    EXPECT_EQ(T::OverlaySeams::CurrentTutorName()(), "FirstUpgrade");
+    auto ended = std::make_shared<bool>(false);
+    auto waiter = [](Engine::Routine inner, std::shared_ptr<bool> done) -> Engine::Routine {
+        co_await std::move(inner);
+        *done = true;
+    };
+    auto waiting = waiter(std::move(activity), ended);
+    App().Routines().StartCoroutine(std::move(waiting));
+    Frames(3);
+    EXPECT_FALSE(*ended) << "the tutorial still runs";
+    T::TutorialsHolder::Current()->ForceStopAll();
+    Frames(2);
+    EXPECT_TRUE(*ended);
+    EXPECT_EQ(T::OverlaySeams::CurrentTutorName()(), "");
+    EXPECT_FALSE(flow.TryStartAfterLevelTutorial(activity)) << "no after-level tutorial at this level";
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "meta/BalanceController.h"
 #include "meta/LivesController.h"
 #include "meta/ProgressController.h"
+#include "tutorials/overlay/TutorialTapQuery.h"
 #include "ui/WindowController.h"
 #include "ui/WindowManager.h"
 #include "ui/widgets/PlayButtonWidget.h"
@@ -187,6 +188,11 @@ void Autoplayer::Update() {
     ++frame;
     if (Finished() || frame < nextDecision) return;
     nextDecision = frame + std::max(1, FramesPerTap);
+    // A guided step that waits for a tap on the screen takes it first, as a person's would.
+    if (auto point = Tutorials::TutorialTapQuery::ScreenTapPoint()) {
+        Tap(*point, "tutorial");
+        return;
+    }
     if (TryWindowTap()) return;
     if (TryLobbyTap()) return;
     TryMapTap();

@@ -86,6 +86,10 @@ bool LevelFlowSeams::HasWindows() {
 }
 bool LevelFlowSeams::HasAds() { return Current().Ads && !dynamic_cast<NoAds*>(Current().Ads.get()); }
 bool LevelFlowSeams::HasOffers() { return Current().Offers && !dynamic_cast<NoOffers*>(Current().Offers.get()); }
+bool LevelFlowSeams::HasTutorials() {
+    const auto& tutorials = Current().Tutorials;
+    return tutorials && !dynamic_cast<NoTutorials*>(tutorials.get());
+}
 void LevelFlowSeams::SetWindows(std::shared_ptr<ILevelFlowWindows> windows) { Current().Windows = std::move(windows); }
 
 } // namespace Quarvel::Game

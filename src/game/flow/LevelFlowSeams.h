@@ -72,11 +72,12 @@ struct LevelFlowSeams {
     static void SetAds(std::shared_ptr<IAdsLobbyStep> ads);
     static void SetOffers(std::shared_ptr<IOffersLobbySteps> offers);
     static void SetWindows(std::shared_ptr<ILevelFlowWindows> windows);
-    // Whether windows of an owner (not the stand-in) are registered.
+    // Whether windows or tutorials of an owner (not the stand-in) are registered.
     static bool HasWindows();
-    // Whether an owner registered the ads' or the offers' steps.
+    // Whether an owner registered the ads', the offers' or the tutorials' steps.
     static bool HasAds();
     static bool HasOffers();
+    static bool HasTutorials();
 };
 
 } // namespace Quarvel::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "tutorials/TutorialHandlers.h"
 
 #include <memory>
 #include <string>
@@ -13,10 +14,10 @@ class Talker;
 // Base of the overlay's and the talker's step handlers: what runs before a step waits and after
 // its wait ended (also when the tutorial is stopped early, so it undoes the first). Both are
 // empty unless a handler needs them.
-class AOverlayStepHandler : public Engine::Component {
+class AOverlayStepHandler : public Engine::Component, public IStartStepHandler, public ICompleteStepHandler {
 public:
-    virtual void BeforeStepStart() {}
-    virtual void AfterStepComplete() {}
+    void BeforeStepStart() override {}
+    void AfterStepComplete() override {}
 
     // The class name, as authored and as messages name the handler.
     virtual const char* HandlerName() const = 0;

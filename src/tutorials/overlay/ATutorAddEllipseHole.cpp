@@ -1,5 +1,6 @@
 #include "tutorials/overlay/ATutorAddEllipseHole.h"
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Graphic.h"
@@ -21,6 +22,11 @@ std::shared_ptr<Engine::UI::RectTransform> RectOf(const TutorialScreen& screen) 
 
 void ATutorAddEllipseHole::BeforeStepStart() {
     auto screen = Screen();
+    if ((!finger || finger->IsDestroyed()) && !fingerPath.empty()) {
+        auto object = Engine::Application::Instance().Scenes().FindGameObject(fingerPath);
+        finger = object && !object->IsDestroyed() ? object->GetComponent<TutorFingerView>() : nullptr;
+        if (!finger) throw std::runtime_error(Describe() + " - no finger at '" + fingerPath + "'");
+    }
     const Vector2 localPos = CalcHoleLocalPos();
     const Vector2 localSize = CalcHoleLocalSize();
     // A hole that cannot be shown lets no taps through either.

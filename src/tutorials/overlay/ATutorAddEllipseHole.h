@@ -5,6 +5,7 @@
 #include "tutorials/overlay/AOverlayStepHandler.h"
 
 #include <memory>
+#include <string>
 
 namespace Engine::UI {
 class Button;
@@ -31,6 +32,9 @@ public:
     Engine::Vector3 holeOffset{0.0f, 0.0f, 0.0f};
     Engine::Vector3 fingerOffs{0.0f, 0.0f, 0.0f};
     std::shared_ptr<TutorFingerView> finger;
+    // The hand's scene path when it did not exist yet as the tutorial file was built (the file
+    // may be built before the overlay); looked up when the step starts.
+    std::string fingerPath;
 
     bool UseSpaceWorld() const { return spaceMode == SpaceMode::WorldUnits; }
     bool UseSpaceLocal() const { return spaceMode == SpaceMode::LocalPixels; }

@@ -94,7 +94,17 @@ ComponentFields<T> HoleFields(ComponentFields<T> fields) {
         .Field("holeSize", Own<T>(&B::holeSize))
         .Field("holeOffset", Own<T>(&B::holeOffset))
         .Field("fingerOffs", Own<T>(&B::fingerOffs));
-    SceneRef(fields, "finger", Own<T>(&B::finger));
+    // The hand may not exist yet where the tutorial file is built before the overlay.
+    fields.Custom("finger", [](T& handler, const std::string& text, BlueprintResolver& resolver) {
+        auto self = std::static_pointer_cast<T>(handler.shared_from_this());
+        resolver.Later([self, text, &resolver] {
+            if (FindReferenced(resolver, *self->GetGameObject(), text)) {
+                self->finger = ComponentAt<TutorFingerView>(resolver, *self->GetGameObject(), text);
+            } else {
+                self->fingerPath = text;
+            }
+        });
+    });
     return fields;
 }
 

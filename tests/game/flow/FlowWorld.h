@@ -16,6 +16,8 @@
 #include "scenes/Scenes.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
+#include "tutorials/TutorialsController.h"
+#include "tutorials/TutorialsHolder.h"
 
 #include <fmt/format.h>
 
@@ -116,6 +118,16 @@ protected:
     void LoadLevelScene() {
         App().Scenes().LoadSceneNow(Quarvel::Scenes::LevelSceneIndex);
         Frames(1);
+        WithoutTheFirstTutorials();
+    }
+    // The flow's own rules: the first level's and the first lobby's guided tutorials (they pause
+    // the level and hold the lobby) are done.
+    static void WithoutTheFirstTutorials() {
+        auto* tutorials = Quarvel::Tutorials::TutorialsController::Instance();
+        if (!tutorials) return;
+        if (auto* holder = Quarvel::Tutorials::TutorialsHolder::Current()) holder->ForceStopAll();
+        for (const auto id : {Quarvel::Tutorials::TutorId::FirstLevel, Quarvel::Tutorials::TutorId::FirstUpgrade})
+            if (!tutorials->IsCompleted(id)) tutorials->CheatMarkTutorial(id, true);
     }
     // A fresh game, then progress moved on to the level index (so the main menu opens from 1).
     void StartAtLevel(int levelIndex) {

@@ -3,6 +3,7 @@
 #ifdef QUARVEL_HAVE_SDL
 
 #include "OverlayTestSupport.h"
+#include "ScreenshotPixels.h"
 
 #include "engine/FrameDrawList.h"
 #include "engine/iso/IsoMapLoader.h"
@@ -24,6 +25,8 @@
 
 using namespace Engine;
 using namespace Quarvel::Tutorials;
+using OverlayTest::Pixel;
+using OverlayTest::Rgb;
 
 namespace {
 
@@ -31,15 +34,6 @@ class OverlayScreenshotTest : public QuarvelTest::TestWorld {
 protected:
     static constexpr int Width = 540;
     static constexpr int Height = 960;
-
-    static Uint32 Pixel(SDL_Surface* s, int x, int yFromBottom) {
-        const int y = s->h - 1 - yFromBottom;
-        return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
-    }
-    static void Rgb(SDL_Surface* s, Uint32 pixel, Uint8& r, Uint8& g, Uint8& b) {
-        Uint8 a;
-        SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
-    }
 };
 
 TEST_F(OverlayScreenshotTest, AFirstStepDimsTheScreenCutsOutItsTargetAndShowsTheHandAndTheBubble) {
