@@ -13,6 +13,8 @@
 #include "support/Shell.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
+#include "tutorials/TutorialsController.h"
+#include "tutorials/TutorialsHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,10 @@ TEST_F(AutoplayTest, ALevelPlayedBadlyIsLostPaysHalfItsScoreAndRetryStartsItAgai
     player->StopAfterScore = 12;
     std::int32_t coinsBefore = 0;
     PlayUntil([&] { return Quarvel::Game::LevelStarter::Instance() && Quarvel::Game::LevelStarter::Instance()->IsPlaying; }, 600);
+    // The guided first level holds the countdown while it waits for taps, and this player stops
+    // tapping: it plays the level without its guide.
+    PlayUntil([&] { return Quarvel::Tutorials::TutorialsController::IsTutorialActive(); }, 600);
+    if (auto* holder = Quarvel::Tutorials::TutorialsHolder::Current()) holder->ForceStopAll();
     coinsBefore = S::BalanceController::Instance()->GetBalance().SoftCurrency;
     PlayUntil([&] { return player->Finished(); }, 60 * 60 * 5);
     ASSERT_TRUE(player->Finished());

@@ -87,7 +87,8 @@ TEST_F(FirstLevelScreenshotTest, TheFirstStepOfTheShippedTutorialDimsCutsOutPoin
     ASSERT_TRUE(TutorialTapQuery::ScreenTapPoint()) << "the first step never waited for a tap";
     ASSERT_NE(TutorialsController::Instance(), nullptr);
     ASSERT_EQ(TutorialsController::Instance()->CurTutorId, TutorId::FirstLevel);
-    App().RunSeconds(1.0); // the fades, the pulse and the talker's appearance
+    player->SetEnabled(false); // it would tap the step away
+    App().RunSeconds(1.0);     // the fades, the pulse and the talker's appearance
     auto screen = TutorialScreen::Find();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->ShownHolesCount(), 1);
