@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenCanvas.h"
 #include "engine/ui/Text.h"
 #include "game/flow/LevelTimer.h"
 #include "ui/WindowBlueprints.h"
@@ -40,13 +41,7 @@ std::shared_ptr<Engine::UI::Text> Label(Engine::GameObject& parent, const char* 
 } // namespace
 
 std::shared_ptr<Engine::GameObject> LevelCanvases::CreateLevelCanvas() {
-    auto canvas = Engine::GameObject::Create(LevelCanvasName);
-    Engine::UI::RectTransform::Of(*canvas);
-    canvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SortingOrder);
-    auto scaler = canvas->AddComponent<Engine::UI::CanvasScaler>();
-    scaler->SetUiScaleMode(Engine::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1080.0f, 1920.0f});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    auto canvas = Engine::UI::CreateScreenCanvas(LevelCanvasName, SortingOrder);
     canvas->AddComponent<Engine::UI::CanvasGroup>();
     return canvas;
 }

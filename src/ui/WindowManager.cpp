@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenCanvas.h"
 #include "ui/IInjectable.h"
 #include "ui/WindowBackground.h"
 #include "ui/WindowBlueprints.h"
@@ -312,13 +313,7 @@ Engine::GameObject* WindowManager::CurrentUIParent() {
     auto found = Engine::Application::Instance().Scenes().FindGameObject(UIParentName);
     if (!found || found->IsDestroyed()) {
         // A scene without an interface canvas gets one, so windows draw at the reference scale.
-        found = Engine::GameObject::Create(UIParentName);
-        Engine::UI::RectTransform::Of(*found);
-        found->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(10);
-        auto scaler = found->AddComponent<Engine::UI::CanvasScaler>();
-        scaler->SetUiScaleMode(Engine::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-        scaler->SetReferenceResolution({1080.0f, 1920.0f});
-        scaler->SetMatchWidthOrHeight(0.5f);
+        found = Engine::UI::CreateScreenCanvas(UIParentName, 10);
     }
     uiParent = found;
     return found.get();

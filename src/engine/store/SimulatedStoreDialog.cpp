@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenCanvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -42,14 +43,7 @@ void Label(GameObject* parent, const std::string& text, int size, Color color) {
 
 SimulatedStore::Decider SimulatedStoreDialog::Decider() {
     return [](const Product& product, std::function<void(SimulatedStore::PurchaseScript)> answer) {
-        auto root = GameObject::Create(ObjectName);
-        UI::RectTransform::Of(*root);
-        auto canvas = root->AddComponent<UI::Canvas>();
-        canvas->SetSortingOrder(SortingOrder);
-        auto scaler = root->AddComponent<UI::CanvasScaler>();
-        scaler->SetUiScaleMode(UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-        scaler->SetReferenceResolution({1080.0f, 1920.0f});
-        scaler->SetMatchWidthOrHeight(0.5f);
+        auto root = UI::CreateScreenCanvas(ObjectName, SortingOrder);
         // Takes every tap while it is up.
         auto shade = Box("Shade", root.get(), {0.0f, 0.0f}, {4000.0f, 4000.0f}, "UI/Panel");
         shade->GetComponent<UI::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.6f});

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenCanvas.h"
 #include "engine/ui/Text.h"
 #include "events/LevelEvents.h"
 #include "game/boosters/BoosterFader.h"
@@ -98,14 +99,7 @@ std::shared_ptr<GameObject> PixelCanvas(const char* name, int sortingOrder) {
 std::shared_ptr<GameObject> InterfaceCanvas() {
     if (auto found = Engine::Application::Instance().Scenes().FindGameObject(LevelViewsBuilder::UICanvasName); found && !found->IsDestroyed())
         return found;
-    auto canvas = GameObject::Create(LevelViewsBuilder::UICanvasName);
-    UI::RectTransform::Of(*canvas);
-    canvas->AddComponent<UI::Canvas>()->SetSortingOrder(10);
-    auto scaler = canvas->AddComponent<UI::CanvasScaler>();
-    scaler->SetUiScaleMode(UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1080.0F, 1920.0F});
-    scaler->SetMatchWidthOrHeight(0.5F);
-    return canvas;
+    return UI::CreateScreenCanvas(LevelViewsBuilder::UICanvasName, 10);
 }
 
 void Stretch(GameObject& object) {

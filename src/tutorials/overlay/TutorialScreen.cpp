@@ -12,6 +12,7 @@
 #include "engine/ui/Cloning.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenCanvas.h"
 #include "tutorials/overlay/GraphicRaycastsBlocker.h"
 #include "tutorials/overlay/OverlayBlueprints.h"
 #include "tutorials/overlay/Talker.h"
@@ -117,13 +118,7 @@ std::shared_ptr<TutorialScreen> TutorialScreen::Find() {
 }
 
 std::shared_ptr<TutorialScreen> TutorialScreen::Create() {
-    auto canvas = Engine::GameObject::Create(CanvasName);
-    Engine::UI::RectTransform::Of(*canvas);
-    canvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SortingOrder);
-    auto scaler = canvas->AddComponent<Engine::UI::CanvasScaler>();
-    scaler->SetUiScaleMode(Engine::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1080.0f, 1920.0f});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    auto canvas = Engine::UI::CreateScreenCanvas(CanvasName, SortingOrder);
     try {
         Engine::RegisterEngineBlueprintComponents();
         RegisterOverlayBlueprintComponents();

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenCanvas.h"
 #include "ui/WindowBlueprints.h"
 
 #include <exception>
@@ -13,13 +14,7 @@
 namespace Quarvel::UI {
 
 std::shared_ptr<Engine::GameObject> LobbyCounters::Create() {
-    auto canvas = Engine::GameObject::Create(CanvasName);
-    Engine::UI::RectTransform::Of(*canvas);
-    canvas->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SortingOrder);
-    auto scaler = canvas->AddComponent<Engine::UI::CanvasScaler>();
-    scaler->SetUiScaleMode(Engine::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1080.0f, 1920.0f});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    auto canvas = Engine::UI::CreateScreenCanvas(CanvasName, SortingOrder);
     try {
         Engine::RegisterEngineBlueprintComponents();
         RegisterWindowBlueprintComponents();

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenCanvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -52,13 +53,7 @@ Engine::Ads::SimulatedAdNetwork::Decider FakeVideoDialog::Decider() {
 
 std::shared_ptr<Engine::GameObject> FakeVideoDialog::Create(std::function<void(Outcome)> answer) {
     // Simulated network's own screen: plain texts, not the game's terms.
-    auto root = Engine::GameObject::Create(ObjectName);
-    Engine::UI::RectTransform::Of(*root);
-    root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(SortingOrder);
-    auto scaler = root->AddComponent<Engine::UI::CanvasScaler>();
-    scaler->SetUiScaleMode(Engine::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1080.0f, 1920.0f});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    auto root = Engine::UI::CreateScreenCanvas(ObjectName, SortingOrder);
     auto shade = Box("Shade", root.get(), {0.0f, 0.0f}, {4000.0f, 4000.0f}, "UI/Panel");
     shade->GetComponent<Engine::UI::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.85f});
     auto panel = Box("Panel", root.get(), {0.0f, 0.0f}, {900.0f, 1000.0f}, "UI/Panel");
