@@ -23,6 +23,18 @@ template <typename R, typename... Args>
 class Delegate<R(Args...)> {
 public:
     Delegate() = default;
+    // A delegate that calls through its thunk points its call at itself: copies re-point.
+    Delegate(const Delegate& other) : Delegate(other, other._keepAlive) {}
+    Delegate(Delegate&& other) noexcept : Delegate(other, std::move(other._keepAlive)) {}
+    Delegate& operator=(const Delegate& other) {
+        if (this != &other) Assign(other, other._keepAlive);
+        return *this;
+    }
+    Delegate& operator=(Delegate&& other) noexcept {
+        if (this != &other) Assign(other, std::move(other._keepAlive));
+        return *this;
+    }
+    ~Delegate() = default;
 
     template <typename C>
     Delegate(C* target, R (C::*method)(Args...)) {
@@ -45,6 +57,7 @@ public:
             std::memcpy(&f, self._method.data(), sizeof(f));
             return f(std::forward<Args>(args)...);
         };
+        CallThroughThunk();
     }
 
     template <typename F>
@@ -56,11 +69,8 @@ public:
         return d;
     }
 
-    R operator()(Args... args) const {
-        if (_direct) [[likely]]
-            return _direct(_self, std::forward<Args>(args)...);
-        return _thunk(*this, std::forward<Args>(args)...);
-    }
+    // One indirect call, with no test: every bound delegate has a direct entry.
+    R operator()(Args... args) const { return _direct(_self, std::forward<Args>(args)...); }
 
     explicit operator bool() const { return _thunk != nullptr; }
     const void* Target() const { return _target; }
@@ -81,6 +91,34 @@ private:
     static constexpr bool DirectCalls = false;
 #endif
     using DirectFunction = R (*)(void*, Args...);
+
+    // The direct entry of a delegate that has no direct method: `self` is the delegate.
+    static R ThunkEntry(void* self, Args... args) {
+        const auto& delegate = *static_cast<const Delegate*>(self);
+        return delegate._thunk(delegate, std::forward<Args>(args)...);
+    }
+    void CallThroughThunk() {
+        if (_direct == nullptr || _direct == &ThunkEntry) {
+            _direct = &ThunkEntry;
+            _self = this;
+        }
+    }
+
+    template <typename Keep>
+    Delegate(const Delegate& other, Keep&& keepAlive)
+        : _target(other._target), _method(other._method), _thunk(other._thunk), _direct(other._direct), _self(other._self),
+          _keepAlive(std::forward<Keep>(keepAlive)) {
+        if (_direct == &ThunkEntry) _self = this;
+    }
+    template <typename Keep>
+    void Assign(const Delegate& other, Keep&& keepAlive) {
+        _target = other._target;
+        _method = other._method;
+        _thunk = other._thunk;
+        _direct = other._direct;
+        _self = _direct == &ThunkEntry ? this : other._self;
+        _keepAlive = std::forward<Keep>(keepAlive);
+    }
 
     template <typename M>
     void ResolveDirect(const void* target, M method) {
@@ -124,6 +162,7 @@ private:
             auto* object = static_cast<C*>(const_cast<void*>(self._target));
             return (object->*m)(std::forward<Args>(args)...);
         };
+        CallThroughThunk();
     }
 
     const void* _target = nullptr;
