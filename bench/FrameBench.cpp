@@ -44,6 +44,7 @@ void BM_IdleFrameAtStartMenu(benchmark::State& state) {
     state.counters["us_per_idle_frame"] = meter.BestMeasured() * 1e6 / FramesPerRound;
     state.counters["us_per_rebuilt_frame"] = meter.BestBaseline() * 1e6 / FramesPerRound;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations() * FramesPerRound);
+    if (allocations != 0) state.SkipWithError("an idle frame allocated");
     Engine::Application::Shutdown();
 }
 BENCHMARK(BM_IdleFrameAtStartMenu)->Unit(benchmark::kMillisecond);

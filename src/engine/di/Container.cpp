@@ -37,6 +37,7 @@ public:
 } // namespace
 
 Container::~Container() {
+    if (_endedDuringTick) *_endedDuringTick = true;
     if (_tickSystem != 0 && Application::Exists()) Application::Instance().RemoveSystem(_tickSystem);
     _tickables.clear();
     _kept.clear();
@@ -137,14 +138,20 @@ void Container::Start() {
 }
 
 void Container::Tick() {
-    const auto tickables = _tickables; // a tick may start or stop other work
-    for (auto& tickable : tickables) {
+    // A tick may end this container (a scene unloaded from inside it): the walk stops there. No
+    // copy of the list, so a steady frame allocates nothing.
+    bool ended = false;
+    _endedDuringTick = &ended;
+    for (std::size_t i = 0; i < _tickables.size(); ++i) {
+        const std::shared_ptr<ITickable> tickable = _tickables[i]; // alive through its own tick
         try {
             tickable->Tick();
         } catch (const std::exception& e) {
             Log::Error("Container.Tick() Error: {}", e.what());
         }
+        if (ended) return;
     }
+    _endedDuringTick = nullptr;
 }
 
 } // namespace Engine::DI

@@ -171,6 +171,7 @@ private:
     std::vector<std::shared_ptr<void>> _kept; // non-lazy objects of transient bindings
     std::vector<std::shared_ptr<ITickable>> _tickables;
     std::uint64_t _tickSystem = 0;
+    bool* _endedDuringTick = nullptr; // set while Tick walks the list
     bool _started = false;
 };
 

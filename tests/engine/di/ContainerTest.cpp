@@ -189,6 +189,32 @@ TEST_F(ContainerTest, TickablesRunInTheFrameOnceStarted) {
     EXPECT_EQ(counter->Ticks, 3);
 }
 
+// Ends the container that ticks it, as a scene unloaded from inside a tick does.
+class Ender final : public Engine::DI::ITickable {
+public:
+    using Interfaces = Engine::DI::Interfaces<Engine::DI::ITickable>;
+    void Tick() override {
+        ++Ticks;
+        Owner->reset();
+    }
+    static inline std::unique_ptr<Container>* Owner = nullptr;
+    static inline int Ticks = 0;
+};
+
+TEST_F(ContainerTest, ATickThatEndsItsContainerStopsTheWalk) {
+    auto c = std::make_unique<Container>();
+    c->BindInterfacesAndSelfTo<Ender>().AsSingle();
+    c->BindInterfacesAndSelfTo<Counter>().AsSingle();
+    auto counter = c->Resolve<Counter>();
+    Ender::Owner = &c;
+    Ender::Ticks = 0;
+    c->Start();
+    Engine::Application::Instance().RunFrames(2);
+    EXPECT_EQ(c, nullptr);
+    EXPECT_EQ(Ender::Ticks, 1);
+    EXPECT_EQ(counter->Ticks, 0); // the ended container's later work does not run
+}
+
 class ProjectInstallerForTest final : public Engine::DI::Installer {
 public:
     void InstallBindings(Container& c) override {
