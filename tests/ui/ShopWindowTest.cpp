@@ -179,6 +179,30 @@ TEST_F(ShopWorld, AStoreThatNeverStartsClosesTheShopIntoTheNoInternetWindow) {
     EXPECT_FALSE(WindowManager::Instance().ContainWindow(Quarvel::UI::WindowType::ShopWindow));
 }
 
+TEST_F(ShopWorld, TheBackKeyHidesTheShopAndLeavesNothingBehind) {
+    struct Case {
+        const char* Name;
+        bool StoreAnswers;
+    };
+    const std::vector<Case> cases = {{"ready store", true}, {"store still starting", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        State.reset();
+        Start(std::make_shared<S::ConfiguredOffers>(), nullptr, c.StoreAnswers);
+        WindowManager::ShowWindow<ShopWindow>([](ShopWindow& w) { w.Show("lobby_to_bank"); });
+        ASSERT_TRUE(StepUntil([] { return WindowManager::Instance().CurrentWindow() && WindowManager::Instance().CurrentWindow()->IsVisible(); }));
+        auto shop = WindowManager::Instance().CurrentWindow();
+        ASSERT_EQ(shop->Type, Quarvel::UI::WindowType::ShopWindow);
+        auto back = shop->CommandCreator()->CreateCommand();
+        ASSERT_TRUE(back);
+        back();
+        ASSERT_TRUE(StepUntil([] { return !WindowManager::Instance().ContainWindow(Quarvel::UI::WindowType::ShopWindow); }));
+        // The store wait ends with the window: no no-internet window follows later.
+        Driver.StepFrames(240);
+        EXPECT_EQ(WindowManager::Instance().CurrentWindow(), nullptr);
+    }
+}
+
 TEST_F(ShopWorld, LotsPackTwoLittleOrALittleAndABigPerSlotAndNeverThree) {
     const auto offers = std::make_shared<S::ConfiguredOffers>(S::Offer::ListFromJson(nlohmann::json::parse(R"([
         {"OfferId": "l1", "OfferType": "SmallBankOffer", "CanBeShownInBank": true, "Reward": {"items": {"HARD_CURRENCY": 1}}},

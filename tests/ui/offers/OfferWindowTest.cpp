@@ -240,6 +240,25 @@ TEST_F(OfferWindowTest, ClosingAnOfferWithACountdownHidesAtOnce) {
     EXPECT_FALSE(Up(WindowType::OfferRejectWindow));
 }
 
+TEST_F(OfferWindowTest, TheBackKeyHidesTheTopOfferWindowWithoutAsking) {
+    const auto pressBack = [] {
+        auto command = WindowManager::Instance().CurrentWindow()->CommandCreator()->CreateCommand();
+        ASSERT_TRUE(command);
+        command();
+    };
+    ASSERT_TRUE(OpenOffer(Row("w1", OfferType::WinOffer)));
+    ASSERT_TRUE(Driver.Tap(std::string(ViewPath) + "/CloseButton")) << Driver.LastError();
+    ASSERT_TRUE(StepUntil([&] { return Up(WindowType::OfferRejectWindow) && WindowManager::Instance().CurrentWindow()->IsVisible(); }));
+    pressBack();
+    ASSERT_TRUE(StepUntil([&] { return !Up(WindowType::OfferRejectWindow); }));
+    ASSERT_TRUE(Up(WindowType::OfferWindow)) << "only the top window hides";
+    ASSERT_TRUE(StepUntil([] { return WindowManager::Instance().CurrentWindow()->IsVisible(); }));
+    pressBack();
+    ASSERT_TRUE(StepUntil([&] { return !Up(WindowType::OfferWindow); }));
+    Driver.StepFrames(10);
+    EXPECT_FALSE(Up(WindowType::OfferRejectWindow)) << "the back key does not ask first";
+}
+
 TEST_F(OfferWindowTest, PayoutsBeyondTheLayoutSlotsAreNotPlaced) {
     auto window = OpenOffer(Row("many", OfferType::SmallBankOffer));
     ASSERT_TRUE(window);
