@@ -8,7 +8,7 @@
 namespace Quarvel::Core::State {
 
 // One process-wide service pointer that the engine's shutdown clears, so tests start clean.
-// T may be const for read-only services.
+// T may be const for read-only services. It needs only the engine, so the game's seams use it too.
 template <typename T>
 class ResettableSlot {
 public:
@@ -18,6 +18,7 @@ public:
         Value() = std::move(value);
     }
     static T* Get() { return Value().get(); }
+    static const std::shared_ptr<T>& Shared() { return Value(); }
 
 private:
     static std::shared_ptr<T>& Value() {

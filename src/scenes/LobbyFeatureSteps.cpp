@@ -1,14 +1,12 @@
 #include "scenes/LobbyFeatureSteps.h"
 
-#include "core/utils/Format.h"
-#include "engine/Log.h"
 #include "game/boosters/DroneController.h"
 #include "game/flow/LevelFlowSeams.h"
 #include "meta/ads/AdsController.h"
 #include "meta/offers/OffersController.h"
 #include "ui/windows/levelflow/LevelFlowHooks.h"
 
-#include <charconv>
+#include <cstdint>
 #include <memory>
 
 namespace Quarvel::Scenes {
@@ -38,31 +36,16 @@ public:
     }
 };
 
-// The win window speaks texts; the ads controller takes the coins as a number.
 class DoublingAd final : public UI::IDoublingAd {
 public:
     bool IsAdAvailableAndLoaded() const override {
         auto ads = AdsController::FromState();
         return ads && ads->IsAdAvailableAndLoaded(Core::State::AdTypes::DOUBLING_POINTS);
     }
-    void ShowRewardedAd(const std::map<std::string, std::string>& parameters) override {
-        auto ads = AdsController::FromState();
-        if (!ads) return;
-        Core::State::AdParameters converted;
-        for (const auto& [name, text] : parameters) {
-            if (name != AdsController::EarnedCoinsParam) {
-                converted[name] = text;
-                continue;
-            }
-            std::int64_t coins = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), coins);
-            if (error != std::errc() || end != text.data() + text.size()) {
-                Engine::Log::Error("DoublingAd: the earned coins \"{0}\" are not a number; no ad is shown", text);
-                return;
-            }
-            converted[name] = coins;
+    void ShowRewardedAd(std::int32_t earnedCoins) override {
+        if (auto ads = AdsController::FromState()) {
+            ads->ShowRewardedAd(Core::State::AdTypes::DOUBLING_POINTS, {{AdsController::EarnedCoinsParam, std::int64_t{earnedCoins}}});
         }
-        ads->ShowRewardedAd(Core::State::AdTypes::DOUBLING_POINTS, converted);
     }
 };
 

@@ -1,8 +1,5 @@
-#include "WindowTestSupport.h"
+#include "StoreWindowWorld.h"
 
-#include "core/GameStateTestSupport.h"
-#include "core/TimeController.h"
-#include "core/config/defs/DefsController.h"
 #include "engine/net/Reachability.h"
 #include "engine/store/SimulatedStore.h"
 #include "engine/ui/Graphic.h"
@@ -12,7 +9,6 @@
 #include "meta/MetaGateways.h"
 #include "meta/RewardsController.h"
 #include "meta/purchases/ConfiguredOffers.h"
-#include "meta/purchases/PurchasesAdapter_StoreIAP.h"
 #include "meta/purchases/PurchasesController.h"
 #include "services/NetworkController.h"
 #include "ui/widgets/LobbyCounters.h"
@@ -34,49 +30,23 @@ namespace S = Quarvel::Core::State;
 using Quarvel::UI::ShopWindow;
 using O = Engine::Store::SimulatedStore::PurchaseOutcome;
 
-// Windows over a loaded game state with the balance, the rewards and the purchases on a
-// simulated store, and the lobby's counters.
-class ShopWorld : public WindowWorld {
+// The shop with the balance and the rewards over configured offers.
+class ShopWorld : public StoreWindowWorld {
 protected:
-    void SetUp() override {
-        WindowWorld::SetUp();
-        Pause.reset();
-        State.reset();
-        App().DataPath = Folder.Path();
-    }
-
     void Start(std::shared_ptr<S::ConfiguredOffers> offers = std::make_shared<S::ConfiguredOffers>(), const char* catalogue = nullptr,
                bool storeAnswers = true) {
         Offers = std::move(offers);
         auto products = catalogue ? Engine::Store::SimulatedStore::CatalogueFromJson(nlohmann::json::parse(catalogue))
                                   : Engine::Store::SimulatedStore::CreateDefault()->Catalogue();
-        Store = std::make_shared<Engine::Store::SimulatedStore>(products, "");
-        if (!storeAnswers) Store->ScriptInitialization({Engine::Store::SimulatedStore::InitOutcome::NoAnswer, {}});
-        Engine::Store::StoreService::Set(Store);
-        Storage = std::make_shared<MemorySaveStorage>(Log);
-        State = std::make_unique<Quarvel::Core::GameState>();
-        State->SetSaveStorage(Storage);
-        using G = Quarvel::Core::GameState;
-        State->SetRegistrations({
-            G::Constructed<Quarvel::Core::DefsController>("defs"),
-            G::Constructed<Quarvel::Core::TimeController>("time"),
-            G::Constructed<Quarvel::Core::PauseController>("pause"),
-            G::Constructed<S::RewardsController>("rewards"),
-            G::Constructed<S::BalanceController>("balance"),
-            G::Constructed<Quarvel::State::NetworkController>("network"),
-            {"purchases",
-             [this](G& owner) {
-                 auto adapter = std::make_shared<S::PurchasesAdapter_StoreIAP>(Offers);
-                 return std::make_shared<S::PurchasesController>(owner, std::make_shared<S::PurchasesStateProvider>(), Offers, adapter, nullptr);
-             }},
-        });
-        Engine::Net::Reachability::SetSource([] { return Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork; });
-        State->Reload(false);
-        Driver.StepFrames(1); // the store's start-up answers
-        State->Update();      // the network is seen reachable
-        ShopWindow::RegisterOpeners();
-        Quarvel::UI::LobbyCounters::Create();
-        Driver.StepFrames(2);
+        auto store = std::make_shared<Engine::Store::SimulatedStore>(products, "");
+        if (!storeAnswers) store->ScriptInitialization({Engine::Store::SimulatedStore::InitOutcome::NoAnswer, {}});
+        StartOn(store,
+                {
+                    GameState::Constructed<S::RewardsController>("rewards"),
+                    GameState::Constructed<S::BalanceController>("balance"),
+                    GameState::Constructed<Quarvel::State::NetworkController>("network"),
+                },
+                [this] { return Offers; });
     }
 
     static S::BalanceController& Balance() { return *S::BalanceController::Instance(); }
@@ -87,11 +57,7 @@ protected:
     }
     std::string CrystalCounter() const { return Driver.LabelText("LobbyCanvas/LobbyCounters/Crystals/Amount").value_or("?"); }
 
-    TempDir Folder;
-    Journal Log;
-    std::shared_ptr<MemorySaveStorage> Storage;
     std::shared_ptr<S::ConfiguredOffers> Offers;
-    std::shared_ptr<Engine::Store::SimulatedStore> Store;
 };
 
 constexpr const char* FirstLotButton = "UICanvas/ShopWindow/Panel/LittlePage/Content/Slot/Lot/PriceButton";
@@ -177,6 +143,30 @@ TEST_F(ShopWorld, AStoreThatNeverStartsClosesTheShopIntoTheNoInternetWindow) {
         },
         400));
     EXPECT_FALSE(WindowManager::Instance().ContainWindow(Quarvel::UI::WindowType::ShopWindow));
+}
+
+TEST_F(ShopWorld, TheBackKeyHidesTheShopAndLeavesNothingBehind) {
+    struct Case {
+        const char* Name;
+        bool StoreAnswers;
+    };
+    const std::vector<Case> cases = {{"ready store", true}, {"store still starting", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        State.reset();
+        Start(std::make_shared<S::ConfiguredOffers>(), nullptr, c.StoreAnswers);
+        WindowManager::ShowWindow<ShopWindow>([](ShopWindow& w) { w.Show("lobby_to_bank"); });
+        ASSERT_TRUE(StepUntil([] { return WindowManager::Instance().CurrentWindow() && WindowManager::Instance().CurrentWindow()->IsVisible(); }));
+        auto shop = WindowManager::Instance().CurrentWindow();
+        ASSERT_EQ(shop->Type, Quarvel::UI::WindowType::ShopWindow);
+        auto back = shop->CommandCreator()->CreateCommand();
+        ASSERT_TRUE(back);
+        back();
+        ASSERT_TRUE(StepUntil([] { return !WindowManager::Instance().ContainWindow(Quarvel::UI::WindowType::ShopWindow); }));
+        // The store wait ends with the window: no no-internet window follows later.
+        Driver.StepFrames(240);
+        EXPECT_EQ(WindowManager::Instance().CurrentWindow(), nullptr);
+    }
 }
 
 TEST_F(ShopWorld, LotsPackTwoLittleOrALittleAndABigPerSlotAndNeverThree) {

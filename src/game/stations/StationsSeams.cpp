@@ -4,9 +4,11 @@
 #include "game/level/LevelController.h"
 #include "game/level/LevelScoreController.h"
 #include "game/level/LevelServices.h"
-#include "game/upgrades/SeamSlot.h"
+#include "meta/ResettableSlot.h"
 
 namespace Quarvel::Game {
+
+using Core::State::ResettableSlot;
 
 namespace {
 
@@ -38,20 +40,20 @@ private:
 } // namespace
 
 const IStationsLevel* StationsSeams::Level() {
-    if (auto* installed = SeamSlot<IStationsLevel>::Get()) return installed;
+    if (auto* installed = ResettableSlot<IStationsLevel>::Get()) return installed;
     static const LevelControllerOrders level;
     return LevelController::Instance() ? &level : nullptr;
 }
 
 IStationsScore* StationsSeams::Score() {
-    if (auto* installed = SeamSlot<IStationsScore>::Get()) return installed;
+    if (auto* installed = ResettableSlot<IStationsScore>::Get()) return installed;
     static LevelScoreControllerScore score;
     return LevelScoreController::Instance() ? &score : nullptr;
 }
 
-const IStationsOrders* StationsSeams::Orders() { return SeamSlot<IStationsOrders>::Get(); }
+const IStationsOrders* StationsSeams::Orders() { return ResettableSlot<IStationsOrders>::Get(); }
 IStationsCouriers* StationsSeams::Couriers() {
-    if (auto* installed = SeamSlot<IStationsCouriers>::Get()) return installed;
+    if (auto* installed = ResettableSlot<IStationsCouriers>::Get()) return installed;
     static ControllerCouriers couriers;
     return CourierController::Instance() ? &couriers : nullptr;
 }
@@ -61,9 +63,9 @@ bool StationsSeams::IsBoosterActive(Core::State::BoosterName booster) {
     return boosters && boosters->IsBoosterActive(booster);
 }
 
-void StationsSeams::SetLevel(std::shared_ptr<IStationsLevel> level) { SeamSlot<IStationsLevel>::Set(std::move(level)); }
-void StationsSeams::SetOrders(std::shared_ptr<IStationsOrders> orders) { SeamSlot<IStationsOrders>::Set(std::move(orders)); }
-void StationsSeams::SetCouriers(std::shared_ptr<IStationsCouriers> couriers) { SeamSlot<IStationsCouriers>::Set(std::move(couriers)); }
-void StationsSeams::SetScore(std::shared_ptr<IStationsScore> score) { SeamSlot<IStationsScore>::Set(std::move(score)); }
+void StationsSeams::SetLevel(std::shared_ptr<IStationsLevel> level) { ResettableSlot<IStationsLevel>::Set(std::move(level)); }
+void StationsSeams::SetOrders(std::shared_ptr<IStationsOrders> orders) { ResettableSlot<IStationsOrders>::Set(std::move(orders)); }
+void StationsSeams::SetCouriers(std::shared_ptr<IStationsCouriers> couriers) { ResettableSlot<IStationsCouriers>::Set(std::move(couriers)); }
+void StationsSeams::SetScore(std::shared_ptr<IStationsScore> score) { ResettableSlot<IStationsScore>::Set(std::move(score)); }
 
 } // namespace Quarvel::Game

@@ -16,6 +16,7 @@
 #include "ui/widgets/ShopView.h"
 #include "ui/widgets/StoreReadiness.h"
 #include "ui/windows/ExchangeWindow.h"
+#include "ui/windows/HideWindowCommand.h"
 #include "ui/windows/NoInternetWindow.h"
 #include "ui/windows/PurchaseFailedWindow.h"
 #include "ui/windows/PurchaseSuccessWindow.h"
@@ -140,21 +141,7 @@ void ShopWindow::PurchaseComplete(const std::string&) {
     if (auto window = controller()) window->Hide();
 }
 
-std::shared_ptr<ICommandCreator> ShopWindow::CommandCreator() {
-    class HideCommand final : public ICommandCreator {
-    public:
-        explicit HideCommand(std::weak_ptr<WindowController> window) : _window(std::move(window)) {}
-        Command CreateCommand() override {
-            return [window = _window] {
-                if (auto w = window.lock()) w->Hide();
-            };
-        }
-
-    private:
-        std::weak_ptr<WindowController> _window;
-    };
-    return std::make_shared<HideCommand>(controller());
-}
+std::shared_ptr<ICommandCreator> ShopWindow::CommandCreator() { return std::make_shared<HideWindowCommand>(controller()); }
 
 void ShopWindow::OnPurchaseComplete(const Events::Purchase_Complete& event) { PurchaseComplete(event.OfferId); }
 

@@ -31,9 +31,9 @@ using Quarvel::UI::WinWindow;
 class FakeDoublingAd final : public Quarvel::UI::IDoublingAd {
 public:
     bool IsAdAvailableAndLoaded() const override { return Ready; }
-    void ShowRewardedAd(const std::map<std::string, std::string>& parameters) override { Shown.push_back(parameters); }
+    void ShowRewardedAd(std::int32_t earnedCoins) override { Shown.push_back(earnedCoins); }
     bool Ready = true;
-    std::vector<std::map<std::string, std::string>> Shown;
+    std::vector<std::int32_t> Shown;
 };
 
 class WinWindowTest : public LevelFlowWorld {
@@ -158,7 +158,7 @@ TEST_F(WinWindowTest, TheDoublingAdShowsWithTheNetworkAndSpinsOnToTwiceTheCoins)
     ASSERT_EQ(window->goldCounter->CurrentValue(), 60);
     ASSERT_TRUE(Driver.Tap(std::string(Root) + "AdButton")) << Driver.LastError();
     ASSERT_EQ(Ad->Shown.size(), 1u);
-    EXPECT_EQ(Ad->Shown[0].at("EarnedCoins"), "60");
+    EXPECT_EQ(Ad->Shown[0], 60);
     Ostrel::Events::EventManager::Fire(Quarvel::Events::Ads_RewardedEvent(Quarvel::Core::State::AdTypes::DOUBLING_POINTS));
     EXPECT_FALSE(Driver.IsVisible(std::string(Root) + "AdButton"));
     Driver.StepSeconds(2.0);

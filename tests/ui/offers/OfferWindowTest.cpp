@@ -1,9 +1,6 @@
-#include "../WindowTestSupport.h"
+#include "../StoreWindowWorld.h"
 
-#include "core/GameStateTestSupport.h"
-#include "core/TimeController.h"
 #include "core/config/IapConfig.h"
-#include "core/config/defs/DefsController.h"
 #include "engine/net/Reachability.h"
 #include "engine/store/SimulatedStore.h"
 #include "engine/ui/Graphic.h"
@@ -15,7 +12,6 @@
 #include "meta/ProgressController.h"
 #include "meta/RewardsController.h"
 #include "meta/offers/OffersController.h"
-#include "meta/purchases/PurchasesAdapter_StoreIAP.h"
 #include "meta/purchases/PurchasesController.h"
 #include "services/NetworkController.h"
 #include "ui/widgets/LobbyCounters.h"
@@ -68,48 +64,26 @@ constexpr const char* Products = R"({"products": [{"id": "c1", "price": "1.99", 
 
 constexpr const char* ViewPath = "UICanvas/OfferWindow/Content/OfferView";
 
-// Windows over a loaded game state with the balance, progress, the offers controller and the
-// purchases on a simulated store that it serves, and the lobby's counters with the offer column.
-class OfferWindowTest : public WindowWorld {
+// The offer windows with the balance, progress and the offers controller that the purchases
+// serve, and the lobby's offer column.
+class OfferWindowTest : public StoreWindowWorld {
 protected:
     void SetUp() override {
-        WindowWorld::SetUp();
-        Pause.reset();
-        State.reset();
-        App().DataPath = Folder.Path();
-        Store =
-            std::make_shared<Engine::Store::SimulatedStore>(Engine::Store::SimulatedStore::CatalogueFromJson(nlohmann::json::parse(Products)), "");
-        Engine::Store::StoreService::Set(Store);
-        Storage = std::make_shared<MemorySaveStorage>(Log);
-        State = std::make_unique<Quarvel::Core::GameState>();
-        State->SetSaveStorage(Storage);
-        using G = Quarvel::Core::GameState;
-        State->SetRegistrations({
-            G::Constructed<Quarvel::Core::DefsController>("defs"),
-            G::Constructed<Quarvel::Core::TimeController>("time"),
-            G::Constructed<Quarvel::Core::PauseController>("pause"),
-            G::Constructed<S::RewardsController>("rewards"),
-            G::Constructed<Quarvel::State::NetworkController>("network"),
-            G::Constructed<S::BalanceController>("balance"),
-            G::Constructed<S::ProgressController>("progress"),
-            {"offers",
-             [this](G& owner) {
-                 Offers = std::make_shared<S::OffersController>(owner, nullptr, std::make_shared<JsonProvider>(Catalogue));
-                 return Offers;
-             }},
-            {"purchases",
-             [this](G& owner) {
-                 auto adapter = std::make_shared<S::PurchasesAdapter_StoreIAP>(Offers);
-                 return std::make_shared<S::PurchasesController>(owner, std::make_shared<S::PurchasesStateProvider>(), Offers, adapter, nullptr);
-             }},
-        });
-        SetReachable(true);
-        State->Reload(false);
-        Driver.StepFrames(1); // the store's start-up answers
-        State->Update();
-        Quarvel::UI::ShopWindow::RegisterOpeners();
-        Quarvel::UI::LobbyCounters::Create();
-        Driver.StepFrames(2);
+        StoreWindowWorld::SetUp();
+        StartOn(
+            std::make_shared<Engine::Store::SimulatedStore>(Engine::Store::SimulatedStore::CatalogueFromJson(nlohmann::json::parse(Products)), ""),
+            {
+                GameState::Constructed<S::RewardsController>("rewards"),
+                GameState::Constructed<Quarvel::State::NetworkController>("network"),
+                GameState::Constructed<S::BalanceController>("balance"),
+                GameState::Constructed<S::ProgressController>("progress"),
+                {"offers",
+                 [this](GameState& owner) {
+                     Offers = std::make_shared<S::OffersController>(owner, nullptr, std::make_shared<JsonProvider>(Catalogue));
+                     return Offers;
+                 }},
+            },
+            [this] { return Offers; });
     }
 
     void SetReachable(bool reachable) {
@@ -137,11 +111,7 @@ protected:
     }
     std::shared_ptr<Engine::GameObject> Sticker(const std::string& name) const { return Driver.Find(std::string(ViewPath) + "/Stickers/" + name); }
 
-    TempDir Folder;
-    Journal Log;
-    std::shared_ptr<MemorySaveStorage> Storage;
     std::shared_ptr<S::OffersController> Offers;
-    std::shared_ptr<Engine::Store::SimulatedStore> Store;
 };
 
 TEST_F(OfferWindowTest, AnAutomaticOfferOpensItsViewAndBuysItThroughTheStore) {
@@ -238,6 +208,25 @@ TEST_F(OfferWindowTest, ClosingAnOfferWithACountdownHidesAtOnce) {
     ASSERT_TRUE(Driver.Tap(std::string(ViewPath) + "/CloseButton")) << Driver.LastError();
     ASSERT_TRUE(StepUntil([&] { return !Up(WindowType::OfferWindow); }));
     EXPECT_FALSE(Up(WindowType::OfferRejectWindow));
+}
+
+TEST_F(OfferWindowTest, TheBackKeyHidesTheTopOfferWindowWithoutAsking) {
+    const auto pressBack = [] {
+        auto command = WindowManager::Instance().CurrentWindow()->CommandCreator()->CreateCommand();
+        ASSERT_TRUE(command);
+        command();
+    };
+    ASSERT_TRUE(OpenOffer(Row("w1", OfferType::WinOffer)));
+    ASSERT_TRUE(Driver.Tap(std::string(ViewPath) + "/CloseButton")) << Driver.LastError();
+    ASSERT_TRUE(StepUntil([&] { return Up(WindowType::OfferRejectWindow) && WindowManager::Instance().CurrentWindow()->IsVisible(); }));
+    pressBack();
+    ASSERT_TRUE(StepUntil([&] { return !Up(WindowType::OfferRejectWindow); }));
+    ASSERT_TRUE(Up(WindowType::OfferWindow)) << "only the top window hides";
+    ASSERT_TRUE(StepUntil([] { return WindowManager::Instance().CurrentWindow()->IsVisible(); }));
+    pressBack();
+    ASSERT_TRUE(StepUntil([&] { return !Up(WindowType::OfferWindow); }));
+    Driver.StepFrames(10);
+    EXPECT_FALSE(Up(WindowType::OfferRejectWindow)) << "the back key does not ask first";
 }
 
 TEST_F(OfferWindowTest, PayoutsBeyondTheLayoutSlotsAreNotPlaced) {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
 
 // What the level-flow windows and buttons call in other folders: the scene starter's level start
 // and quit (the registered starter unless calls are set in its place), the drone's "being
@@ -11,12 +10,12 @@
 // until their owners register; the engine's shutdown clears them all.
 namespace Quarvel::UI {
 
-// The rewarded ad of the win window's double-rewards button.
+// The rewarded ad of the win window's double-rewards button; its reward pays the won coins again.
 class IDoublingAd {
 public:
     virtual ~IDoublingAd() = default;
     virtual bool IsAdAvailableAndLoaded() const = 0;
-    virtual void ShowRewardedAd(const std::map<std::string, std::string>& parameters) = 0;
+    virtual void ShowRewardedAd(std::int32_t earnedCoins) = 0;
 };
 
 struct LevelFlowHooks {

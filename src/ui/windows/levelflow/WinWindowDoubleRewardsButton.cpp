@@ -9,9 +9,6 @@
 #include "services/NetworkController.h"
 #include "ui/windows/levelflow/LevelFlowHooks.h"
 
-#include <map>
-#include <string>
-
 namespace Quarvel::UI {
 
 namespace {
@@ -54,7 +51,7 @@ void WinWindowDoubleRewardsButton::TryInitButton(bool isHard, std::function<void
 
 void WinWindowDoubleRewardsButton::StartAds() {
     if (!adsController) return;
-    adsController->ShowRewardedAd({{"EarnedCoins", std::to_string(totalEarnedCoins)}});
+    adsController->ShowRewardedAd(totalEarnedCoins);
 }
 
 void WinWindowDoubleRewardsButton::OnRewarded(const Events::Ads_RewardedEvent& /*e*/) {

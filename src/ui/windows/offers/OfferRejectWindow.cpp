@@ -3,7 +3,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "ui/WindowController.h"
-#include "ui/windows/offers/OfferWindowCommands.h"
+#include "ui/windows/HideWindowCommand.h"
 
 namespace Quarvel::UI {
 

@@ -12,8 +12,8 @@
 #include "services/analytics/AnalyticsController.h"
 #include "ui/WindowController.h"
 #include "ui/widgets/BalanceWidget.h"
+#include "ui/windows/HideWindowCommand.h"
 #include "ui/windows/offers/OfferView.h"
-#include "ui/windows/offers/OfferWindowCommands.h"
 
 #include <exception>
 #include <stdexcept>

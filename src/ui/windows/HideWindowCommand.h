@@ -7,7 +7,7 @@
 
 namespace Quarvel::UI {
 
-// The back key hides the offer windows.
+// A back key that hides its window directly (the shop and the offer windows).
 class HideWindowCommand final : public ICommandCreator {
 public:
     explicit HideWindowCommand(std::weak_ptr<WindowController> window) : _window(std::move(window)) {}
