@@ -78,6 +78,9 @@ TEST_F(LevelFlowTooltipsTest, AGoalRowTellsItsGoalWithTheLevelsValueAndTheNextTo
         ASSERT_TRUE(Driver.Tap(row)) << Driver.LastError();
         EXPECT_EQ(TooltipText(row), c.text);
         EXPECT_TRUE(Driver.IsVisible(row + "/Tooltip/Body"));
+        const auto drawn = Driver.VisibleWidgets();
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(drawn.back(), row + "/Tooltip/Body/Label") << "the tooltip draws over the other rows and the boosters";
         Driver.StepSeconds(0.5);
         EXPECT_EQ(TooltipText(row), c.text) << "it stays until a touch";
         TouchElsewhere("StartLevelWindow");
