@@ -208,7 +208,10 @@ void ClientReview::OnClick() {
     Client().TryCollectObjectives();
     auto* orders = Orders();
     if (orders) orders->AddCollectedReview(Client(), band);
-    if (Client().ReleaseEmoji() == MapClient::EmojiType::POSITIVE && orders) orders->AddPositiveEmoji();
+    if (Client().ReleaseEmoji() == MapClient::EmojiType::POSITIVE) {
+        Client().OnAddEmoji.Invoke();
+        if (orders) orders->AddPositiveEmoji();
+    }
     StopTimer();
     AddScore(Timers().GetReviewScore(band));
 }

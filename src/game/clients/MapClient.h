@@ -31,6 +31,8 @@ public:
     Engine::Signal<> GarbageSucessReceived;
     Engine::Signal<const std::vector<FoodType>&> ChangedExpectedFoods;
     Engine::Signal<> OnAddLike;
+    // A positive emoji released at the review; the client's view flies it to its goal.
+    Engine::Signal<> OnAddEmoji;
 
     const Core::Defs::OrderInfo& Info() const override { return orderInfo; }
     bool IsOver() const override { return curOrderState == OrderState::COMPLETED || curOrderState == OrderState::EXPIRED; }

@@ -14,6 +14,7 @@
 #include "game/views/ClientIconOrderPlate.h"
 #include "game/views/ClientIconTimer.h"
 #include "game/views/FloatMaterialProperty.h"
+#include "game/views/LevelGoalsHolder.h"
 #include "game/views/MapAnchor.h"
 #include "game/views/MoneyReward.h"
 #include "game/views/ViewSprites.h"
@@ -173,7 +174,11 @@ std::shared_ptr<ClientLookView> ClientLookView::Attach(MapClientView& view, Engi
     moneyText->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
     moneyText->SetRaycastTarget(false);
     look->money->valueText = moneyText;
-    if (view.Client()) view.Client()->OrderSucessComplete.Add({look.get(), &ClientLookView::OnPaid});
+    if (const auto& client = view.Client()) {
+        client->OrderSucessComplete.Add({look.get(), &ClientLookView::OnPaid});
+        client->OnAddLike.Add({look.get(), &ClientLookView::OnLike});
+        client->OnAddEmoji.Add({look.get(), &ClientLookView::OnEmoji});
+    }
     look->subscriptions.Add(look.get(), &ClientLookView::OnAnswerOnCall);
     look->subscriptions.Add(look.get(), &ClientLookView::OnAllFoodsDelivered);
     look->subscriptions.Add(look.get(), &ClientLookView::OnOrderDishes);
@@ -187,7 +192,11 @@ std::shared_ptr<ClientLookView> ClientLookView::Attach(MapClientView& view, Engi
 
 void ClientLookView::OnDestroy() {
     subscriptions.Clear();
-    if (auto mine = view.lock(); mine && mine->Client()) mine->Client()->OrderSucessComplete.Remove({this, &ClientLookView::OnPaid});
+    if (auto mine = view.lock(); mine && mine->Client()) {
+        mine->Client()->OrderSucessComplete.Remove({this, &ClientLookView::OnPaid});
+        mine->Client()->OnAddLike.Remove({this, &ClientLookView::OnLike});
+        mine->Client()->OnAddEmoji.Remove({this, &ClientLookView::OnEmoji});
+    }
     if (overlay && !overlay->IsDestroyed()) Engine::Object::Destroy(overlay.get());
     // The coins of the last step still show after the client has gone.
     if (moneyObject && !moneyObject->IsDestroyed()) Engine::Object::Destroy(moneyObject.get());
@@ -195,6 +204,34 @@ void ClientLookView::OnDestroy() {
 
 void ClientLookView::OnPaid(std::int32_t amount) {
     if (money) money->Play(amount);
+}
+
+std::optional<Engine::Vector2> ClientLookView::CharacterOnScreen() const {
+    if (character) {
+        if (auto* iso = Engine::Iso::IsoObject::Of(character->GetGameObject())) return iso->ScreenCenter();
+    }
+    return std::nullopt;
+}
+
+void ClientLookView::OnLike() {
+    // The like flies from the client itself.
+    auto goals = LevelGoalsHolder::Instance();
+    const auto from = CharacterOnScreen();
+    if (goals && from) goals->StartFlyIcon(Core::Defs::ObjectiveType::LIKES, *from, 1);
+}
+
+void ClientLookView::OnEmoji() {
+    // The happy face flies from the review bubble that was tapped.
+    auto goals = LevelGoalsHolder::Instance();
+    if (!goals) return;
+    std::optional<Engine::Vector2> from;
+    if (bubble && bubble->GetGameObject()->ActiveInHierarchy()) {
+        const auto at = Engine::UI::RectTransform::Of(*bubble->GetGameObject())->Position();
+        from = Engine::Vector2{at.x, at.y};
+    } else {
+        from = CharacterOnScreen();
+    }
+    if (from) goals->StartFlyIcon(Core::Defs::ObjectiveType::EMOJI, *from, 1);
 }
 
 bool ClientLookView::IsMine(const Events::ClientEvent& event) const {

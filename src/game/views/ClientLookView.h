@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "game/BusSubscription.h"
 #include "game/FoodType.h"
 #include "game/TimerType.h"
@@ -80,6 +81,10 @@ private:
     void OnOrderReview(const Events::OrderReview& event);
     void OnOrderEnded(const Events::OrderEnded& event);
     void OnPaid(std::int32_t amount);
+    void OnLike();
+    void OnEmoji();
+    // The middle of the character on the screen; none off the map's world.
+    std::optional<Engine::Vector2> CharacterOnScreen() const;
 
     BusSubscriptions subscriptions;
     Stage stage = Stage::Calling;

@@ -1,6 +1,5 @@
 #include "ui/widgets/BoosterButton.h"
 
-#include "core/components/LocaleUtils.h"
 #include "core/utils/EnumTraits.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -8,13 +7,13 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Skeleton.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
 #include "events/EventManager.h"
 #include "events/MetaEvents.h"
 #include "meta/BoostersController.h"
 #include "meta/LockId.h"
 #include "meta/LocksController.h"
 #include "ui/WindowManager.h"
+#include "ui/tooltips/TooltipSummoner.h"
 #include "ui/widgets/BoosterCounter.h"
 #include "ui/widgets/PrettyTimer.h"
 #include "ui/windows/additional/AdditionalWindow.h"
@@ -28,8 +27,8 @@ using Ostrel::Events::EventManager;
 void Show(const std::shared_ptr<Engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
-void ShowHint(const std::shared_ptr<Engine::UI::Text>& hint, bool shown) {
-    if (hint) hint->GetGameObject()->SetActive(shown);
+void Enable(const std::shared_ptr<TooltipSummoner>& tooltip, bool enabled) {
+    if (tooltip) tooltip->SetEnabled(enabled);
 }
 std::string NameOf(Core::State::BoosterName booster) { return Core::Utils::EnumTraits<Core::State::BoosterName>::ToString(booster); }
 } // namespace
@@ -57,21 +56,21 @@ void BoosterButton::SetupButton(std::shared_ptr<Engine::UI::CanvasGroup> parentC
     Show(open, isOpened);
     Show(close, !isOpened);
     Show(bufftimerObj, isUnlim);
-    Utils::LocaleUtils::SetLocale(closeTooltip, "Boosters/Closed");
     if (closeTooltip) {
-        // The closed hint names the level the booster opens at.
+        // The closed tooltip names the level the booster opens at.
+        auto params = closeTooltip->GetComponent<Engine::LocalizationParamsManager>();
+        if (!params) params = closeTooltip->GetGameObject()->AddComponent<Engine::LocalizationParamsManager>();
         const auto lock = Core::Utils::EnumTraits<Core::State::LockId>::TryParse(NameOf(booster));
         if (const auto* locks = Core::State::LocksController::Instance(); locks && lock) {
-            auto params = closeTooltip->GetComponent<Engine::LocalizationParamsManager>();
-            if (!params) params = closeTooltip->GetGameObject()->AddComponent<Engine::LocalizationParamsManager>();
             try {
                 params->SetParameterValue("LEVEL", std::to_string(locks->GetLevelIdByLockId(*lock).Level + 1));
             } catch (const std::exception& e) {
                 Engine::Log::Warning("BoosterButton " + NameOf(booster) + ": " + e.what());
             }
         }
+        closeTooltip->SetTooltip("Boosters/Closed", params);
     }
-    Utils::LocaleUtils::SetLocale(autoboosterTooltip, "Autoboosters/Tooltip/Auto" + NameOf(booster));
+    if (autoboosterTooltip) autoboosterTooltip->SetTooltip("Autoboosters/Tooltip/Auto" + NameOf(booster), nullptr);
     Refresh();
     if (skeleton && canvasGroup) skeleton->SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
 }
@@ -88,8 +87,8 @@ void BoosterButton::Refresh() {
         counter->Set(count, isUnlim ? State::Infinitive : isActive ? State::Active : State::Idle);
     }
     Show(backOn, isActive);
-    ShowHint(closeTooltip, !isOpened);
-    ShowHint(autoboosterTooltip, isUnlim);
+    Enable(closeTooltip, !isOpened);
+    Enable(autoboosterTooltip, isUnlim);
     Show(bufftimerObj, isUnlim);
 }
 

@@ -14,7 +14,6 @@ class SkeletonAnimation;
 } // namespace Motion
 namespace UI {
 class CanvasGroup;
-class Text;
 } // namespace UI
 } // namespace Engine
 
@@ -29,6 +28,7 @@ namespace Quarvel::UI {
 
 class BoosterCounter;
 class PrettyTimer;
+class TooltipSummoner;
 
 // A pre-level booster toggle of the start-level window: a tap switches the booster on for the
 // coming level (or off again); without a booster left it opens the buy-more window on it.
@@ -44,10 +44,10 @@ public:
     std::shared_ptr<Engine::GameObject> backOn;
     std::shared_ptr<Engine::Motion::Animator> animator;
     std::shared_ptr<Engine::Motion::SkeletonAnimation> skeleton;
-    // Hints shown over the button (its object on while the hint applies).
-    std::shared_ptr<Engine::UI::Text> autoboosterTooltip;
+    // Tooltips a tap opens, each enabled while it applies: the unlimited period, the lock.
+    std::shared_ptr<TooltipSummoner> autoboosterTooltip;
     std::shared_ptr<Engine::GameObject> close;
-    std::shared_ptr<Engine::UI::Text> closeTooltip;
+    std::shared_ptr<TooltipSummoner> closeTooltip;
 
     void SetupButton(std::shared_ptr<Engine::UI::CanvasGroup> parentCanvasGroup);
     void Refresh();

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/tooltips/TooltipSummoner.h"
 
 namespace Quarvel::UI {
 
@@ -16,7 +17,11 @@ void RemainingObjective::Init(bool shown, std::int32_t achieved, std::int32_t go
         earnedScoreText->SetColor(missed ? failedScoreColor : completeScoreColor);
     }
     if (goalScoreText) goalScoreText->SetText(Core::Utils::Format("/{0}", goal));
-    if (tooltip) tooltip->GetGameObject()->SetActive(missed);
+    if (tooltip) {
+        tooltip->SetEnabled(missed);
+        // Its mark shows only where a tap tells something.
+        tooltip->GetGameObject()->SetActive(missed);
+    }
 }
 
 } // namespace Quarvel::UI

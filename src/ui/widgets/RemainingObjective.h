@@ -14,6 +14,8 @@ class Text;
 
 namespace Quarvel::UI {
 
+class TooltipSummoner;
+
 // One result row of the retry window: what was achieved against the goal.
 class RemainingObjective final : public Engine::Component {
 public:
@@ -24,8 +26,8 @@ public:
     std::string loseIcon;
     std::string completeIcon;
     std::shared_ptr<Engine::UI::Image> mainImage;
-    // The hint over a missed goal; may be absent.
-    std::shared_ptr<Engine::UI::Text> tooltip;
+    // Tells about a missed goal when tapped; may be absent.
+    std::shared_ptr<TooltipSummoner> tooltip;
 
     void Init(bool shown, std::int32_t achieved, std::int32_t goal);
 };

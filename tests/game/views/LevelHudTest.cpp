@@ -1,4 +1,5 @@
 #include "game/LevelFakes.h"
+#include "game/views/GoalWidgetFixture.h"
 
 #include "core/config/defs/LevelsDefs.h"
 #include "engine/GameObject.h"
@@ -43,15 +44,7 @@ protected:
     }
     template <typename T>
     std::shared_ptr<T> Widget(Engine::GameObject& parent, ObjectiveType type) {
-        auto object = Engine::GameObject::Create("Widget", &parent);
-        auto widget = object->AddComponent<T>();
-        widget->goalImage = Engine::GameObject::Create("Icon", object.get())->AddComponent<Engine::UI::Image>();
-        widget->balanceText = Engine::GameObject::Create("Text", object.get())->AddComponent<Engine::UI::Text>();
-        auto bar = Engine::GameObject::Create("Bar", object.get());
-        widget->progress = bar->AddComponent<Game::AmountProgressView>();
-        widget->progress->bar = bar->AddComponent<Engine::UI::Image>();
-        holder->goalsDict[type] = widget;
-        return widget;
+        return AddGoalWidget<T>(*holder, parent, type);
     }
     void StartLevel(int scoreGoal, int likesGoal) {
         Quarvel::Configs::GoalConfigData goals;

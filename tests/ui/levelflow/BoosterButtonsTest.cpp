@@ -1,12 +1,14 @@
 #include "ui/levelflow/LevelFlowWorld.h"
 
 #include "core/PauseController.h"
+#include "engine/localization/LocalizationParamsManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/EventManager.h"
 #include "events/LevelEvents.h"
 #include "events/MetaEvents.h"
 #include "game/clients/CustomerOrderController.h"
+#include "ui/tooltips/TooltipSummoner.h"
 #include "ui/widgets/BoosterButton.h"
 #include "ui/widgets/BoosterCounter.h"
 #include "ui/widgets/StageBoosterButton.h"
@@ -132,8 +134,9 @@ TEST_F(BoosterButtonTest, AnUnlimitedBoosterCannotBeToggledAndShowsItsTimeLeft) 
     ASSERT_TRUE(OpenWindow<Quarvel::UI::StartLevelWindow>());
     Driver.StepFrames(2);
     EXPECT_EQ(CounterParts("SuperStation"), "Infinity");
-    EXPECT_TRUE(Driver.IsVisible(Path("SuperStation") + "/AutoHint"));
-    EXPECT_EQ(Driver.LabelTerm(Path("SuperStation") + "/AutoHint"), "Autoboosters/Tooltip/AutoSuperStation");
+    const auto station = Driver.Find(Path("SuperStation"))->GetComponent<Quarvel::UI::BoosterButton>();
+    EXPECT_TRUE(station->autoboosterTooltip->Enabled());
+    EXPECT_EQ(station->autoboosterTooltip->localeKey, "Autoboosters/Tooltip/AutoSuperStation");
     State->Update(); // the boosters announce the time left of their periods
     EXPECT_EQ(Driver.LabelText(Path("SuperStation") + "/BuffTimer/Minutes"), "30");
     EXPECT_TRUE(Driver.IsVisible(Path("SuperStation") + "/BuffTimer/Minutes"));
@@ -149,8 +152,15 @@ TEST_F(BoosterButtonTest, ALockedBoosterShowsWhereItOpensAndIgnoresTaps) {
     EXPECT_TRUE(Driver.IsVisible(Path("DoubleIncome") + "/Closed"));
     EXPECT_FALSE(Driver.IsVisible(Path("DoubleIncome") + "/Open/Name"));
     EXPECT_TRUE(Driver.IsVisible(Path("SuperStaff") + "/Open/Name"));
-    EXPECT_EQ(Driver.LabelTerm(Path("DoubleIncome") + "/Closed/Hint"), "Boosters/Closed");
-    EXPECT_EQ(Driver.LabelText(Path("DoubleIncome") + "/Closed/Hint"), "Opens at level 15");
+    EXPECT_EQ(Driver.LabelText(Path("DoubleIncome") + "/Closed/Label"), "Locked");
+    const auto income = Driver.Find(Path("DoubleIncome"))->GetComponent<Quarvel::UI::BoosterButton>();
+    EXPECT_TRUE(income->closeTooltip->Enabled());
+    EXPECT_EQ(income->closeTooltip->localeKey, "Boosters/Closed");
+    ASSERT_TRUE(income->closeTooltip->localeParams);
+    EXPECT_EQ(income->closeTooltip->localeParams->GetParameterValue("LEVEL"), "15");
+    const auto staff = Driver.Find(Path("SuperStaff"))->GetComponent<Quarvel::UI::BoosterButton>();
+    EXPECT_FALSE(staff->closeTooltip->Enabled());
+    EXPECT_FALSE(staff->autoboosterTooltip->Enabled());
     EXPECT_FALSE(Driver.IsVisible(Path("SuperStaff") + "/Closed"));
     Tap("DoubleIncome");
     Driver.StepFrames(5);

@@ -2,6 +2,7 @@
 
 #include "core/PauseController.h"
 #include "engine/blueprints/Blueprint.h"
+#include "engine/localization/LocalizationParamsManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -10,9 +11,11 @@
 #include "game/flow/LevelFlowSeams.h"
 #include "game/level/LevelScoreController.h"
 #include "game/orders/OrdersController.h"
+#include "ui/tooltips/TooltipSummoner.h"
 #include "ui/widgets/PauseButton.h"
 #include "ui/widgets/PlayButtonWidget.h"
 #include "ui/widgets/RemainingObjective.h"
+#include "ui/widgets/StartLevelGoal.h"
 #include "ui/windows/JournalWindow.h"
 #include "ui/windows/levelflow/LevelFailedWindow.h"
 #include "ui/windows/levelflow/LevelFlowWindows.h"
@@ -67,8 +70,9 @@ TEST_F(LevelFlowWindowsTest, TheStartLevelWindowShowsTheLevelsGoalsAndNumber) {
         EXPECT_EQ(Driver.IsVisible(goals + row.objective), row.shown);
         if (row.shown) {
             EXPECT_EQ(Driver.LabelText(goals + row.objective + "/Value"), row.value);
-            const auto params = Driver.LabelParameters(goals + row.objective + "/Hint");
-            EXPECT_NE(std::find(params.begin(), params.end(), std::pair<std::string, std::string>{"GOAL", row.value}), params.end());
+            const auto goal = Driver.Find(goals + row.objective)->GetComponent<Quarvel::UI::StartLevelGoal>();
+            ASSERT_TRUE(goal->tooltip && goal->tooltip->localeParams);
+            EXPECT_EQ(goal->tooltip->localeParams->GetParameterValue("GOAL"), row.value);
         }
     }
     EXPECT_EQ(Driver.LabelTerm("UICanvas/StartLevelWindow/Panel/Title"), "Windows/Play/Title");

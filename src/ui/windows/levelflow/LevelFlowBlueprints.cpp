@@ -16,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "meta/BoosterName.h"
+#include "ui/tooltips/TooltipSummoner.h"
 #include "ui/widgets/BalanceWidget.h"
 #include "ui/widgets/BoosterButton.h"
 #include "ui/widgets/BoosterCounter.h"
