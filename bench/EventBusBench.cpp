@@ -26,6 +26,24 @@ private:
 
 constexpr int FiresPerRound = 2000;
 
+// Both loops sit at the start of a function of their own, aligned alike, so where the linker puts
+// them does not decide the ratio.
+[[gnu::noinline, gnu::aligned(64)]] void FireRound() {
+    const BenchEvent e{1};
+    for (int k = 0; k < FiresPerRound; ++k) {
+        benchmark::DoNotOptimize(&e);
+        Ostrel::Events::EventManager::Fire(e);
+    }
+}
+
+[[gnu::noinline, gnu::aligned(64)]] void PlainRound(const std::vector<std::function<void(const BenchEvent&)>>& plain) {
+    const BenchEvent e{1};
+    for (int k = 0; k < FiresPerRound; ++k) {
+        benchmark::DoNotOptimize(&e);
+        for (const auto& f : plain) f(e);
+    }
+}
+
 void BM_FireToHandlers(benchmark::State& state) {
     using Ostrel::Events::EventManager;
     const auto handlers = static_cast<int>(state.range(0));
@@ -44,21 +62,7 @@ void BM_FireToHandlers(benchmark::State& state) {
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = QuarvelBench::Allocations();
-        meter.Round(
-            [] {
-                const BenchEvent e{1};
-                for (int k = 0; k < FiresPerRound; ++k) {
-                    benchmark::DoNotOptimize(&e);
-                    EventManager::Fire(e);
-                }
-            },
-            [&plain] {
-                const BenchEvent e{1};
-                for (int k = 0; k < FiresPerRound; ++k) {
-                    benchmark::DoNotOptimize(&e);
-                    for (const auto& f : plain) f(e);
-                }
-            });
+        meter.Round(FireRound, [&plain] { PlainRound(plain); });
         allocations += QuarvelBench::Allocations() - before;
     }
 

@@ -101,7 +101,7 @@ bool Preferences::Save() {
     }
     std::error_code ignored;
     std::filesystem::create_directories(_file.parent_path(), ignored);
-    const auto result = FileSystem::ReplaceAtomically(_file, _values.dump(2));
+    const auto result = FileSystem::ReplaceAtomically(_file, _values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
     if (!result) Log::Error("Preferences.Save() '{}': {}", _file.string(), result.Error);
     return result.Ok;
 }

@@ -84,17 +84,15 @@ public:
             return FireCarefully(args, 0);
         const Action* const first = _actions.data();
         const Action* const end = first + _actions.size();
-        if (first == end) return;
         _flags = Delivering; // also forgets changes made outside a delivery
         try {
-            const Action* it = first;
-            do {
+            for (const Action* it = first; it != end; ++it) {
                 (*it)(args);
                 // The storage may have moved: only the position is carried over, as a number.
                 if (_flags != Delivering) [[unlikely]]
                     return ContinueCarefully(args,
                                              (reinterpret_cast<std::uintptr_t>(it) - reinterpret_cast<std::uintptr_t>(first)) / sizeof(Action) + 1);
-            } while (++it != end);
+            }
         } catch (...) {
             // The marks wait for the next clean-up of the list.
             _flags &= static_cast<std::uint8_t>(~Delivering);

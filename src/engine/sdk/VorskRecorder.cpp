@@ -28,7 +28,8 @@ void VorskRecorder::Record(const std::string& call, nlohmann::json fields) {
         if (_calls.size() >= MaxCallsInMemory) _calls.erase(_calls.begin());
         _calls.push_back(entry);
     }
-    if (!folder.empty()) JsonLinesFile(folder / FileName).Append(nlohmann::ordered_json::parse(entry.dump()));
+    if (!folder.empty())
+        JsonLinesFile(folder / FileName).Append(nlohmann::ordered_json::parse(entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
 }
 
 std::vector<nlohmann::json> VorskRecorder::Calls() const {

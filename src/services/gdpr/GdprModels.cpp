@@ -17,7 +17,7 @@ std::string PolicyDto::ToJson() const {
     json["idfa"] = idfa;
     json["idfaError"] = idfaError;
     json["appVersion"] = appVersion;
-    return json.dump();
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::string PolicyDto::ToString() const { return deviceId + std::to_string(time); }

@@ -331,6 +331,17 @@ TEST(PersistentDataJson, WritesCompactOrderedJsonAndReadsOnlyWhatItKnows) {
     EXPECT_FALSE(json.CheckFormat(" {}"));
 }
 
+TEST(PersistentDataJson, AStrayByteInATextIsWrittenAsAReplacementCharacter) {
+    JsonSerializationProvider json;
+    TestRecord<1> record;
+    record.Name = "id\xff-1";
+    const std::string bytes = json.Serialize(record);
+    EXPECT_EQ(bytes, "{\"PersistVersion\":0,\"Name\":\"id\xEF\xBF\xBD-1\",\"Values\":[]}");
+    TestRecord<1> read;
+    json.DeserializeToObject(bytes, read);
+    EXPECT_EQ(read.Name, "id\xEF\xBF\xBD-1");
+}
+
 // A number out of its field's range once reached an undefined conversion; it is now an error that
 // names the member and leaves the record as it was.
 TEST(PersistentDataJson, ANumberItsFieldCannotHoldIsAnErrorAndChangesNothing) {

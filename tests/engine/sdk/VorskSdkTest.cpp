@@ -105,4 +105,15 @@ TEST_F(VorskSdkTest, APurchaseIsReportedWithItsProductRecord) {
     EXPECT_EQ(VorskUsers::getInstance().UserId(), "12345");
 }
 
+// The purchase is recorded just before its payout: a stray byte in the store's ids must not
+// throw there, or the payout would fail each time the store sent the purchase again.
+TEST_F(VorskSdkTest, AStrayByteInAPurchasesIdsIsRecordedWithoutThrowing) {
+    Engine::Store::Product product;
+    product.id = "p\xff";
+    product.transactionID = "t\xc3";
+    product.metadata.localizedPrice = *Engine::Store::Decimal::Parse("1.99");
+    EXPECT_NO_THROW(VorskMetrics::getInstance().AddPurchase(product));
+    EXPECT_EQ(VorskRecorder::getInstance().CallNames(), (std::vector<std::string>{"VorskMetrics.AddPurchase"}));
+}
+
 } // namespace
