@@ -1,6 +1,8 @@
 #include "core/CoroutineRunner.h"
 #include "engine/Log.h"
 #include "engine/services/CloudLibrary.h"
+#include "services/analytics/AnalyticsServices.h"
+#include "services/analytics/AnalyticsUtils.h"
 #include "services/analytics/CloudAnalyticsImpl.h"
 #include "services/analytics/EngineAnalyticsImpl.h"
 #include "services/analytics/FakeAnalyticsImpl.h"
@@ -46,9 +48,15 @@ protected:
     }
     std::vector<nlohmann::ordered_json> Records(std::string_view file) const {
         std::vector<nlohmann::ordered_json> records;
-        std::ifstream in(Folder.Path() / std::string(file));
-        for (std::string line; std::getline(in, line);) records.push_back(nlohmann::ordered_json::parse(line));
+        for (const auto& line : Lines(file)) records.push_back(nlohmann::ordered_json::parse(line));
         return records;
+    }
+    // The file's lines as stored, byte for byte.
+    std::vector<std::string> Lines(std::string_view file) const {
+        std::vector<std::string> lines;
+        std::ifstream in(Folder.Path() / std::string(file), std::ios::binary);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
     }
     // The cloud records' parameters as name=value texts.
     static std::vector<std::string> Params(const nlohmann::ordered_json& record) {
@@ -145,6 +153,106 @@ TEST_F(AnalyticsBackendsTest, TheEngineServiceDropsAndMapsEvents) {
     EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "EngineAnalyticsImpl"));
     EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "' not found!"));
     EXPECT_EQ(records[5]["user_id"], "9");
+}
+
+// A parameter text from outside: each back-end's file keeps one valid JSON line per event, and
+// the text reads back as it was sent (cut to the cloud's 100 characters, never inside one).
+TEST_F(AnalyticsBackendsTest, AwkwardTextsStayOneJsonLinePerEventAndReadBackAsSent) {
+    struct Case {
+        const char* Name;
+        std::string Sent;
+        std::string Cloud; // what the cloud file reads back
+        std::string Engine;
+    };
+    const std::string cafe120 = [] {
+        std::string text;
+        for (int i = 0; i < 120; ++i) text += "\xC3\xA9";
+        return text;
+    }();
+    const std::string burgers = [] {
+        std::string text;
+        for (int i = 0; i < 101; ++i) text += "\xF0\x9F\x8D\x94";
+        return text;
+    }();
+    const std::string nul("a\x01"
+                          "b\0c\x1F",
+                          6);
+    const Case cases[] = {
+        {"quotes and backslashes", R"(say "hi" \ {"a":1})", R"(say "hi" \ {"a":1})", R"(say "hi" \ {"a":1})"},
+        {"newlines and tabs", "two\nlines\r\nand\ta tab", "two\nlines\r\nand\ta tab", "two\nlines\r\nand\ta tab"},
+        {"control characters and a nul", nul, nul, nul},
+        {"non-ASCII text",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8D\x94",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8D\x94",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8D\x94"},
+        {"a line separator", "a\xE2\x80\xA8z", "a\xE2\x80\xA8z", "a\xE2\x80\xA8z"},
+        {"two-byte letters cut at 100 characters", cafe120, cafe120.substr(0, 200), cafe120},
+        {"four-byte pictures cut at 100 characters", burgers, burgers.substr(0, 400), burgers},
+        // Not UTF-8 at all: replaced, so the line still reads.
+        {"broken UTF-8", "a\xFF\xC3", "a\xEF\xBF\xBD\xEF\xBF\xBD", "a\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    StartLibrary();
+    CloudAnalyticsImpl cloud(Initializer);
+    EngineAnalyticsImpl engine;
+    for (const auto& c : cases) {
+        const AnalyticsParams params{{"product", c.Sent}, {"level", std::string("1-1-001")}};
+        cloud.SendEvent("shop_open", params);
+        engine.SendEvent("shop_open", params);
+    }
+    const std::size_t events = std::size(cases);
+    const auto cloudRecords = Records(Engine::CloudLibrary::FileName);
+    const auto engineRecords = Records(Engine::EngineAnalytics::FileName);
+    ASSERT_EQ(cloudRecords.size(), events);
+    ASSERT_EQ(engineRecords.size(), events + 1); // after the game start
+    for (std::size_t i = 0; i < events; ++i) {
+        const auto& c = cases[i];
+        EXPECT_EQ(cloudRecords[i]["params"][0]["value"].get<std::string>(), c.Cloud) << c.Name;
+        EXPECT_EQ(cloudRecords[i]["params"][1]["value"], "1-1-001") << c.Name;
+        EXPECT_EQ(engineRecords[i + 1]["params"]["product"].get<std::string>(), c.Engine) << c.Name;
+        EXPECT_EQ(engineRecords[i + 1]["params"]["level"], "1-1-001") << c.Name;
+    }
+}
+
+// The flow source that begins with the Cyrillic U+0441 is stored as its 13 bytes, not escaped and
+// not confused with the Latin word, whether it went out at once or waited for the library.
+TEST_F(AnalyticsBackendsTest, TheCompensationSourceIsStoredByItsBytes) {
+    const std::string source = Quarvel::Utils::AnalyticsUtils::Source::Compensation;
+    ASSERT_EQ(source, std::string("\xD1\x81ompensation"));
+    AnalyticsServices services(
+        AnalyticsServices::ServiceList{std::make_shared<CloudAnalyticsImpl>(Initializer), std::make_shared<EngineAnalyticsImpl>()});
+    const AnalyticsParams flow{{"amount", std::int64_t{30}}, {"source", source}, {"level", std::string("1-1-001")}};
+    services.SendEvent("gold_flow", flow); // waits for the library
+    StartLibrary();
+    services.SendEvent("crystals_flow", flow);
+
+    const std::string stored = "\"source\":\"\xD1\x81ompensation\"";
+    for (const auto file : {Engine::CloudLibrary::FileName, Engine::EngineAnalytics::FileName}) {
+        SCOPED_TRACE(std::string(file));
+        std::size_t withSource = 0;
+        for (const auto& line : Lines(file)) {
+            if (line.find("ompensation") == std::string::npos) continue;
+            ++withSource;
+            EXPECT_EQ(line.find("\\u0441"), std::string::npos) << line;
+            EXPECT_EQ(line.find("\"compensation\""), std::string::npos) << line;
+            const auto at = line.find("\xD1\x81ompensation");
+            ASSERT_NE(at, std::string::npos) << line;
+            EXPECT_EQ(line.substr(at - 1, 15), "\"\xD1\x81ompensation\"") << "the 13 bytes, quoted, nothing around them";
+        }
+        EXPECT_EQ(withSource, 2u);
+    }
+    const auto cloud = Records(Engine::CloudLibrary::FileName);
+    ASSERT_EQ(cloud.size(), 2u);
+    for (const auto& record : cloud) EXPECT_EQ(record["params"][1]["value"].get<std::string>(), source);
+    const auto engine = Records(Engine::EngineAnalytics::FileName);
+    ASSERT_EQ(engine.size(), 3u);
+    EXPECT_EQ(engine[1]["params"].dump(-1, ' ', false), "{\"amount\":30," + stored + ",\"level\":\"1-1-001\"}");
+    const std::string readBack = engine[2]["params"]["source"].get<std::string>();
+    ASSERT_EQ(readBack.size(), 13u);
+    EXPECT_EQ(static_cast<unsigned char>(readBack[0]), 0xD1);
+    EXPECT_EQ(static_cast<unsigned char>(readBack[1]), 0x81);
 }
 
 TEST_F(AnalyticsBackendsTest, AFailedStartKeepsEventsInMemoryWithinTheirBound) {

@@ -3,6 +3,7 @@
 #include "core/ProcessExit.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/text/Utf8.h"
 #include "events/EventManager.h"
 #include "events/PurchaseEvents.h"
 #include "events/StateEvents.h"
@@ -29,6 +30,15 @@ std::optional<std::int64_t> ReadInt64(const Utils::Analytics::SerializableParams
     const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
     if (ec != std::errc{} || end != text->data() + text->size() || text->empty()) return std::nullopt;
     return value;
+}
+
+// The store's ids and messages are outside input; the data file only takes UTF-8, and one bad
+// byte would keep every later write of the record from reaching the disk.
+std::string ValidUtf8(std::string_view text) {
+    std::string valid;
+    valid.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) Engine::Utf8::Append(valid, Engine::Utf8::Next(text, at));
+    return valid;
 }
 
 } // namespace
@@ -67,7 +77,7 @@ Utils::Analytics::SerializableParams& PurchasingTechAnalyticsController::Record(
     return *records.Find(PurchasingAnalyticsEvents::PurchasingAudit);
 }
 
-void PurchasingTechAnalyticsController::SetValue(const std::string& key, std::string value) { Record().Set(key, std::move(value)); }
+void PurchasingTechAnalyticsController::SetValue(const std::string& key, std::string value) { Record().Set(key, ValidUtf8(value)); }
 
 void PurchasingTechAnalyticsController::SaveWhenStarted() {
     if (Record().Find(P::OfferId)) dataProvider->SaveDataAsync();

@@ -175,6 +175,32 @@ TEST_F(PurchasingTechAnalyticsTest, AnApplicationKilledInTheStoreDialogSendsAtTh
     EXPECT_TRUE(Sent().empty()) << "sent once";
 }
 
+// The store's ids are outside input: whatever their text, a purchase in flight is kept on disk
+// and reported at the next start.
+TEST_F(PurchasingTechAnalyticsTest, AwkwardIdsOfAPurchaseInFlightSurviveTheNextStart) {
+    struct Case {
+        const char* Name;
+        std::string Offer;
+        std::string Reported;
+    };
+    const Case cases[] = {
+        {"quotes and a newline", "best \"set\"\n2", "best \"set\"\n2"},
+        {"non-ASCII", "\xD0\xBD\xD0\xB0\xD0\xB1\xD0\xBE\xD1\x80 \xF0\x9F\x8D\x94", "\xD0\xBD\xD0\xB0\xD0\xB1\xD0\xBE\xD1\x80 \xF0\x9F\x8D\x94"},
+        {"broken UTF-8 is replaced", "set\xFF", "set\xEF\xBF\xBD"},
+    };
+    Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StartController();
+        Sent();
+        EventManager::Fire(Quarvel::Events::Purchase_Started(c.Offer, "from_button", WindowType::ShopWindow));
+        StopController(); // killed in the store's dialog
+        StartController();
+        EXPECT_EQ(Sent(), (Lines{"purchasing_audit: level=1-1-001, offer_id=" + c.Reported + ", source=from_button, window=ShopWindow"}));
+        StopController();
+    }
+}
+
 TEST_F(PurchasingTechAnalyticsTest, TheStoresPurchaseEventsGoThroughTheAnalyticsController) {
     Start();
     Sent();

@@ -5,6 +5,7 @@
 #include "engine/notifications/NotificationCentre.h"
 #include "services/notifications/AndroidNotificationsPlatform.h"
 #include "services/notifications/ScheduledNotificationData.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,44 @@ TEST_F(AndroidNotificationsPlatformTest, IdentifiersCountPerRunAndWrapAfter9999)
     EXPECT_TRUE(Centre.Channels().empty());
     Platform.ResetNotifications();
     EXPECT_TRUE(Centre.Pending().empty());
+}
+
+// Texts that reach the pending list's file: it stays readable, and the next run finds each
+// notification with its texts as posted.
+TEST_F(AndroidNotificationsPlatformTest, AwkwardTextsSurviveThePendingListOnDisk) {
+    struct Case {
+        const char* Name;
+        std::string Argument;
+        std::string Title; // as the next run reads it
+    };
+    const Case cases[] = {
+        {"quotes and a backslash", R"("Anna" \ co)", R"("Anna" \ co is waiting for x)"},
+        {"a newline", "two\nlines", "two\nlines is waiting for x"},
+        {"non-ASCII", "J\xC3\xBCrgen \xF0\x9F\x8D\x94", "J\xC3\xBCrgen \xF0\x9F\x8D\x94 is waiting for x"},
+        {"broken UTF-8 is replaced", "a\xFF", "a\xEF\xBF\xBD is waiting for x"},
+    };
+    QuarvelTest::TempDir folder;
+    const auto file = folder.Path() / std::string(Engine::NotificationCentre::FileName);
+    {
+        Engine::NotificationCentre centre{file};
+        AndroidNotificationsPlatform platform{centre, [] { return Now; }};
+        for (const auto& c : cases) {
+            auto scheduled = At(Now + 1h);
+            scheduled.titleArguments = {c.Argument, "x"};
+            platform.SendNotification(scheduled, false);
+        }
+    }
+    Engine::ScopedLogCapture capture;
+    Engine::NotificationCentre again{file};
+    EXPECT_FALSE(capture->Contains(Engine::LogLevel::Error, "NotificationCentre"));
+    ASSERT_EQ(again.Pending().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& posted = again.Pending()[i];
+        EXPECT_EQ(posted.Title, cases[i].Title) << cases[i].Name;
+        EXPECT_EQ(posted.CustomTexts.at("content_title"), cases[i].Title) << cases[i].Name;
+        EXPECT_EQ(posted.Payload, (std::map<std::string, std::string>{{"Id", "order"}})) << cases[i].Name;
+        EXPECT_EQ(posted.FireTime, Now + 1h) << cases[i].Name;
+    }
 }
 
 TEST_F(AndroidNotificationsPlatformTest, TheSendLogNamesEverythingPosted) {

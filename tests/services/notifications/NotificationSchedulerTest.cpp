@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -162,6 +163,50 @@ TEST_F(NotificationSchedulerTest, UnknownTableTextsReadAsNoneAndPostNothing) {
     // The unknown mechanic is never scheduled, the untyped delivery is thinned away, the
     // reminder of an unknown channel still goes out.
     EXPECT_EQ(Schedule({unknownMechanic, unknownType, unknownChannel}, Facts({60min})), (Posted{{"pigeon", Now + 60min}}));
+}
+
+// Each enumeration of a row reads its text by exact member name; anything else is 0.
+TEST_F(NotificationSchedulerTest, ATextWithoutAMemberReadsAsZeroInEveryEnumeration) {
+    using Row = Quarvel::Configs::PushNotificationData;
+    struct Field {
+        const char* Name;
+        std::string Row::*Text;
+        const char* Member; // a known text, read as its non-zero value
+        int (*Read)(Row&);
+    };
+    const Field fields[] = {
+        {"Type", &Row::Type, "Required", [](Row& r) { return static_cast<int>(r.NotificationType()); }},
+        {"Channel", &Row::Channel, "Lives", [](Row& r) { return static_cast<int>(r.NotificationChannel()); }},
+        {"Group", &Row::Group, "Default", [](Row& r) { return static_cast<int>(r.NotificationGroup()); }},
+        {"Mechanic", &Row::Mechanic, "GameRemind", [](Row& r) { return static_cast<int>(r.NotificationMechanic()); }},
+    };
+    for (const auto& field : fields) {
+        const std::string member = field.Member;
+        std::string lower = member;
+        for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const std::string& text :
+             {std::string(), std::string("Pigeon"), lower, " " + member, member + " ", std::string("1"), std::string("None")}) {
+            Row row;
+            row.*field.Text = text;
+            EXPECT_EQ(field.Read(row), 0) << field.Name << " '" << text << "'";
+        }
+        Row known;
+        known.*field.Text = member;
+        EXPECT_NE(field.Read(known), 0) << field.Name;
+    }
+}
+
+TEST_F(NotificationSchedulerTest, ARowOfAnUnknownGroupIsStillPosted) {
+    auto table = std::make_shared<PushTable>(std::vector<PushRow>{Remind("remind", "Required", 60)}, Slots);
+    auto& row = *table->GetConfigData()->NotificationsList.front();
+    row.Group = "Cluster";
+    NotificationScheduler scheduler(table);
+    scheduler.EnableLogs = false;
+    const auto posted = scheduler.ScheduleNotifications(Facts(), Greenwich);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted.front().pushNotificationData, &row);
+    EXPECT_EQ(posted.front().scheduleTime, Now + 60min);
+    EXPECT_EQ(row.NotificationGroup(), Quarvel::Configs::NotificationGroup::None);
 }
 
 TEST_F(NotificationSchedulerTest, NoSlotsPostNothing) { EXPECT_TRUE(Schedule({Lives}, Facts({}, 1), true, Greenwich, {}).empty()); }
