@@ -18,6 +18,7 @@
 #include "meta/BoostersController.h"
 #include "meta/PriceInfo.h"
 #include "meta/upgrades/UpgradesController.h"
+#include "services/analytics/AnalyticsUtils.h"
 #include "services/analytics/UserFlowStepsAnalytics.h"
 #include "tutorials/TutorialExecutor.h"
 #include "tutorials/TutorialsController.h"
@@ -144,7 +145,7 @@ void TutorEnsureBalanceToBuyUpgrade::BeforeStepStart() {
                                          std::max(0, tier.PriceCryst - balance->GetHardCurrency()));
     if (missing.SoftCurrency == 0 && missing.HardCurrency == 0) return;
     Engine::Log::Warning("TutorEnsureBalanceToBuyUpgrade: not enough {0}", missing.ToString());
-    balance->AddBalance(missing, "\xD1\x81ompensation"); // the first letter is Cyrillic U+0441
+    balance->AddBalance(missing, Utils::AnalyticsUtils::Source::Compensation);
 }
 
 void TutorEnsureHasInBag::BeforeStepStart() {

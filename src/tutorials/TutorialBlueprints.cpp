@@ -2,6 +2,7 @@
 
 #include "core/config/defs/GoalInfo.h"
 #include "core/utils/EnumTraits.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/blueprints/Blueprint.h"
 #include "engine/blueprints/BlueprintRegistry.h"
@@ -254,9 +255,20 @@ void CheckValue(FieldKind kind, const std::string& text) {
     if (!ok) throw std::runtime_error("cannot read '" + text + "'");
 }
 
+// The registry outlives the application: what the overlay declared counts only until shutdown.
+bool& OverlayHandlersDeclared() {
+    static bool declared = false;
+    static const bool hooked = [] {
+        Engine::Application::AddResetHook([] { declared = false; });
+        return true;
+    }();
+    (void)hooked;
+    return declared;
+}
+
 template <FixedName Name>
 void RegisterStandIn(BlueprintRegistry& registry, std::initializer_list<std::vector<FieldDecl>> groups) {
-    if (registry.Contains(Name.text)) return; // the overlay's own component
+    if (OverlayHandlersDeclared() && registry.Contains(Name.text)) return; // the overlay's own component
     using T = OverlayStandIn<Name>;
     auto fields = registry.Register<T>(Name.text);
     for (const auto& group : groups) {
@@ -307,6 +319,8 @@ void RegisterOverlayStandIns(BlueprintRegistry& registry) {
 }
 
 } // namespace
+
+void MarkOverlayHandlersDeclared() { OverlayHandlersDeclared() = true; }
 
 void RegisterTutorialBlueprintComponents() {
     auto& registry = BlueprintRegistry::Instance();

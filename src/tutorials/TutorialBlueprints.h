@@ -13,6 +13,11 @@ namespace Quarvel::Tutorials {
 // declared by their stand-ins unless the overlay declared its own. Safe to call again.
 void RegisterTutorialBlueprintComponents();
 
+// Called by the overlay when it declares its own handlers under the stand-ins' names: the
+// stand-ins give way to them until the application shuts down, so a later application that
+// declares no overlay gets the stand-ins again.
+void MarkOverlayHandlersDeclared();
+
 // The authored tutorials of the city scene.
 constexpr const char* CityTutorialsBlueprint = "Tutorials/CityTutorials";
 

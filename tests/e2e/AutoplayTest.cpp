@@ -180,6 +180,25 @@ TEST_F(AutoplayTest, ALevelThatForbidsLosingCallsFailsAtTheFirstFailedOrder) {
     EXPECT_EQ(player->Results().back().Level, DontLoseCallsLevel + 1);
 }
 
+// Level 13 brings the first dirty dishes with a guide that holds the level until they are
+// collected; a bag stocked full of foods that no client on the map wants has to make room.
+TEST_F(AutoplayTest, TheFirstLevelWithDishesIsPlayedThroughItsGuideToItsEnd) {
+    auto player = Start(2);
+    constexpr std::int32_t DishesLevel = 12; // counted from 0
+    player->OnResult = [&](const Autoplayer::Result& result) {
+        if (result.Level == 1) S::ProgressController::Instance()->PushLevel(DishesLevel);
+    };
+    PlayUntil([&] { return player->Finished(); }, 60 * 60 * 8);
+    ASSERT_TRUE(player->Finished()) << "the guide holds the level: " << player->Taps().size() << " taps";
+    const auto& result = player->Results().back();
+    SCOPED_TRACE(result.ToString());
+    EXPECT_EQ(result.Level, DishesLevel + 1);
+    EXPECT_TRUE(Quarvel::Tutorials::TutorialsController::Instance()->IsCompleted(Quarvel::Tutorials::TutorId::RecycleLevel));
+    EXPECT_TRUE(Tapped(*player, "throw: ")) << "a food out of the full bag, for the dishes";
+    EXPECT_TRUE(Tapped(*player, "dishes: ")) << "collected by a tap on the client";
+    EXPECT_TRUE(Tapped(*player, "bring dishes: "));
+}
+
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 std::string LevelLines(const std::string& output) {

@@ -11,9 +11,11 @@
 #include "game/couriers/CouriersTestSupport.h"
 #include "meta/upgrades/UpgradesController.h"
 #include "tutorials/ITutorialOverlay.h"
+#include "tutorials/OverlayStepHandler.h"
 #include "tutorials/TutorialBlueprints.h"
 #include "tutorials/TutorialsFlowAdapter.h"
 #include "tutorials/TutorialsHolder.h"
+#include "tutorials/overlay/OverlayBlueprints.h"
 #include "tutorials/overlay/OverlaySeams.h"
 #include "tutorials/overlay/TutorialOverlayAdapter.h"
 #include "tutorials/overlay/TutorialScreen.h"
@@ -186,6 +188,41 @@ TEST_F(TutorialFilesTest, BadEntriesAreNamedWithTheFile) {
         EXPECT_EQ(problems[0].rfind("Tutorials/Bad", 0), 0U) << problems[0];
         EXPECT_NE(problems[0].find(c.Expected), std::string::npos) << problems[0];
     }
+}
+
+// The registry outlives an application: the overlay's own handlers, declared by one
+// application, give way to the stand-ins again in the next one that declares no overlay.
+TEST_F(TutorialFilesTest, TheOverlaysHandlersEndWithTheApplicationThatDeclaredThem) {
+    struct Handler {
+        const char* Name;
+        const char* Fields; // the required ones
+    };
+    const Handler handlers[] = {{"TutorShowScreen", ""},
+                                {"TutorBlockRaycasts", ""},
+                                {"TutorAddHoleOnOrderPlace", R"( placeId="OrderPlace1")"},
+                                {"TutorShowTalker", R"( term="Tutorials/Likes/Intro")"}};
+    // The handlers that are built as stand-ins.
+    const auto standIns = [&] {
+        std::vector<std::string> found;
+        for (const auto& handler : handlers) {
+            const auto xml = std::string(R"(<Blueprint><Object name="S"><)") + handler.Name + handler.Fields + "/></Object></Blueprint>";
+            auto built = Engine::Blueprint::Parse(xml, "Tutorials/Handler")->Instantiate(nullptr);
+            if (built->GetComponent<T::OverlayStepHandler>()) found.push_back(handler.Name);
+            Engine::Object::Destroy(built);
+        }
+        return found;
+    };
+    std::vector<std::string> all;
+    for (const auto& handler : handlers) all.emplace_back(handler.Name);
+    EXPECT_EQ(standIns(), all);
+    T::RegisterOverlayBlueprintComponents();
+    T::RegisterTutorialBlueprintComponents();
+    EXPECT_EQ(standIns(), std::vector<std::string>{}) << "the overlay's own, declared first, stay";
+
+    Engine::Application::Shutdown();
+    App().AssetsPath = QUARVEL_ASSETS_DIR;
+    T::RegisterTutorialBlueprintComponents();
+    EXPECT_EQ(standIns(), all) << "the next application without an overlay";
 }
 
 // The overlay as a test's finger: every tap reaches the click steps.

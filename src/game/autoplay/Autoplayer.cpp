@@ -30,6 +30,7 @@
 #include "game/stations/CargoStation.h"
 #include "game/stations/FoodStation.h"
 #include "game/stations/GarbageStation.h"
+#include "game/views/CourierBagSlotView.h"
 #include "meta/BalanceController.h"
 #include "meta/LivesController.h"
 #include "meta/ProgressController.h"
@@ -94,6 +95,8 @@ const std::vector<std::string>& Autoplayer::WindowButtonNames() {
 void Autoplayer::Awake() {
     subscriptions.Add(this, &Autoplayer::OnStartCall);
     subscriptions.Add(this, &Autoplayer::OnAnswerOnCall);
+    subscriptions.Add(this, &Autoplayer::OnOrderDishes);
+    subscriptions.Add(this, &Autoplayer::OnOrderDishesCollected);
     subscriptions.Add(this, &Autoplayer::OnOrderReview);
     subscriptions.Add(this, &Autoplayer::OnOrderEnded);
     subscriptions.Add(this, &Autoplayer::OnLevelWillStart);
@@ -132,8 +135,19 @@ void Autoplayer::OnAnswerOnCall(const Events::AnswerOnCall& e) {
     clients.push_back(client);
 }
 
+void Autoplayer::OnOrderDishes(const Events::OrderDishes& e) {
+    if (auto* client = Find(e.Client)) client->DishesWaiting = true;
+}
+
+void Autoplayer::OnOrderDishesCollected(const Events::OrderDishesCollected& e) {
+    if (auto* client = Find(e.Client)) client->DishesWaiting = false;
+}
+
 void Autoplayer::OnOrderReview(const Events::OrderReview& e) {
-    if (auto* client = Find(e.Client)) client->Reviewing = true;
+    if (auto* client = Find(e.Client)) {
+        client->DishesWaiting = false; // collected or left behind
+        client->Reviewing = true;
+    }
 }
 
 void Autoplayer::OnOrderEnded(const Events::OrderEnded& e) {
@@ -259,6 +273,32 @@ bool Autoplayer::TapObject(const Engine::GameObject& object, const std::string& 
     if (!point) return false;
     Tap(*point, what + ": " + object.Name());
     return true;
+}
+
+// A tap on a bag slot throws its food away: the food the bag holds most of, never on a level
+// whose goals forbid throwing food.
+bool Autoplayer::TryThrowSpareFood() {
+    auto starter = LevelStarter::Instance();
+    auto* couriers = CourierController::Instance();
+    if (!starter || starter->CurLevelInfo.Goals.NoTrash || !couriers || !couriers->FoodCourier()) return false;
+    const auto& items = couriers->FoodCourier()->Bag().Items();
+    int chosen = -1;
+    int most = 0;
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        const auto& item = items[static_cast<std::size_t>(i)];
+        if (!item || !item->CanThrow()) continue;
+        const int count = couriers->CountItemsInBag(item->Food);
+        if (count > most) {
+            most = count;
+            chosen = i;
+        }
+    }
+    if (chosen < 0) return false;
+    const std::string food(Core::Utils::EnumTraits<FoodType>::ToString(items[static_cast<std::size_t>(chosen)]->Food));
+    for (const auto& slot : Scenes().FindObjectsOfType<CourierBagSlotView>()) {
+        if (slot->index == chosen && TapWidget(*slot->GetGameObject(), "throw: " + food)) return true;
+    }
+    return false;
 }
 
 // A trip to the client is queued or under way until the foods it waits for change.
@@ -444,6 +484,12 @@ bool Autoplayer::TryMapTap() {
         garbage->Status() == StationStatus::READY) {
         if (TapObject(*garbage->GetGameObject(), "bring dishes")) return true;
     }
+    // Dishes wait and no client on the map takes a food: the dishes come before stocking up,
+    // and a bag full of foods nobody wants would hold them off for good (a running guide brings
+    // no client while the map is not empty), so one food goes out of the bag first.
+    const bool dishesFirst = std::any_of(clients.begin(), clients.end(), [](const Client& c) { return c.DishesWaiting; }) &&
+                             std::none_of(clients.begin(), clients.end(), [](const Client& c) { return c.View.lock()->Client()->CanReceiveFoods(); });
+    if (dishesFirst && free <= 0 && moves == 0 && TryThrowSpareFood()) return true;
     if (free <= 0) return false;
     // A ready food that a client on the map will want and that is not at hand yet: first what
     // queued trips lack, then the others' foods.
@@ -476,7 +522,7 @@ bool Autoplayer::TryMapTap() {
         }
     }
     // Room left in the bag: a food the level's orders hold, for the clients still to come.
-    if (!foodNeeded && free > 0) {
+    if (!foodNeeded && free > 0 && !dishesFirst) {
         if (auto* level = LevelController::Instance()) {
             for (const auto food : {FoodType::SODA, FoodType::HOTDOG, FoodType::FRIES}) {
                 if (level->HasAnyOrderWithFood(food) && spare[food] < PrestockPerFood && collect(food)) return true;

@@ -21,6 +21,8 @@ class GameObject;
 namespace Quarvel::Events {
 struct StartCall;
 struct AnswerOnCall;
+struct OrderDishes;
+struct OrderDishesCollected;
 struct OrderReview;
 struct OrderEnded;
 struct Level_WillStart;
@@ -86,6 +88,8 @@ private:
         std::weak_ptr<MapClientView> View;
         bool Calling = false;
         bool Reviewing = false;
+        // Eaten, and the dirty dishes wait to be collected.
+        bool DishesWaiting = false;
         int DishesTapFrame = -100000;
         int BringTapFrame = -100000;
         int FoodsAtTrip = -1;
@@ -94,6 +98,8 @@ private:
 
     void OnStartCall(const Events::StartCall& e);
     void OnAnswerOnCall(const Events::AnswerOnCall& e);
+    void OnOrderDishes(const Events::OrderDishes& e);
+    void OnOrderDishesCollected(const Events::OrderDishesCollected& e);
     void OnOrderReview(const Events::OrderReview& e);
     void OnOrderEnded(const Events::OrderEnded& e);
     void OnLevelWillStart(const Events::Level_WillStart& e);
@@ -104,6 +110,7 @@ private:
     bool TryWindowTap();
     bool TryLobbyTap();
     bool TryMapTap();
+    bool TryThrowSpareFood();
     bool TapObject(const Engine::GameObject& object, const std::string& what);
     bool TapWidget(const Engine::GameObject& widget, const std::string& what);
     void Tap(Engine::Vector2 point, const std::string& what);

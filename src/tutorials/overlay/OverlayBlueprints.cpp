@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tutorials/TutorialBlueprints.h"
 #include "tutorials/overlay/ATutorAddEllipseHole.h"
 #include "tutorials/overlay/GraphicRaycastsBlocker.h"
 #include "tutorials/overlay/Talker.h"
@@ -180,6 +181,7 @@ void RegisterOverlayBlueprintComponents() {
     SceneRef(setParam, "talker", &TutorSetTalkerParamObjective::talker)
         .Field("paramName", &TutorSetTalkerParamObjective::paramName)
         .Parsed("objective", &TutorSetTalkerParamObjective::objective, EnumParser<Core::Defs::ObjectiveType>(), true);
+    MarkOverlayHandlersDeclared();
 }
 
 } // namespace Quarvel::Tutorials
