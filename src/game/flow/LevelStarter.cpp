@@ -334,7 +334,7 @@ Engine::Routine LevelStarter::OnLevelWin() {
     co_await Engine::WaitForSeconds{3.0f};
     Engine::Routine tutorial;
     if (LevelFlowSeams::Tutorials().TryStartAfterLevelTutorial(tutorial)) co_await std::move(tutorial);
-    auto window = LevelFlowSeams::Windows().WinWindow(windowLevel, coins);
+    auto window = LevelFlowSeams::Windows().WinWindow(windowLevel, coins, levelIndex);
     co_await std::move(window);
 
     completion.Dispose();
