@@ -355,3 +355,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, FocusLostTest,
 
 } // namespace
 } // namespace QuarvelTest::Flow
+
+namespace QuarvelTest::Flow {
+namespace {
+
+// ----- the pause button in the win's wait ------------------------------------------------------
+// The level's interface is up during the wait before the win window. Whatever the pause button
+// does there, a quit through it must not lose the win that is already credited.
+
+class PauseInTheWinTest : public BadInputWorld {};
+
+TEST_F(PauseInTheWinTest, QuittingThroughThePauseWindowKeepsTheWholeWin) {
+    PlayTheFirstLevel();
+    if (HasFatalFailure()) return;
+    const auto coinsBefore = Balance().GetBalance().SoftCurrency;
+    const auto coins = MeetTheGoals();
+    ASSERT_TRUE(RunUntil([this] { return Logged("Level_WillEnd win"); }, 30));
+    Frames(10);
+    Driver.Tap("LevelCanvas/StageUI/Right/PauseButton");
+    if (RunUntil([] { return PauseWindowUp(); }, 60)) {
+        Frames(30);
+        ASSERT_TRUE(Driver.Tap("UICanvas/PauseWindow/Panel/QuitButton")) << Driver.LastError();
+    }
+    ASSERT_TRUE(RunUntilReload(60 * 20));
+    Frames(2);
+    EXPECT_EQ(Balance().GetBalance().SoftCurrency, coinsBefore + coins);
+    EXPECT_EQ(Progress().GetCurrentLevelIndex(), 1) << "the credited win finishes its level";
+    RestartOver(Data.Path());
+    EXPECT_EQ(Balance().GetBalance().SoftCurrency, coinsBefore + coins) << "written";
+    EXPECT_EQ(Progress().GetCurrentLevelIndex(), 1) << "written";
+}
+
+} // namespace
+} // namespace QuarvelTest::Flow
