@@ -360,8 +360,9 @@ namespace QuarvelTest::Flow {
 namespace {
 
 // ----- the pause button in the win's wait ------------------------------------------------------
-// The level's interface is up during the wait before the win window. Whatever the pause button
-// does there, a quit through it must not lose the win that is already credited.
+// The level's interface is up during the wait before the win window, and its pause button opens
+// the pause window there; a quit through it reloads the scene mid-sequence. The win already
+// credited is kept whole: its level is finished and written with its coins.
 
 class PauseInTheWinTest : public BadInputWorld {};
 
@@ -372,11 +373,11 @@ TEST_F(PauseInTheWinTest, QuittingThroughThePauseWindowKeepsTheWholeWin) {
     const auto coins = MeetTheGoals();
     ASSERT_TRUE(RunUntil([this] { return Logged("Level_WillEnd win"); }, 30));
     Frames(10);
-    Driver.Tap("LevelCanvas/StageUI/Right/PauseButton");
-    if (RunUntil([] { return PauseWindowUp(); }, 60)) {
-        Frames(30);
-        ASSERT_TRUE(Driver.Tap("UICanvas/PauseWindow/Panel/QuitButton")) << Driver.LastError();
-    }
+    ASSERT_TRUE(Driver.Tap("LevelCanvas/StageUI/Right/PauseButton")) << Driver.LastError();
+    ASSERT_TRUE(RunUntil([] { return PauseWindowUp(); }, 60)) << "the game is not paused: the button opens the window";
+    Frames(60 * 4);
+    EXPECT_FALSE(Logged("shown WinWindow")) << "the wait stands while paused";
+    ASSERT_TRUE(Driver.Tap("UICanvas/PauseWindow/Panel/QuitButton")) << Driver.LastError();
     ASSERT_TRUE(RunUntilReload(60 * 20));
     Frames(2);
     EXPECT_EQ(Balance().GetBalance().SoftCurrency, coinsBefore + coins);
@@ -384,6 +385,39 @@ TEST_F(PauseInTheWinTest, QuittingThroughThePauseWindowKeepsTheWholeWin) {
     RestartOver(Data.Path());
     EXPECT_EQ(Balance().GetBalance().SoftCurrency, coinsBefore + coins) << "written";
     EXPECT_EQ(Progress().GetCurrentLevelIndex(), 1) << "written";
+}
+
+} // namespace
+} // namespace QuarvelTest::Flow
+
+namespace QuarvelTest::Flow {
+namespace {
+
+// ----- the back key through a loss -------------------------------------------------------------
+// Pressed every frame from the loss on: the failed window closes, then the retry window, whose
+// hide reloads the scene; the loss pays its half once.
+
+TEST_F(BackKeyInTheWinTest, ThroughALossTheKeyClosesEachWindowAndTheLossPaysHalfOnce) {
+    PlayTheFirstLevel();
+    if (HasFatalFailure()) return;
+    const auto coinsBefore = Balance().GetBalance().SoftCurrency;
+    Starter()->CurLevelInfo.Goals = Quarvel::Core::Defs::GoalInfo{};
+    Starter()->CurLevelInfo.Goals.Score = 100;
+    Score().SetScore(9);
+    Orders().RemainingOrdersCount = 0;
+    const auto paid = G::LevelStarter::CalcFailScore(Starter()->CurLevelInfo);
+    ASSERT_EQ(paid, 5);
+    ASSERT_TRUE(RunUntil([this] { return Logged("Level_WillEnd fail"); }, 30));
+    auto* scene = Starter().get();
+    for (int i = 0; i < 60 * 20 && Starter().get() == scene; ++i) Driver.PressBack();
+    ASSERT_NE(Starter().get(), scene) << "the loss hangs";
+    Frames(2);
+    EXPECT_EQ(Balance().GetBalance().SoftCurrency, coinsBefore + paid);
+    EXPECT_EQ(Count(Log, "shown LevelFailedWindow"), 1);
+    EXPECT_EQ(Count(Log, "shown RetryLevelWindow"), 1);
+    EXPECT_EQ(Count(Log, "Level_End fail 0"), 1);
+    EXPECT_FALSE(Logged("shown PauseWindow"));
+    EXPECT_EQ(Progress().GetCurrentLevelIndex(), 0);
 }
 
 } // namespace
