@@ -73,6 +73,13 @@ protected:
         return controller->State() == Quarvel::UI::WindowState::Shown ? window : nullptr;
     }
     static bool PauseWindowUp() { return WindowManager::Instance().ContainWindow(WindowType::PauseWindow); }
+    // Its buttons take taps once it has appeared.
+    static bool PauseWindowShown() {
+        std::shared_ptr<Quarvel::UI::PauseWindow> window;
+        std::shared_ptr<Quarvel::UI::WindowController> controller;
+        return WindowManager::TryGetCurrentController<Quarvel::UI::PauseWindow>(window, controller) &&
+               controller->State() == Quarvel::UI::WindowState::Shown;
+    }
     // The screen point of the middle of a map object's box.
     static std::optional<Engine::Vector2> ScreenPointOf(const Engine::GameObject& object) {
         const auto* iso = Engine::Iso::IsoObject::Of(&object);
@@ -364,9 +371,9 @@ namespace {
 // the pause window there; a quit through it reloads the scene mid-sequence. The win already
 // credited is kept whole: its level is finished and written with its coins.
 
-class PauseInTheWinTest : public BadInputWorld {};
+class PauseQuitTest : public BadInputWorld {};
 
-TEST_F(PauseInTheWinTest, QuittingThroughThePauseWindowKeepsTheWholeWin) {
+TEST_F(PauseQuitTest, QuittingThroughThePauseWindowKeepsTheWholeWin) {
     PlayTheFirstLevel();
     if (HasFatalFailure()) return;
     const auto coinsBefore = Balance().GetBalance().SoftCurrency;
@@ -374,7 +381,7 @@ TEST_F(PauseInTheWinTest, QuittingThroughThePauseWindowKeepsTheWholeWin) {
     ASSERT_TRUE(RunUntil([this] { return Logged("Level_WillEnd win"); }, 30));
     Frames(10);
     ASSERT_TRUE(Driver.Tap("LevelCanvas/StageUI/Right/PauseButton")) << Driver.LastError();
-    ASSERT_TRUE(RunUntil([] { return PauseWindowUp(); }, 60)) << "the game is not paused: the button opens the window";
+    ASSERT_TRUE(RunUntil([] { return PauseWindowShown(); }, 60)) << "the game is not paused: the button opens the window";
     Frames(60 * 4);
     EXPECT_FALSE(Logged("shown WinWindow")) << "the wait stands while paused";
     ASSERT_TRUE(Driver.Tap("UICanvas/PauseWindow/Panel/QuitButton")) << Driver.LastError();
@@ -418,6 +425,29 @@ TEST_F(BackKeyInTheWinTest, ThroughALossTheKeyClosesEachWindowAndTheLossPaysHalf
     EXPECT_EQ(Count(Log, "Level_End fail 0"), 1);
     EXPECT_FALSE(Logged("shown PauseWindow"));
     EXPECT_EQ(Progress().GetCurrentLevelIndex(), 0);
+}
+
+} // namespace
+} // namespace QuarvelTest::Flow
+
+namespace QuarvelTest::Flow {
+namespace {
+
+// The pause window that the back key opened during the start quits the level half-started: the
+// reloaded scene has no window left of the old one and starts its level again.
+TEST_F(PauseQuitTest, AQuitFromThePauseWindowOfTheStartReloadsIntoALevelThatStarts) {
+    LoadLevelScene();
+    ASSERT_TRUE(RunUntil([this] { return Logged("shown ObjectivesWindow"); }, 120));
+    Driver.PressBack();
+    ASSERT_TRUE(RunUntil([] { return PauseWindowShown(); }, 60));
+    ASSERT_TRUE(Driver.Tap("UICanvas/PauseWindow/Panel/QuitButton")) << Driver.LastError();
+    Log.clear();
+    ASSERT_TRUE(RunUntil([this] { return Logged("Level_WillStart"); }, 60 * 10)) << "the quit reloads the scene";
+    ASSERT_TRUE(RunUntil([this] { return Logged("Level_DidStart"); }, 60 * 10)) << "the new start waits on a window of the old scene";
+    EXPECT_EQ(Count(Log, "shown ObjectivesWindow"), 1);
+    EXPECT_FALSE(PauseWindowUp());
+    EXPECT_TRUE(Starter()->IsPlaying);
+    EXPECT_TRUE(Starter()->canvasManager->levelCanvas->Interactable());
 }
 
 } // namespace
