@@ -37,7 +37,7 @@ public:
         return Nothing();
     }
     Engine::Routine ObjectivesWindow(const LevelInfo&) override { return Nothing(); }
-    Engine::Routine WinWindow(const LevelInfo&, std::int32_t) override { return Nothing(); }
+    Engine::Routine WinWindow(const LevelInfo&, std::int32_t, std::int32_t) override { return Nothing(); }
     Engine::Routine LevelFailedWindow(ObjectiveType) override { return Nothing(); }
     Engine::Routine RetryLevelWindow(const LevelInfo&) override {
         if (auto* level = LevelController::Instance()) level->RestartLobby(false);

@@ -51,7 +51,8 @@ public:
     // Its play button sets LevelController's confirmation.
     virtual Engine::Routine StartLevelWindow() = 0;
     virtual Engine::Routine ObjectivesWindow(const LevelInfo& levelInfo) = 0;
-    virtual Engine::Routine WinWindow(const LevelInfo& levelInfo, std::int32_t coins) = 0;
+    // The won level's index is given: a write during the win may have finished the level already.
+    virtual Engine::Routine WinWindow(const LevelInfo& levelInfo, std::int32_t coins, std::int32_t levelIndex) = 0;
     virtual Engine::Routine LevelFailedWindow(ObjectiveType reason) = 0;
     // Its hiding reloads the scene (into the level again when retry was pressed).
     virtual Engine::Routine RetryLevelWindow(const LevelInfo& levelInfo) = 0;

@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 
 namespace Quarvel::Game {
 
@@ -68,6 +69,19 @@ std::string LowerName(Core::Defs::ObjectiveType reason) {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
 }
+
+// Runs the work when destroyed, unless it ran already (the work itself keeps count).
+struct FinishOnStop {
+    std::function<void()> Finish;
+    ~FinishOnStop() {
+        if (!Finish) return;
+        try {
+            Finish();
+        } catch (const std::exception& e) {
+            Engine::Log::Error("LevelStarter. The stopped win did not finish its level: {0}", e.what());
+        }
+    }
+};
 
 } // namespace
 
@@ -330,11 +344,14 @@ Engine::Routine LevelStarter::OnLevelWin() {
         if (auto* p = ProgressController::Instance()) p->OnFinishLevel(levelIndex);
     };
     auto completion = state ? state->AddPendingCompletion(finishLevel) : Core::GameState::PendingCompletion{};
+    // A sequence stopped half-way (the scene reloaded by the pause window's quit in the wait)
+    // still finishes the level before its group closes, so the credited win is written whole.
+    FinishOnStop finishOnStop{finishLevel};
 
     co_await Engine::WaitForSeconds{3.0f};
     Engine::Routine tutorial;
     if (LevelFlowSeams::Tutorials().TryStartAfterLevelTutorial(tutorial)) co_await std::move(tutorial);
-    auto window = LevelFlowSeams::Windows().WinWindow(windowLevel, coins);
+    auto window = LevelFlowSeams::Windows().WinWindow(windowLevel, coins, levelIndex);
     co_await std::move(window);
 
     completion.Dispose();

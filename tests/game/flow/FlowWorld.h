@@ -21,6 +21,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ public:
         _trace.push_back("window ObjectivesWindow");
         return Held("ObjectivesWindow");
     }
-    Engine::Routine WinWindow(const LevelInfo&, std::int32_t coins) override {
+    Engine::Routine WinWindow(const LevelInfo&, std::int32_t coins, std::int32_t) override {
         _trace.push_back(fmt::format("window WinWindow {}", coins));
         return Held("WinWindow");
     }
@@ -137,6 +138,17 @@ protected:
     }
     void ReloadScene() {
         Log.clear();
+        App().Scenes().LoadSceneNow(Quarvel::Scenes::LevelSceneIndex);
+        Frames(1);
+    }
+    // A new start of the application over the save in a data folder, at the same moment of the
+    // clock (no life comes back by the clock meanwhile), into the lobby/level scene.
+    void RestartOver(const std::filesystem::path& dataPath) {
+        Engine::Application::Shutdown();
+        App().SetClock(Clock);
+        App().DataPath = dataPath;
+        App().AssetsPath = QUARVEL_ASSETS_DIR;
+        Quarvel::Scenes::RegisterScenes();
         App().Scenes().LoadSceneNow(Quarvel::Scenes::LevelSceneIndex);
         Frames(1);
     }

@@ -59,13 +59,7 @@ TEST_F(WinSaveTest, ALostFocusDuringTheWinWindowWritesTheWholeWinAndTheWinStillP
     EXPECT_EQ(std::count(Log.begin(), Log.end(), "Level_End win 1"), 1);
 
     // The next start after the kill: the whole win is there.
-    Engine::Application::Shutdown();
-    App().SetClock(Clock); // the same moment: no life comes back by the clock meanwhile
-    App().DataPath = killed.Path();
-    App().AssetsPath = QUARVEL_ASSETS_DIR;
-    Quarvel::Scenes::RegisterScenes();
-    App().Scenes().LoadSceneNow(Quarvel::Scenes::LevelSceneIndex);
-    Frames(1);
+    RestartOver(killed.Path());
     EXPECT_EQ(Progress().GetCurrentLevelIndex(), 2);
     EXPECT_EQ(Balance().GetBalance().SoftCurrency, CoinsBefore + coins);
     EXPECT_EQ(Lives().Lives(), LivesBefore + 1);

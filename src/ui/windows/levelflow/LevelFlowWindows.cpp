@@ -28,8 +28,9 @@ Engine::Routine LevelFlowWindows::ObjectivesWindow(const LevelInfo& levelInfo) {
     return WindowManager::EnqueueWindowCoroutine<UI::ObjectivesWindow>([levelInfo](UI::ObjectivesWindow& w) { w.Show(levelInfo); });
 }
 
-Engine::Routine LevelFlowWindows::WinWindow(const LevelInfo& levelInfo, std::int32_t coins) {
-    return WindowManager::EnqueueWindowCoroutine<UI::WinWindow>([levelInfo, coins](UI::WinWindow& w) { w.Show(levelInfo, coins); });
+Engine::Routine LevelFlowWindows::WinWindow(const LevelInfo& levelInfo, std::int32_t coins, std::int32_t levelIndex) {
+    return WindowManager::EnqueueWindowCoroutine<UI::WinWindow>(
+        [levelInfo, coins, levelIndex](UI::WinWindow& w) { w.Show(levelInfo, coins, levelIndex); });
 }
 
 Engine::Routine LevelFlowWindows::LevelFailedWindow(ObjectiveType reason) {

@@ -14,7 +14,7 @@ public:
     Engine::Routine OneLifeOffer() override;
     Engine::Routine StartLevelWindow() override;
     Engine::Routine ObjectivesWindow(const LevelInfo& levelInfo) override;
-    Engine::Routine WinWindow(const LevelInfo& levelInfo, std::int32_t coins) override;
+    Engine::Routine WinWindow(const LevelInfo& levelInfo, std::int32_t coins, std::int32_t levelIndex) override;
     Engine::Routine LevelFailedWindow(ObjectiveType reason) override;
     Engine::Routine RetryLevelWindow(const LevelInfo& levelInfo) override;
     Engine::Routine RateUsWindow() override;

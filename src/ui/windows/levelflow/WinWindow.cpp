@@ -85,6 +85,11 @@ void WinWindow::OnDestroy() {
 }
 
 void WinWindow::Show(const Core::Defs::LevelInfo& levelInfo, std::int32_t coins) {
+    const auto* progress = Core::State::ProgressController::Instance();
+    Show(levelInfo, coins, progress ? progress->GetCurrentLevelIndex() : 0);
+}
+
+void WinWindow::Show(const Core::Defs::LevelInfo& levelInfo, std::int32_t coins, std::int32_t levelIndex) {
     if (goalsHolder) goalsHolder->Init(levelInfo.Goals);
     levelScore = totalEarnedCoins = coins;
     isHard = levelInfo.IsHard;
@@ -98,8 +103,6 @@ void WinWindow::Show(const Core::Defs::LevelInfo& levelInfo, std::int32_t coins)
         goldCounter->Init(totalEarnedCoins);
         goldCounter->SetCurrentValue(0);
     }
-    std::int32_t levelIndex = 0;
-    if (const auto* progress = Core::State::ProgressController::Instance()) levelIndex = progress->GetCurrentLevelIndex();
     localeParams->SetParameterValue("LEVEL", std::to_string(levelIndex + 1), false);
     Utils::LocaleUtils::SetLocale(title, "Windows/Win/Title", GetGameObject());
     GetGameObject()->SetActive(true);

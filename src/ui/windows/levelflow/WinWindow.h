@@ -52,7 +52,10 @@ public:
     std::shared_ptr<WinWindowGoalsHolder> goalsHolder;
     std::shared_ptr<Engine::Motion::Animator> animator;
 
+    // The title names the current level of the progress.
     void Show(const Core::Defs::LevelInfo& levelInfo, std::int32_t coins);
+    // The title names the level of the given index.
+    void Show(const Core::Defs::LevelInfo& levelInfo, std::int32_t coins, std::int32_t levelIndex);
     void StartCounters();
     void Finish();
     void Skip();
