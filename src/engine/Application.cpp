@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/WorkerPool.h"
 
 #include <algorithm>
 #include <chrono>
@@ -33,9 +34,13 @@ bool Application::Exists() { return Current() != nullptr; }
 void Application::Shutdown() {
     auto& current = Current();
     if (current) {
+        // A data-file write queued or running must end before what it goes back to does; its
+        // continuation runs with the scene still there. Objects ending may ask for more.
+        current->Settle();
         current->_routines.Clear();
         current->_scenes->DestroyAll();
         current->DestroyPending();
+        current->Settle();
         current->_components.clear();
         current.reset();
     }
@@ -46,7 +51,22 @@ void Application::AddResetHook(std::function<void()> hook) { ResetHooks().push_b
 
 Application::Application() : _scenes(std::make_unique<SceneManager>()), _clock(std::make_shared<SystemClock>()) {}
 
-Application::~Application() = default;
+Application::~Application() {
+    // Workers may still hold the queue; what they post from now on is dropped.
+    _mainThread->Close();
+}
+
+void Application::Settle() {
+    // A write on a worker posts its continuation here, which may start the next write of that
+    // file on a worker: rounds of both until neither has anything left. Work that keeps posting
+    // itself must not hold the exit forever.
+    constexpr int MaxRounds = 10000;
+    for (int round = 0; round < MaxRounds; ++round) {
+        WorkerPool::WaitSharedIdle();
+        if (_mainThread->Drain() == 0) return;
+    }
+    Log::Warning("Application.Shutdown() work keeps coming after {} rounds; what is left is dropped", MaxRounds);
+}
 
 void Application::SetClock(std::shared_ptr<IClock> clock) { _clock = clock ? std::move(clock) : std::make_shared<SystemClock>(); }
 
@@ -94,7 +114,7 @@ void Application::RunPhase(FramePhase phase) {
 
 void Application::Frame() {
     // Input and focus.
-    _mainThread.Drain();
+    _mainThread->Drain();
     RunPhase(FramePhase::Input);
     ApplyFocus();
 

@@ -39,8 +39,10 @@ class Application {
 public:
     static Application& Instance();
     static bool Exists();
-    // Destroys every object and the application, then runs the registered reset hooks, so that
-    // the next use starts from nothing.
+    // Lets work under way end (the shared worker pool and the main-thread queue, in rounds until
+    // both are quiet: before the objects are destroyed and again after), destroys every object
+    // and the application, then runs the registered reset hooks, so that the next use starts
+    // from nothing.
     static void Shutdown();
     // Static state elsewhere (the event bus, controller instances) resets with the application.
     static void AddResetHook(std::function<void()> hook);
@@ -64,7 +66,10 @@ public:
     TimeState& TimeValues() { return _time; }
     const TimeState& TimeValues() const { return _time; }
     SceneManager& Scenes() { return *_scenes; }
-    MainThreadQueue& MainThread() { return _mainThread; }
+    MainThreadQueue& MainThread() { return *_mainThread; }
+    // The queue for holders that may outlive the application (executors on worker threads):
+    // once the application is gone, work posted to it is dropped.
+    std::shared_ptr<MainThreadQueue> MainThreadPtr() const { return _mainThread; }
     RoutineRunner& Routines() { return _routines; }
 
     IClock& Clock() { return *_clock; }
@@ -102,6 +107,7 @@ public:
 
 private:
     void RunPhase(FramePhase phase);
+    void Settle();
     void ApplyFocus();
     void UpdateComponents(bool late);
     void DestroyPending();
@@ -114,7 +120,7 @@ private:
 
     TimeState _time;
     std::unique_ptr<SceneManager> _scenes;
-    MainThreadQueue _mainThread;
+    std::shared_ptr<MainThreadQueue> _mainThread = std::make_shared<MainThreadQueue>();
     RoutineRunner _routines;
     std::shared_ptr<IClock> _clock;
     std::optional<float> _fixedDelta = 1.0f / 60.0f;

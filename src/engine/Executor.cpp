@@ -3,8 +3,14 @@
 namespace Engine {
 
 void MainThreadQueue::Post(std::function<void()> work) {
-    std::lock_guard lock(_mutex);
-    _work.push_back(std::move(work));
+    {
+        std::lock_guard lock(_mutex);
+        if (!_closed) {
+            _work.push_back(std::move(work));
+            return;
+        }
+    }
+    work = nullptr; // outside the lock: what it held may post again
 }
 
 std::size_t MainThreadQueue::Drain() {
@@ -31,8 +37,16 @@ std::size_t MainThreadQueue::Pending() const {
 }
 
 void MainThreadQueue::Clear() {
+    std::vector<std::function<void()>> dropped;
     std::lock_guard lock(_mutex);
-    _work.clear();
+    dropped.swap(_work);
+}
+
+void MainThreadQueue::Close() {
+    std::vector<std::function<void()>> dropped;
+    std::lock_guard lock(_mutex);
+    _closed = true;
+    dropped.swap(_work);
 }
 
 void ManualExecutor::Post(std::function<void()> work) {

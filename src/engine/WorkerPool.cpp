@@ -95,6 +95,15 @@ std::shared_ptr<WorkerPool> WorkerPool::Shared() {
     return pool;
 }
 
+void WorkerPool::WaitSharedIdle() {
+    std::shared_ptr<WorkerPool> pool;
+    {
+        std::lock_guard lock(SharedMutex());
+        pool = SharedPool();
+    }
+    if (pool) pool->WaitIdle();
+}
+
 void MainThreadExecutor::Post(std::function<void()> work) { Application::Instance().MainThread().Post(std::move(work)); }
 
 } // namespace Engine

@@ -30,6 +30,8 @@ public:
     // The process's pool for file tasks, created on first use and dropped when the application
     // resets (its threads join once nobody holds it any more).
     static std::shared_ptr<WorkerPool> Shared();
+    // WaitIdle on the shared pool when there is one (none is made for it).
+    static void WaitSharedIdle();
 
 private:
     // Shared with the threads, so that a thread whose own task drops the last holder of the pool

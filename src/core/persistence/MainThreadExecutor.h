@@ -7,10 +7,9 @@
 
 namespace Quarvel::Core {
 
-// The application's main-thread queue as an executor that the data-file services can hold; it
-// does not own the queue, which lives as long as the application.
-inline std::shared_ptr<Engine::IExecutor> MainThreadExecutor() {
-    return std::shared_ptr<Engine::IExecutor>(std::shared_ptr<void>{}, &Engine::Application::Instance().MainThread());
-}
+// The application's main-thread queue as an executor that the data-file services can hold. It
+// shares the queue, so a worker that finishes after the application is gone posts to a closed
+// queue (the work is dropped) rather than to freed memory.
+inline std::shared_ptr<Engine::IExecutor> MainThreadExecutor() { return Engine::Application::Instance().MainThreadPtr(); }
 
 } // namespace Quarvel::Core
