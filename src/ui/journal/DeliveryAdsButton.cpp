@@ -16,6 +16,7 @@ namespace Quarvel::UI {
 using Ostrel::Events::EventManager;
 
 void DeliveryAdsButton::Init(JournalCard* card) {
+    if (!Attached()) return;
     journalCard = card;
     Listen();
     if (!mainButton) {
@@ -40,8 +41,14 @@ void DeliveryAdsButton::Listen() {
     EventManager::Subscribe(this, &DeliveryAdsButton::OnAdsEvent<Events::Network_ConnectionStatusChanged>);
 }
 
+void DeliveryAdsButton::DestroyNow() {
+    StopListening();
+    journalCard = nullptr;
+    UIBehaviour::DestroyNow();
+}
+
 // The button hides itself, so it keeps listening until it is destroyed.
-void DeliveryAdsButton::OnDestroy() {
+void DeliveryAdsButton::StopListening() {
     if (!listening) return;
     listening = false;
     EventManager::Unsubscribe(this, &DeliveryAdsButton::OnAdsEvent<Events::Ads_Closed>);
@@ -52,6 +59,11 @@ void DeliveryAdsButton::OnDestroy() {
 }
 
 void DeliveryAdsButton::ForceUpdateAdButton() {
+    // An event may still reach a button whose window is gone; it has nothing left to show.
+    if (!Attached()) {
+        StopListening();
+        return;
+    }
     auto* ads = Meta::UpgradesSeams::Ads();
     const auto* network = State::NetworkController::Instance();
     const bool offered = ads && ads->IsAdAvailable() && network && network->NetworkReachable() && !Meta::UpgradesController::FreePayoff;
@@ -61,7 +73,7 @@ void DeliveryAdsButton::ForceUpdateAdButton() {
 
 void DeliveryAdsButton::DeliveryBoostForAd() {
     ForceUpdateAdButton();
-    if (!GetGameObject()->ActiveSelf() || !mainButton || !mainButton->IsInteractable()) return;
+    if (!Attached() || !GetGameObject()->ActiveSelf() || !mainButton || !mainButton->IsInteractable()) return;
     mainButton->SetInteractable(false);
     JournalItem* row = journalCard ? journalCard->CurrentItem() : nullptr;
     if (!row || !row->Item()) return;

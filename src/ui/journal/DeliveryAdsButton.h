@@ -23,12 +23,19 @@ public:
     void UpdateAdButton() { ForceUpdateAdButton(); }
     void DeliveryBoostForAd();
 
+    bool IsListening() const { return listening; }
+
 protected:
-    void OnDestroy() override;
+    // Not OnDestroy: that only runs for a button that was ever active, and a button hidden
+    // before its first showing still listens from Init on.
+    void DestroyNow() override;
 
 private:
     // From Init on: the button hides itself, so it keeps listening while hidden.
     void Listen();
+    void StopListening();
+    // Attached to an object and not destroyed.
+    bool Attached() const { return GetGameObject() != nullptr && !IsDestroyed(); }
     template <typename E>
     void OnAdsEvent(const E&) {
         ForceUpdateAdButton();
