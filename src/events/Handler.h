@@ -86,16 +86,23 @@ public:
         const Action* const end = first + _actions.size();
         _flags = Delivering; // also forgets changes made outside a delivery
         try {
-            for (const Action* it = first; it != end; ++it) {
-                (*it)(args);
+            // One test per handler: the end of the list and any change are told apart afterwards.
+            if (first != end) [[likely]] {
+                const Action* it = first;
+                bool changed;
+                for (;;) {
+                    (*it)(args);
+                    ++it;
+                    changed = _flags != Delivering;
+                    if ((it == end) | changed) break;
+                }
                 // The storage may have moved: only the position is carried over, as a number.
-                if (_flags != Delivering) [[unlikely]]
-                    return ContinueCarefully(args,
-                                             (reinterpret_cast<std::uintptr_t>(it) - reinterpret_cast<std::uintptr_t>(first)) / sizeof(Action) + 1);
+                if (changed) [[unlikely]]
+                    return ContinueCarefully(args, (reinterpret_cast<std::uintptr_t>(it) - reinterpret_cast<std::uintptr_t>(first)) / sizeof(Action));
             }
         } catch (...) {
             // The marks wait for the next clean-up of the list.
-            _flags &= static_cast<std::uint8_t>(~Delivering);
+            _flags &= ~Delivering;
             throw;
         }
         _flags = 0;
@@ -149,16 +156,17 @@ public:
     bool InDelivery() const override { return (_flags & Delivering) != 0; }
 
 private:
-    // The list's state in one byte, so the common delivery reads it once and stores constants.
-    static constexpr std::uint8_t Delivering = 1; // a delivery of this list runs
-    static constexpr std::uint8_t Changed = 2;    // entries or marks changed since it began
-    static constexpr std::uint8_t AfterWork = 4;  // marked entries to delete, or a retired list to end
+    // The list's state in one word, so the common delivery reads it once and stores constants. A
+    // whole word: a byte stored and read back around each handler cost a sixth of a delivery.
+    static constexpr std::uint32_t Delivering = 1; // a delivery of this list runs
+    static constexpr std::uint32_t Changed = 2;    // entries or marks changed since it began
+    static constexpr std::uint32_t AfterWork = 4;  // marked entries to delete, or a retired list to end
 
     // The outermost delivery from `from` on, or a delivery from inside a handler of this list
     // (the outer one cleans up afterwards).
     [[gnu::noinline]] void FireCarefully(const T& args, std::size_t from) {
         if (_flags & Delivering) return Walk(args, from);
-        _flags = static_cast<std::uint8_t>((_flags & AfterWork) | Delivering);
+        _flags = (_flags & AfterWork) | Delivering;
         ContinueCarefully(args, from);
     }
 
@@ -167,10 +175,10 @@ private:
         try {
             Walk(args, from);
         } catch (...) {
-            _flags &= static_cast<std::uint8_t>(~Delivering);
+            _flags &= ~Delivering;
             throw;
         }
-        _flags &= static_cast<std::uint8_t>(~(Delivering | Changed));
+        _flags &= ~(Delivering | Changed);
         if (_flags & AfterWork) AfterDelivery(); // may end this list: nothing of it is touched afterwards
     }
 
@@ -187,7 +195,7 @@ private:
     void AfterDelivery() {
         CleanUp();
         if (!Retired()) {
-            _flags &= static_cast<std::uint8_t>(~AfterWork);
+            _flags &= ~AfterWork;
             return;
         }
         ReleaseRetired(this);
@@ -208,7 +216,7 @@ private:
     // One mark per entry, at its index: unsubscribed, waiting for the clean-up.
     std::vector<unsigned char> _marks;
     std::size_t _markedCount = 0;
-    std::uint8_t _flags = 0;
+    std::uint32_t _flags = 0;
 };
 
 } // namespace Ostrel::Events
