@@ -2,7 +2,6 @@
 
 #include "core/GameState.h"
 #include "core/utils/EnumTraits.h"
-#include "core/utils/XmlUtils.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/localization/LocalizationManager.h"
@@ -19,7 +18,6 @@
 namespace Quarvel::Core::State {
 
 namespace {
-namespace X = Ostrel::Utils::XmlUtils;
 using Ostrel::Events::EventManager;
 using Quarvel::State::Notifications::AndroidNotificationsPlatform;
 using Quarvel::State::Notifications::ScheduledNotificationData;
@@ -39,25 +37,6 @@ public:
     std::weak_ptr<NotificationController*> Target;
 };
 } // namespace
-
-NotificationController::State& NotificationController::State::Load(pugi::xml_node node) {
-    EnablePush = X::GetAttrValue(node, "enable_push", EnablePush);
-    PushRequested = X::GetAttrValue(node, "push_requested", PushRequested);
-    ChannelsLanguage = X::GetAttrValue(node, "channels_language", ChannelsLanguage);
-    Version = X::GetAttrValue(node, "version", Version);
-    EnableScheduleLogs = X::GetAttrValue(node, "schedule_logs", EnableScheduleLogs);
-    EnableSendLogs = X::GetAttrValue(node, "send_logs", EnableSendLogs);
-    return *this;
-}
-
-void NotificationController::State::Save(pugi::xml_node element) const {
-    X::AddAttrValue(element, "enable_push", EnablePush);
-    X::AddAttrValue(element, "push_requested", PushRequested);
-    if (!ChannelsLanguage.empty()) X::AddAttrValue(element, "channels_language", ChannelsLanguage);
-    X::AddAttrValue(element, "version", Version);
-    X::AddAttrValue(element, "schedule_logs", EnableScheduleLogs);
-    X::AddAttrValue(element, "send_logs", EnableSendLogs);
-}
 
 NotificationController::NotificationController(GameState& owner, std::shared_ptr<AnalyticsController> analyticsController,
                                                std::shared_ptr<Platform> notificationsPlatform, std::shared_ptr<Provider> provider,

@@ -2,6 +2,7 @@
 
 #include "core/CoroutineRunner.h"
 #include "core/StateController.h"
+#include "core/persistence/CoreStates.h"
 #include "engine/di/Container.h"
 #include "engine/notifications/NotificationCentre.h"
 #include "services/notifications/INotificationsPlatform.h"
@@ -34,18 +35,8 @@ public:
 
     static constexpr std::int32_t Version = 1;
 
-    struct State {
-        bool EnablePush = true;
-        bool PushRequested = false;
-        std::string ChannelsLanguage;
-        std::int32_t Version = 0;
-        bool EnableScheduleLogs = true;
-        bool EnableSendLogs = false;
-
-        // A missing attribute keeps the field's current value.
-        State& Load(pugi::xml_node node);
-        void Save(pugi::xml_node element) const;
-    };
+    // The record "notifications" is the save's own, described once with the other records.
+    using State = Notifications::State;
 
     NotificationController(GameState& owner, std::shared_ptr<AnalyticsController> analyticsController,
                            std::shared_ptr<Platform> notificationsPlatform, std::shared_ptr<Provider> provider,
