@@ -24,8 +24,8 @@ class Delegate<R(Args...)> {
 public:
     Delegate() = default;
     // A delegate that calls through its thunk points its call at itself: copies re-point.
-    Delegate(const Delegate& other) : Delegate(other, other._keepAlive) {}
-    Delegate(Delegate&& other) noexcept : Delegate(other, std::move(other._keepAlive)) {}
+    Delegate(const Delegate& other) { Assign(other, other._keepAlive); }
+    Delegate(Delegate&& other) noexcept { Assign(other, std::move(other._keepAlive)); }
     Delegate& operator=(const Delegate& other) {
         if (this != &other) Assign(other, other._keepAlive);
         return *this;
@@ -98,18 +98,12 @@ private:
         return delegate._thunk(delegate, std::forward<Args>(args)...);
     }
     void CallThroughThunk() {
-        if (_direct == nullptr || _direct == &ThunkEntry) {
+        if (_direct == nullptr) {
             _direct = &ThunkEntry;
             _self = this;
         }
     }
 
-    template <typename Keep>
-    Delegate(const Delegate& other, Keep&& keepAlive)
-        : _target(other._target), _method(other._method), _thunk(other._thunk), _direct(other._direct), _self(other._self),
-          _keepAlive(std::forward<Keep>(keepAlive)) {
-        if (_direct == &ThunkEntry) _self = this;
-    }
     template <typename Keep>
     void Assign(const Delegate& other, Keep&& keepAlive) {
         _target = other._target;

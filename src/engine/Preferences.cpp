@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/text/JsonText.h"
 
 #include <memory>
 #include <system_error>
@@ -101,7 +102,7 @@ bool Preferences::Save() {
     }
     std::error_code ignored;
     std::filesystem::create_directories(_file.parent_path(), ignored);
-    const auto result = FileSystem::ReplaceAtomically(_file, _values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    const auto result = FileSystem::ReplaceAtomically(_file, JsonText(_values, 2));
     if (!result) Log::Error("Preferences.Save() '{}': {}", _file.string(), result.Error);
     return result.Ok;
 }

@@ -1,5 +1,6 @@
 #include "tutorials/TutorSteps.h"
 
+#include "engine/ScopeExit.h"
 #include "game/couriers/CourierController.h"
 #include "game/couriers/ICourier.h"
 #include "game/couriers/ICourierBag.h"
@@ -17,19 +18,8 @@ namespace Quarvel::Tutorials {
 
 namespace {
 
-// Runs the removal when the waiting frame goes (the step ended or was stopped).
-class ScopeExit {
-public:
-    explicit ScopeExit(std::function<void()> work) : _work(std::move(work)) {}
-    ScopeExit(const ScopeExit&) = delete;
-    ScopeExit& operator=(const ScopeExit&) = delete;
-    ~ScopeExit() {
-        if (_work) _work();
-    }
-
-private:
-    std::function<void()> _work;
-};
+// The removals run when the waiting frame goes (the step ended or was stopped).
+using Engine::ScopeExit;
 
 Game::ICourierBag& FoodCourierBag() {
     auto* couriers = Game::CourierController::Instance();

@@ -1,4 +1,5 @@
 #include "core/persistence/JsonSerializationProvider.h"
+#include "engine/text/JsonText.h"
 
 #include <stdexcept>
 
@@ -7,9 +8,7 @@ namespace Quarvel::Core {
 std::string JsonSerializationProvider::Serialize(const PersistentDataBase& data) {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     data.WriteJson(json);
-    // A stray byte in a text (a store id, a name) must not fail every save of the record: it is
-    // written as U+FFFD.
-    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return Engine::JsonText(json);
 }
 
 void JsonSerializationProvider::DeserializeToObject(std::string_view bytes, PersistentDataBase& data) {

@@ -2,8 +2,10 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/ScopeExit.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine::DI {
 
@@ -141,7 +143,16 @@ void Container::Tick() {
     // A tick may end this container (a scene unloaded from inside it): the walk stops there. No
     // copy of the list, so a steady frame allocates nothing.
     bool ended = false;
-    _endedDuringTick = &ended;
+    bool* const outer = std::exchange(_endedDuringTick, &ended);
+    // However the walk ends (a tick may throw what is no std::exception), the mark goes back
+    // to the walk around this one, which must stop too when the container went.
+    ScopeExit restore([this, outer, &ended] {
+        if (!ended) {
+            _endedDuringTick = outer;
+        } else if (outer) {
+            *outer = true;
+        }
+    });
     for (std::size_t i = 0; i < _tickables.size(); ++i) {
         const std::shared_ptr<ITickable> tickable = _tickables[i]; // alive through its own tick
         try {
@@ -151,7 +162,6 @@ void Container::Tick() {
         }
         if (ended) return;
     }
-    _endedDuringTick = nullptr;
 }
 
 } // namespace Engine::DI

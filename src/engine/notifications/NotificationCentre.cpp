@@ -4,6 +4,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/notifications/LocalTime.h"
+#include "engine/text/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -183,7 +184,7 @@ void NotificationCentre::Store() const {
     }
     const Json document = {{"pending", list}};
     // Invalid UTF-8 in a text is replaced rather than failing the whole list.
-    const auto text = document.dump(-1, ' ', false, Json::error_handler_t::replace);
+    const auto text = JsonText(document);
     if (const auto written = FileSystem::ReplaceAtomically(_file, text); !written) {
         Log::Error("NotificationCentre: cannot write '{0}': {1}", _file.string(), written.Error);
     }

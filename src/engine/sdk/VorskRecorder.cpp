@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/services/JsonLinesFile.h"
+#include "engine/text/JsonText.h"
 
 #include <memory>
 
@@ -28,8 +29,7 @@ void VorskRecorder::Record(const std::string& call, nlohmann::json fields) {
         if (_calls.size() >= MaxCallsInMemory) _calls.erase(_calls.begin());
         _calls.push_back(entry);
     }
-    if (!folder.empty())
-        JsonLinesFile(folder / FileName).Append(nlohmann::ordered_json::parse(entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+    if (!folder.empty()) JsonLinesFile(folder / FileName).Append(nlohmann::ordered_json::parse(JsonText(entry)));
 }
 
 std::vector<nlohmann::json> VorskRecorder::Calls() const {

@@ -1,6 +1,7 @@
 #include "engine/services/CrashReporter.h"
 
 #include "engine/services/JsonLinesFile.h"
+#include "engine/text/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -68,18 +69,16 @@ nlohmann::ordered_json Body(Kept& kept, const char* kind) {
     return record;
 }
 
-std::string Dump(const nlohmann::ordered_json& record) { return record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace); }
-
 // Renders the crash record without its closing part: ..., "reason":"
 void Publish(Kept& kept) {
-    std::string text = Dump(Body(kept, "crash"));
+    std::string text = JsonText(Body(kept, "crash"));
     text.pop_back(); // the closing brace
     text += ",\"reason\":\"";
     if (text.size() > SnapshotBytes) {
         // Too many long lines: the newest lines are kept.
         while (!kept.Lines.empty() && text.size() > SnapshotBytes) {
             kept.Lines.pop_front();
-            text = Dump(Body(kept, "crash"));
+            text = JsonText(Body(kept, "crash"));
             text.pop_back();
             text += ",\"reason\":\"";
         }

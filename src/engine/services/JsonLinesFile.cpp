@@ -1,5 +1,7 @@
 #include "engine/services/JsonLinesFile.h"
 
+#include "engine/text/JsonText.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,8 +16,7 @@ JsonLinesFile::JsonLinesFile(std::filesystem::path file, std::size_t maxBytes) :
 std::filesystem::path JsonLinesFile::RotatedFile(const std::filesystem::path& file) { return file.string() + ".1"; }
 
 bool JsonLinesFile::Append(const nlohmann::ordered_json& record) {
-    // Invalid UTF-8 is replaced rather than thrown on: a record must never stop its writer.
-    const std::string line = record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    const std::string line = JsonText(record) + "\n";
     std::lock_guard lock(_mutex);
     if (_file.empty() || _file.parent_path().empty()) return false;
     std::error_code error;

@@ -4,6 +4,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -262,7 +263,7 @@ void SimulatedStore::SaveKept() const {
     for (const auto& kept : _kept)
         rows.push_back({{"transactionID", kept.TransactionID}, {"productId", kept.ProductId}, {"deferred", kept.Deferred}});
     const nlohmann::json json = {{"transactions", rows}};
-    if (const auto written = FileSystem::ReplaceAtomically(_file, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)); !written) {
+    if (const auto written = FileSystem::ReplaceAtomically(_file, JsonText(json, 2)); !written) {
         Log::Error("SimulatedStore.SaveKept() cannot write '{0}': {1}", _file.string(), written.Error);
     }
 }

@@ -4,6 +4,7 @@
 #include "core/utils/Format.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/ScopeExit.h"
 #include "events/EventManager.h"
 #include "events/LevelEvents.h"
 #include "events/TimeEvents.h"
@@ -38,7 +39,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <functional>
 
 namespace Quarvel::Game {
 
@@ -69,19 +69,6 @@ std::string LowerName(Core::Defs::ObjectiveType reason) {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
 }
-
-// Runs the work when destroyed, unless it ran already (the work itself keeps count).
-struct FinishOnStop {
-    std::function<void()> Finish;
-    ~FinishOnStop() {
-        if (!Finish) return;
-        try {
-            Finish();
-        } catch (const std::exception& e) {
-            Engine::Log::Error("LevelStarter. The stopped win did not finish its level: {0}", e.what());
-        }
-    }
-};
 
 } // namespace
 
@@ -346,7 +333,13 @@ Engine::Routine LevelStarter::OnLevelWin() {
     auto completion = state ? state->AddPendingCompletion(finishLevel) : Core::GameState::PendingCompletion{};
     // A sequence stopped half-way (the scene reloaded by the pause window's quit in the wait)
     // still finishes the level before its group closes, so the credited win is written whole.
-    FinishOnStop finishOnStop{finishLevel};
+    Engine::ScopeExit finishOnStop([finishLevel] {
+        try {
+            finishLevel();
+        } catch (const std::exception& e) {
+            Engine::Log::Error("LevelStarter. The stopped win did not finish its level: {0}", e.what());
+        }
+    });
 
     co_await Engine::WaitForSeconds{3.0f};
     Engine::Routine tutorial;

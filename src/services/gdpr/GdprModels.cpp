@@ -1,6 +1,7 @@
 #include "services/gdpr/GdprModels.h"
 
 #include "core/utils/JsonNumberFits.h"
+#include "engine/text/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +18,7 @@ std::string PolicyDto::ToJson() const {
     json["idfa"] = idfa;
     json["idfaError"] = idfaError;
     json["appVersion"] = appVersion;
-    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return Engine::JsonText(json);
 }
 
 std::string PolicyDto::ToString() const { return deviceId + std::to_string(time); }

@@ -215,6 +215,46 @@ TEST_F(ContainerTest, ATickThatEndsItsContainerStopsTheWalk) {
     EXPECT_EQ(counter->Ticks, 0); // the ended container's later work does not run
 }
 
+// Throws what is no std::exception from its first tick.
+class Thrower final : public Engine::DI::ITickable {
+public:
+    using Interfaces = Engine::DI::Interfaces<Engine::DI::ITickable>;
+    void Tick() override {
+        if (Ticks++ == 0) throw 7;
+    }
+    int Ticks = 0;
+};
+
+// Ends another container from inside this one's walk.
+class OtherEnder final : public Engine::DI::ITickable {
+public:
+    using Interfaces = Engine::DI::Interfaces<Engine::DI::ITickable>;
+    void Tick() override {
+        if (Other) Other->reset();
+    }
+    static inline std::unique_ptr<Container>* Other = nullptr;
+};
+
+TEST_F(ContainerTest, AWalkLeftByAThrowLeavesNoMarkBehind) {
+    // The thrown walk's frame is gone; ending its container later must not reach into the walk
+    // that now runs where that frame was.
+    auto thrown = std::make_unique<Container>();
+    thrown->BindInterfacesAndSelfTo<Thrower>().AsSingle();
+    thrown->Start();
+    EXPECT_THROW(thrown->Tick(), int);
+
+    Container walking;
+    walking.BindInterfacesAndSelfTo<OtherEnder>().AsSingle();
+    walking.BindInterfacesAndSelfTo<Counter>().AsSingle();
+    auto counter = walking.Resolve<Counter>();
+    walking.Start();
+    OtherEnder::Other = &thrown;
+    walking.Tick();
+    OtherEnder::Other = nullptr;
+    EXPECT_EQ(thrown, nullptr);
+    EXPECT_EQ(counter->Ticks, 1) << "the walk of the container that ended another one goes on";
+}
+
 class ProjectInstallerForTest final : public Engine::DI::Installer {
 public:
     void InstallBindings(Container& c) override {
