@@ -17,8 +17,6 @@
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
 struct Rgb {
     int R, G, B;
 };
@@ -65,8 +63,9 @@ TEST(AutoplayScreenshot, TheGameWritesAFrameOfTheLevelBeingPlayed) {
     const auto png = shots / "autoplay-level.png";
     std::filesystem::remove(png);
     const auto [output, status] =
-        QuarvelTest::RunShell(Quoted(QUARVEL_BINARY) + " --headless --accept-consent --autoplay 1 --screenshot " + Quoted(png.string()) +
-                              " --frames 300 --data-dir " + Quoted((folder.Path() / "data").string()) + " 2>/dev/null");
+        QuarvelTest::RunShell(QuarvelTest::ShellQuoted(QUARVEL_BINARY) + " --headless --accept-consent --autoplay 1 --screenshot " +
+                              QuarvelTest::ShellQuoted(png.string()) + " --frames 300 --data-dir " +
+                              QuarvelTest::ShellQuoted((folder.Path() / "data").string()) + " 2>/dev/null");
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("quarvel: wrote frame 300"), std::string::npos) << output;
     EXPECT_EQ(output.find("level 1:"), std::string::npos) << "the level was over before its frame: " << output;
@@ -89,9 +88,9 @@ TEST(AutoplayScreenshot, TheGameWritesAFrameOfTheLevelBeingPlayed) {
 TEST(AutoplayScreenshot, AFrameThatCannotBeWrittenFailsTheRun) {
     QuarvelTest::TempDir folder;
     const auto png = folder.Path() / "missing" / "level.png";
-    const auto [output, status] =
-        QuarvelTest::RunShell(Quoted(QUARVEL_BINARY) + " --headless --accept-consent --autoplay 1 --screenshot " + Quoted(png.string()) +
-                              " --frames 5 --data-dir " + Quoted((folder.Path() / "data").string()) + " 2>&1");
+    const auto [output, status] = QuarvelTest::RunShell(
+        QuarvelTest::ShellQuoted(QUARVEL_BINARY) + " --headless --accept-consent --autoplay 1 --screenshot " +
+        QuarvelTest::ShellQuoted(png.string()) + " --frames 5 --data-dir " + QuarvelTest::ShellQuoted((folder.Path() / "data").string()) + " 2>&1");
     EXPECT_EQ(status, 1) << output;
     EXPECT_NE(output.find("quarvel: no screenshot written"), std::string::npos) << output;
     EXPECT_EQ(output.find("quarvel: wrote frame"), std::string::npos) << output;

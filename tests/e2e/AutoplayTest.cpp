@@ -199,8 +199,6 @@ TEST_F(AutoplayTest, TheFirstLevelWithDishesIsPlayedThroughItsGuideToItsEnd) {
     EXPECT_TRUE(Tapped(*player, "bring dishes: "));
 }
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
 std::string LevelLines(const std::string& output) {
     std::istringstream in(output);
     std::string line, lines;
@@ -216,8 +214,8 @@ TEST(AutoplayCommandLine, ASeedGivesTheSameLinesOnEveryRun) {
     for (int run = 0; run < 2; ++run) {
         QuarvelTest::TempDir data;
         const auto [output, status] =
-            QuarvelTest::RunShell(Quoted(QUARVEL_BINARY) + " --headless --accept-consent --autoplay 2 --seed 1 --data-dir " +
-                                  Quoted(data.Path().string()) + " 2>/dev/null");
+            QuarvelTest::RunShell(QuarvelTest::ShellQuoted(QUARVEL_BINARY) + " --headless --accept-consent --autoplay 2 --seed 1 --data-dir " +
+                                  QuarvelTest::ShellQuoted(data.Path().string()) + " 2>/dev/null");
         EXPECT_EQ(status, 0) << output;
         const auto lines = LevelLines(output);
         EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << output;
@@ -230,8 +228,9 @@ TEST(AutoplayCommandLine, ASeedGivesTheSameLinesOnEveryRun) {
 // The first ten shipped levels are winnable by a person's taps: the autoplayer wins each of them.
 TEST(AutoplayCommandLine, TheFirstTenLevelsAreWon) {
     QuarvelTest::TempDir data;
-    const auto [output, status] = QuarvelTest::RunShell(Quoted(QUARVEL_BINARY) + " --headless --accept-consent --autoplay 10 --seed 1 --data-dir " +
-                                                        Quoted(data.Path().string()) + " 2>/dev/null");
+    const auto [output, status] =
+        QuarvelTest::RunShell(QuarvelTest::ShellQuoted(QUARVEL_BINARY) + " --headless --accept-consent --autoplay 10 --seed 1 --data-dir " +
+                              QuarvelTest::ShellQuoted(data.Path().string()) + " 2>/dev/null");
     EXPECT_EQ(status, 0) << output;
     std::istringstream lines(LevelLines(output));
     int level = 0;
@@ -246,8 +245,8 @@ TEST(AutoplayCommandLine, BadNumbersAreRefusedWithTheUsage) {
     for (const char* arguments : {"--autoplay 0", "--autoplay x", "--autoplay", "--seed 3", "--autoplay 2 --seed -1"}) {
         SCOPED_TRACE(arguments);
         QuarvelTest::TempDir data;
-        const auto [output, status] =
-            QuarvelTest::RunShell(Quoted(QUARVEL_BINARY) + " --headless " + arguments + " --data-dir " + Quoted(data.Path().string()) + " 2>&1");
+        const auto [output, status] = QuarvelTest::RunShell(QuarvelTest::ShellQuoted(QUARVEL_BINARY) + " --headless " + arguments + " --data-dir " +
+                                                            QuarvelTest::ShellQuoted(data.Path().string()) + " 2>&1");
         EXPECT_EQ(status, 64) << output;
         EXPECT_NE(output.find("usage: quarvel"), std::string::npos) << output;
     }

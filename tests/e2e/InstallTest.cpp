@@ -11,12 +11,7 @@ namespace {
 
 using QuarvelTest::RunShell;
 
-std::string Quoted(const std::filesystem::path& path) {
-    std::string quoted = "'";
-    quoted += path.string();
-    quoted += '\'';
-    return quoted;
-}
+std::string Quoted(const std::filesystem::path& path) { return QuarvelTest::ShellQuoted(path.string()); }
 
 // The installed game under a prefix, started from a folder of its own: it finds its assets
 // beside itself, not in the source tree.

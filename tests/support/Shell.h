@@ -8,6 +8,20 @@
 
 namespace QuarvelTest {
 
+// A word for the shell, quoted so that spaces and quotes in a path stay part of it.
+inline std::string ShellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += c;
+        }
+    }
+    quoted += '\'';
+    return quoted;
+}
+
 // Runs a shell command; what it wrote to standard output and its exit status (-1 when it did
 // not exit normally).
 inline std::pair<std::string, int> RunShell(const std::string& command) {

@@ -32,15 +32,6 @@ std::optional<std::int64_t> ReadInt64(const Utils::Analytics::SerializableParams
     return value;
 }
 
-// The store's ids and messages are outside input; the data file only takes UTF-8, and one bad
-// byte would keep every later write of the record from reaching the disk.
-std::string ValidUtf8(std::string_view text) {
-    std::string valid;
-    valid.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) Engine::Utf8::Append(valid, Engine::Utf8::Next(text, at));
-    return valid;
-}
-
 } // namespace
 
 PurchasingTechAnalyticsController::PurchasingTechAnalyticsController(std::shared_ptr<Services::AnalyticsServices> services,
@@ -77,7 +68,11 @@ Utils::Analytics::SerializableParams& PurchasingTechAnalyticsController::Record(
     return *records.Find(PurchasingAnalyticsEvents::PurchasingAudit);
 }
 
-void PurchasingTechAnalyticsController::SetValue(const std::string& key, std::string value) { Record().Set(key, ValidUtf8(value)); }
+void PurchasingTechAnalyticsController::SetValue(const std::string& key, std::string value) {
+    // The store's ids and messages are outside input: kept as the valid UTF-8 that the data file
+    // and the analytics lines hold, so what is sent is what is stored.
+    Record().Set(key, Engine::Utf8::Encode(Engine::Utf8::Decode(value)));
+}
 
 void PurchasingTechAnalyticsController::SaveWhenStarted() {
     if (Record().Find(P::OfferId)) dataProvider->SaveDataAsync();
